@@ -1,0 +1,72 @@
+#include "model/Body.h"
+
+#include "model/Errors.h"
+
+TObj::TObj() {
+  View.Dim = MaxDim;
+  SetIdentity(View);
+}
+
+void TObj::ClearLists() {
+  for (auto& list : Lists) list.Clear(true);
+}
+
+void TObj::CopyTo(TObj& dest) {
+  dest.View = View;
+  for (int i = 0; i < MaxDim; ++i) dest.Position[i] = Position[i];
+  const int d = GetDim();
+  for (int k = 0; k <= d && k <= MaxDim; ++k) {
+    TElementList& target = dest.Lists[k];
+    target.Clear(true);
+    target.Reserve(Lists[k].size());
+    for (TElement* e : Lists[k]) {
+      TElement* c = CopyElement(*e);
+      target.Append(c);
+      e->Twin = c;
+    }
+    RelinkBounds(target, Lists[k]);
+  }
+}
+
+void TObj::AddCoordinate(double value) {
+  const int d = GetDim();
+  if (d >= MaxDim)
+    throw TRefusedError("A body of " + std::to_string(MaxDim) +
+                        " dimensions cannot take another coordinate.");
+  SetDim(d + 1);
+  for (TElement* v : Lists[0]) {
+    v->Coords->X[d] = value;
+    v->Coords->Count = d + 1;
+  }
+}
+
+std::unique_ptr<TElement> TObj::Centroid() const {
+  const int d = GetDim();
+  if (d >= 1 && Lists[0].empty())
+    throw TRefusedError("The body has no vertices, so it has no centroid.");
+  auto c = std::unique_ptr<TElement>(NewVertex(d));
+  double sum[MaxDim] = {};
+  for (const TElement* v : Lists[0])
+    for (int i = 0; i < d; ++i) sum[i] += v->Coords->X[i];
+  const double count = static_cast<double>(Lists[0].size());
+  for (int i = 0; i < d; ++i) c->Coords->X[i] = sum[i] / count;
+  return c;
+}
+
+void TObj::Centre() {
+  if (Lists[0].empty()) return;
+  const auto c = Centroid();
+  const int d = GetDim();
+  for (TElement* v : Lists[0])
+    for (int i = 0; i < d; ++i) v->Coords->X[i] -= c->Coords->X[i];
+}
+
+void TObj::Scale(double factor) {
+  const int d = GetDim();
+  for (TElement* v : Lists[0])
+    for (int i = 0; i < d; ++i) v->Coords->X[i] *= factor;
+}
+
+void TObj::Transform(const TMatrix& m) {
+  for (TElement* v : Lists[0]) ApplyMatrix(*v->Coords, m);
+}
