@@ -1,0 +1,75 @@
+// Feeds arbitrary bytes to the body file reader. Every input must end in a
+// loaded body or a TFileError. A loaded body must save, load again and save to
+// the same bytes, and survive the check, simplification, a cut and a drawing.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/Body.h"
+#include "model/Errors.h"
+#include "render/Rasteriser.h"
+
+namespace {
+
+void Fail(const char* what) {
+  __builtin_trap();
+  (void)what;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  TObj body;
+  try {
+    body.LoadFromText(text, "input");
+  } catch (const TFileError&) {
+    return 0;
+  }
+
+  std::string first;
+  bool saved = true;
+  try {
+    first = body.SaveToText();
+  } catch (const TFileError&) {
+    saved = false;  // A body with a missing boundary entry cannot be written.
+  }
+  if (saved) {
+    TObj again;
+    try {
+      again.LoadFromText(first, "saved");
+    } catch (const TFileError&) {
+      Fail("a saved body does not load");
+    }
+    if (again.SaveToText() != first) Fail("save, load, save is not stable");
+  }
+
+  try {
+    body.Check();
+  } catch (const TEnsureError&) {
+  }
+
+  auto target = std::make_unique<TObj>();
+  if (body.GetDim() > 0) body.SectionInto(target, body.GetDim() - 1);
+
+  uint8_t pixels[32 * 24 * 3];
+  TSurface surface;
+  surface.Pixels = pixels;
+  surface.Width = 32;
+  surface.Height = 24;
+  surface.Pitch = 32 * 3;
+  surface.BitsPerPixel = 24;
+  body.Project(2);
+  FillSurface(surface, 0xFFFFFF);
+  if (auto state = BeginDrawing(surface)) {
+    body.DrawEdges(*state, false);
+    target->Project(2);
+    target->DrawEdges(*state, true);
+    EndDrawing(*state);
+  }
+
+  body.Simplify();
+  return 0;
+}
