@@ -75,6 +75,14 @@ public:
   void FinishLine() {
     const void* cr = std::memchr(Text.data() + Pos, CarriageReturn, Text.size() - Pos);
     if (!cr) {
+      // Without any CR the rest of the file would be skipped and every count
+      // after it read as 0: a file whose lines end in LF alone would load as
+      // an empty body. Refuse that instead of losing the body in silence.
+      const void* lf = std::memchr(Text.data() + Pos, LineFeed, Text.size() - Pos);
+      if (lf) {
+        for (std::size_t i = static_cast<std::size_t>(static_cast<const char*>(lf) - Text.data()); i < Text.size(); ++i)
+          if (static_cast<unsigned char>(Text[i]) > 32) Fail(Pos, "the line does not end in CR LF (a line end of LF alone ends no line of a body file)");
+      }
       Pos = Text.size();
       return;
     }
