@@ -168,12 +168,34 @@ int32_t ReadCount(TReader& in, int dim, std::size_t minBytesEach) {
   return count;
 }
 
-// A growing output buffer written through a pointer; far faster than appending
-// small strings.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+// The output of the writer: a buffer filled through a pointer (far faster
+// than appending small strings). Either the whole text is gathered (for
+// SaveToText), or the buffer is written out to a file whenever it is full, so
+// that saving a large body needs no copy of its text in memory.
 class TWriter {
 public:
+  // Gathers the whole text; expected is an upper bound of its length.
+  explicit TWriter(std::size_t expected) { Buffer.resize(expected); }
+  // Writes to fd in chunks; what names the target in error messages.
+  TWriter(int fd, const std::string& what) : Fd(fd), What(what) { Buffer.resize(ChunkSize); }
+
   char* Room(std::size_t n) {
-    if (Length + n > Buffer.size()) Buffer.resize(std::max(Buffer.size() * 2, Length + n + 4096));
+    if (Length + n > Buffer.size()) {
+      if (Fd >= 0) Flush();
+      if (Length + n > Buffer.size()) Buffer.resize(std::max(Buffer.size() * 2, Length + n + 4096));
+    }
     return Buffer.data() + Length;
   }
   void Advance(char* to) { Length = static_cast<std::size_t>(to - Buffer.data()); }
@@ -187,18 +209,26 @@ public:
     char* p = Room(24);
     Advance(std::to_chars(p, p + 24, value).ptr);
   }
+  void Flush() {
+    if (!WriteAll(Fd, Buffer.data(), Length)) throw TFileError("cannot save " + What + ": " + SystemError(errno));
+    Length = 0;
+  }
   std::string Take() {
     Buffer.resize(Length);
     return std::move(Buffer);
   }
 
 private:
+  static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
   std::string Buffer;
   std::size_t Length = 0;
+  int Fd = -1;
+  std::string What;
 };
 
-// The text of the body; errors name `what` (the target being written).
-std::string BodyText(TObj& body, const std::string& what) {
+// Numbers the elements and checks that every vertex has coordinates and every
+// reference points into the list below; errors name `what` (the target).
+void PrepareToWrite(TObj& body, const std::string& what) {
   const int d = body.GetDim();
   auto refuse = [&](const std::string& why) -> void { throw TFileError("cannot save " + what + ": " + why); };
   if (d < 0 || d > MaxDim) refuse("the body's dimension " + std::to_string(d) + " is outside 0 .. " + std::to_string(MaxDim));
@@ -211,16 +241,9 @@ std::string BodyText(TObj& body, const std::string& what) {
     }
   }
 
-  TWriter out;
-  out.Integer(d);
-  out.LineEnd();
   for (int k = d; k >= 1; --k) {
     const TElementList& below = body.Lists[k - 1];
-    out.LineEnd();
-    out.Integer(static_cast<int64_t>(body.Lists[k].size()));
-    out.LineEnd();
     for (const TElement* e : body.Lists[k]) {
-      char* p = out.Room(e->Bounds.size() * 12 + 2);
       for (const TElement* b : e->Bounds) {
         // Every reference must be an element of the list below, or the number
         // written would point at some other element (or at none).
@@ -229,6 +252,46 @@ std::string BodyText(TObj& body, const std::string& what) {
           refuse("element " + std::to_string(e->Number) + " of dimension " + std::to_string(k) +
                  (b ? " refers to an element that is not in the body" : " has a missing boundary entry"));
         }
+      }
+    }
+  }
+  for (const TElement* v : body.Lists[0])
+    if (!v->Coords) refuse("vertex " + std::to_string(v->Number) + " has no coordinates");
+}
+
+std::size_t DecimalDigits(std::size_t n) {
+  std::size_t count = 1;
+  while (n >= 10) n /= 10, ++count;
+  return count;
+}
+
+// An upper bound of the length of the body's text.
+std::size_t TextSizeBound(const TObj& body) {
+  const int d = body.GetDim();
+  auto digits = DecimalDigits;
+  std::size_t size = 64;
+  for (int k = d; k >= 1; --k) {
+    const std::size_t perReference = 1 + digits(body.Lists[k - 1].size());
+    size += 4 + digits(body.Lists[k].size());
+    for (const TElement* e : body.Lists[k]) size += 2 + e->Bounds.size() * perReference;
+  }
+  size += 4 + digits(body.Lists[0].size()) + body.Lists[0].size() * (2 + static_cast<std::size_t>(d) * (RealFieldWidth + 1));
+  return size;
+}
+
+// Writes the text of a body that PrepareToWrite has accepted.
+void WriteText(const TObj& body, TWriter& out) {
+  const int d = body.GetDim();
+  out.Integer(d);
+  out.LineEnd();
+  for (int k = d; k >= 1; --k) {
+    out.LineEnd();
+    out.Integer(static_cast<int64_t>(body.Lists[k].size()));
+    out.LineEnd();
+    const std::size_t perReference = 1 + DecimalDigits(body.Lists[k - 1].size());
+    for (const TElement* e : body.Lists[k]) {
+      char* p = out.Room(e->Bounds.size() * perReference + 2);
+      for (const TElement* b : e->Bounds) {
         *p++ = ' ';
         p = std::to_chars(p, p + 11, b->Number).ptr;
       }
@@ -241,7 +304,6 @@ std::string BodyText(TObj& body, const std::string& what) {
   out.Integer(static_cast<int64_t>(body.Lists[0].size()));
   out.LineEnd();
   for (const TElement* v : body.Lists[0]) {
-    if (!v->Coords) refuse("vertex " + std::to_string(v->Number) + " has no coordinates");
     char* p = out.Room(static_cast<std::size_t>(d) * (RealFieldWidth + 1) + 2);
     for (int i = 0; i < d; ++i) {
       *p++ = ' ';
@@ -252,7 +314,6 @@ std::string BodyText(TObj& body, const std::string& what) {
     *p++ = LineFeed;
     out.Advance(p);
   }
-  return out.Take();
 }
 
 // Closes a descriptor when it goes out of scope and, unless kept, removes the
@@ -267,18 +328,6 @@ struct TTemporary {
   }
 };
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -301,6 +350,9 @@ void TObj::LoadFromText(std::string_view text, const std::string& sourceName) {
     if (count > 0) {
       list.Reserve(static_cast<std::size_t>(count));
       current.Ends.reserve(static_cast<std::size_t>(count));
+      // An edge has two references and most cells a few more; a number takes
+      // at least two bytes of the file.
+      current.Refs.reserve(std::min(static_cast<std::size_t>(count) * (k == 1 ? 2 : 4), in.Remaining() / 2));
     }
     for (int32_t p = 1; p <= count; ++p) {
       list.Append(NewCell(k));
@@ -356,10 +408,16 @@ void TObj::LoadFromFile(const std::string& fileName) {
   LoadFromText(text, fileName);
 }
 
-std::string TObj::SaveToText() { return BodyText(*this, "the body"); }
+std::string TObj::SaveToText() {
+  PrepareToWrite(*this, "the body");
+  TWriter out(TextSizeBound(*this));
+  WriteText(*this, out);
+  return out.Take();
+}
 
 void TObj::SaveToFile(const std::string& fileName) {
-  const std::string text = BodyText(*this, Quoted(fileName));
+  // A body that cannot be written is refused before any file is touched.
+  PrepareToWrite(*this, Quoted(fileName));
 
   // Write beside the file that is really meant: through a symbolic link, to
   // the file it points at, so that the link survives.
@@ -393,7 +451,9 @@ void TObj::SaveToFile(const std::string& fileName) {
   // A new file gets the usual permissions (0666 less the umask); a replaced
   // one keeps its own.
   if (exists && ::fchmod(temporary.Fd, info.st_mode & 07777) != 0) fail(errno);
-  if (!WriteAll(temporary.Fd, text.data(), text.size())) fail(errno);
+  TWriter out(temporary.Fd, Quoted(fileName));
+  WriteText(*this, out);
+  out.Flush();
   if (::fsync(temporary.Fd) != 0) fail(errno);
   const int fd = temporary.Fd;
   temporary.Fd = -1;
