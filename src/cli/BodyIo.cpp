@@ -1,14 +1,21 @@
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <cstring>
 
 #include "cli/Verb.h"
+#include "model/RealFormat.h"
 
 std::unique_ptr<TObj> ReadBody(const std::string& path) {
   auto body = std::make_unique<TObj>();
   if (path == "-") {
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::string text;
+    char chunk[1 << 16];
+    for (;;) {
+      const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+      text.append(chunk, got);
+      if (got < sizeof chunk) break;
+    }
+    if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
     body->LoadFromText(text, "standard input");
   } else {
     body->LoadFromFile(path);
@@ -20,24 +27,25 @@ void WriteBody(TObj& body, const std::string& path) {
   if (path == "-") {
     const std::string text = body.SaveToText();
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-      throw TFileError("cannot write to standard output");
+      throw TFileError(std::string("cannot write to standard output: ") + std::strerror(errno));
   } else {
     body.SaveToFile(path);
   }
 }
 
+// The numbers follow the body file's form ("." as the separator, whatever the
+// locale), so that a command line means the same everywhere.
 std::vector<double> ParseDoubleList(const std::string& text, const std::string& option) {
   std::vector<double> values;
-  std::stringstream stream(text);
-  std::string item;
-  while (std::getline(stream, item, ',')) {
-    try {
-      std::size_t used = 0;
-      values.push_back(std::stod(item, &used));
-      if (used != item.size()) throw std::invalid_argument(item);
-    } catch (const std::exception&) {
-      throw TUsageError(option + ": '" + item + "' is not a number");
-    }
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    double value = 0.0;
+    if (!ParseReal(item, value)) throw TUsageError(option + ": '" + item + "' is not a number");
+    values.push_back(value);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
   }
   return values;
 }

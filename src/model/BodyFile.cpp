@@ -1,8 +1,463 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/RealFormat.h"
 
-// Placeholder until the reader and the writer land.
-void TObj::LoadFromFile(const std::string&) { throw TFileError("not implemented"); }
-void TObj::SaveToFile(const std::string&) { throw TFileError("not implemented"); }
-void TObj::LoadFromText(std::string_view, const std::string&) { throw TFileError("not implemented"); }
-std::string TObj::SaveToText() { throw TFileError("not implemented"); }
+// The body file is text: the dimension, then for each dimension from the
+// highest down to 1 a count and one line per element listing the 1-based
+// numbers of its boundary elements, then the vertex count and the coordinates.
+// Lines end in CR LF. The reader follows the file's historical reading rules,
+// which are looser than the layout the writer produces (see TReader).
+
+namespace {
+
+constexpr char CarriageReturn = '\r';
+constexpr char LineFeed = '\n';
+constexpr char EndOfFileMark = '\x1a';
+
+std::string Quoted(const std::string& name) { return "'" + name + "'"; }
+
+std::string SystemError(int error) { return std::strerror(error); }
+
+// Splits the text of a body file into numbers:
+// - a blank is any byte of code 32 or less (control characters included);
+// - Ctrl-Z ends the file wherever it stands;
+// - a number is the run of bytes above 32 after the blanks; the byte that ends
+//   it is not consumed;
+// - at the end of the file an integer or a real reads as 0 without an error;
+// - finishing a line consumes up to and including the next CR and an LF right
+//   after it. A bare LF ends no line.
+class TReader {
+public:
+  TReader(std::string_view text, const std::string& name) : Name(name) {
+    const void* mark = std::memchr(text.data(), EndOfFileMark, text.size());
+    Text = mark ? text.substr(0, static_cast<std::size_t>(static_cast<const char*>(mark) - text.data())) : text;
+  }
+
+  std::size_t Position() const { return Pos; }
+  std::size_t Remaining() const { return Text.size() - Pos; }
+
+  void SkipBlanks() {
+    while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) <= 32) ++Pos;
+  }
+  bool AtEnd() const { return Pos >= Text.size(); }
+
+  int32_t Integer() {
+    const std::string_view token = Token();
+    int32_t value = 0;
+    if (!token.empty() && !ParseInteger(token, value)) Fail(TokenStart, "invalid numeric input " + Shown(token) + " (an integer was expected)");
+    return value;
+  }
+
+  double Real() {
+    const std::string_view token = Token();
+    double value = 0.0;
+    if (!token.empty() && !ParseReal(token, value)) Fail(TokenStart, "invalid numeric input " + Shown(token) + " (a real was expected)");
+    return value;
+  }
+
+  // The next byte, consumed; -1 at the end of the file.
+  int Char() { return Pos < Text.size() ? static_cast<unsigned char>(Text[Pos++]) : -1; }
+
+  void FinishLine() {
+    const void* cr = std::memchr(Text.data() + Pos, CarriageReturn, Text.size() - Pos);
+    if (!cr) {
+      // Without any CR the rest of the file would be skipped and every count
+      // after it read as 0: a file whose lines end in LF alone would load as
+      // an empty body. Refuse that instead of losing the body in silence.
+      const void* lf = std::memchr(Text.data() + Pos, LineFeed, Text.size() - Pos);
+      if (lf) {
+        for (std::size_t i = static_cast<std::size_t>(static_cast<const char*>(lf) - Text.data()); i < Text.size(); ++i)
+          if (static_cast<unsigned char>(Text[i]) > 32) Fail(Pos, "the line does not end in CR LF (a line end of LF alone ends no line of a body file)");
+      }
+      Pos = Text.size();
+      return;
+    }
+    Pos = static_cast<std::size_t>(static_cast<const char*>(cr) - Text.data()) + 1;
+    if (Pos < Text.size() && Text[Pos] == LineFeed) ++Pos;
+  }
+
+  [[noreturn]] void Fail(std::size_t at, const std::string& what) const {
+    throw TFileError(Quoted(Name) + ", line " + std::to_string(LineAt(at)) + ": " + what);
+  }
+
+  std::size_t TokenStart = 0;
+
+private:
+  std::string_view Token() {
+    SkipBlanks();
+    TokenStart = Pos;
+    while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) > 32) ++Pos;
+    return Text.substr(TokenStart, Pos - TokenStart);
+  }
+
+  static std::string Shown(std::string_view token) {
+    constexpr std::size_t MaxShown = 40;
+    std::string shown(1, '\'');
+    shown.append(token.substr(0, MaxShown));
+    if (token.size() > MaxShown) shown.append("...");
+    shown.push_back('\'');
+    return shown;
+  }
+
+  // The line number as an editor shows it: CR LF, a lone CR and a lone LF each
+  // end a line. Counted only when an error is reported.
+  std::size_t LineAt(std::size_t at) const {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at && i < Text.size(); ++i) {
+      if (Text[i] == LineFeed) {
+        ++line;
+      } else if (Text[i] == CarriageReturn && !(i + 1 < Text.size() && Text[i + 1] == LineFeed)) {
+        ++line;
+      }
+    }
+    return line;
+  }
+
+  std::string_view Text;
+  const std::string& Name;
+  std::size_t Pos = 0;
+};
+
+// The boundary references of one dimension as read, before the dimension below
+// exists: all numbers in one array, Ends[i] the end of element i's numbers.
+struct TPendingRefs {
+  std::vector<int32_t> Refs;
+  std::vector<std::size_t> Ends;
+};
+
+// Gives every element of `elements` its boundary list from the numbers read
+// for it; a number without an element in `below` becomes a nil entry.
+void ResolveRefs(TElementList& elements, const TPendingRefs& pending, const TElementList& below) {
+  const int64_t count = static_cast<int64_t>(below.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    TElement* e = elements[i];
+    const std::size_t end = pending.Ends[i];
+    e->Bounds.resize(end - start);
+    for (std::size_t j = start; j < end; ++j) {
+      const int64_t ref = pending.Refs[j];
+      e->Bounds[j - start] = ref >= 1 && ref <= count ? below[static_cast<std::size_t>(ref - 1)] : nullptr;
+    }
+    start = end;
+  }
+}
+
+// Reads a count and refuses one that the rest of the file cannot hold, before
+// anything is allocated for it.
+int32_t ReadCount(TReader& in, int dim, std::size_t minBytesEach) {
+  const int32_t count = in.Integer();
+  const std::size_t at = in.TokenStart;
+  in.FinishLine();
+  if (count > 0 && static_cast<uint64_t>(count) * minBytesEach > in.Remaining())
+    in.Fail(at, "the count " + std::to_string(count) + " of dimension " + std::to_string(dim) +
+                    " is larger than the rest of the file can hold");
+  return count;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+// The output of the writer: a buffer filled through a pointer (far faster
+// than appending small strings). Either the whole text is gathered (for
+// SaveToText), or the buffer is written out to a file whenever it is full, so
+// that saving a large body needs no copy of its text in memory.
+class TWriter {
+public:
+  // Gathers the whole text; expected is an upper bound of its length.
+  explicit TWriter(std::size_t expected) { Buffer.resize(expected); }
+  // Writes to fd in chunks; what names the target in error messages.
+  TWriter(int fd, const std::string& what) : Fd(fd), What(what) { Buffer.resize(ChunkSize); }
+
+  char* Room(std::size_t n) {
+    if (Length + n > Buffer.size()) {
+      if (Fd >= 0) Flush();
+      if (Length + n > Buffer.size()) Buffer.resize(std::max(Buffer.size() * 2, Length + n + 4096));
+    }
+    return Buffer.data() + Length;
+  }
+  void Advance(char* to) { Length = static_cast<std::size_t>(to - Buffer.data()); }
+  void LineEnd() {
+    char* p = Room(2);
+    *p++ = CarriageReturn;
+    *p++ = LineFeed;
+    Advance(p);
+  }
+  void Integer(int64_t value) {
+    char* p = Room(24);
+    Advance(std::to_chars(p, p + 24, value).ptr);
+  }
+  void Flush() {
+    if (!WriteAll(Fd, Buffer.data(), Length)) throw TFileError("cannot save " + What + ": " + SystemError(errno));
+    Length = 0;
+  }
+  std::string Take() {
+    Buffer.resize(Length);
+    return std::move(Buffer);
+  }
+
+private:
+  static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
+  std::string Buffer;
+  std::size_t Length = 0;
+  int Fd = -1;
+  std::string What;
+};
+
+// Numbers the elements and checks that every vertex has coordinates and every
+// reference points into the list below; errors name `what` (the target).
+void PrepareToWrite(TObj& body, const std::string& what) {
+  const int d = body.GetDim();
+  auto refuse = [&](const std::string& why) -> void { throw TFileError("cannot save " + what + ": " + why); };
+  if (d < 0 || d > MaxDim) refuse("the body's dimension " + std::to_string(d) + " is outside 0 .. " + std::to_string(MaxDim));
+
+  for (int k = 0; k <= d; ++k) {
+    int32_t number = 0;
+    for (TElement* e : body.Lists[k]) {
+      if (!e) refuse("element " + std::to_string(number + 1) + " of dimension " + std::to_string(k) + " is missing");
+      e->Number = ++number;
+    }
+  }
+
+  for (int k = d; k >= 1; --k) {
+    const TElementList& below = body.Lists[k - 1];
+    for (const TElement* e : body.Lists[k]) {
+      for (const TElement* b : e->Bounds) {
+        // Every reference must be an element of the list below, or the number
+        // written would point at some other element (or at none).
+        if (!b || b->Number < 1 || static_cast<std::size_t>(b->Number) > below.size() ||
+            below[static_cast<std::size_t>(b->Number - 1)] != b) {
+          refuse("element " + std::to_string(e->Number) + " of dimension " + std::to_string(k) +
+                 (b ? " refers to an element that is not in the body" : " has a missing boundary entry"));
+        }
+      }
+    }
+  }
+  for (const TElement* v : body.Lists[0])
+    if (!v->Coords) refuse("vertex " + std::to_string(v->Number) + " has no coordinates");
+}
+
+std::size_t DecimalDigits(std::size_t n) {
+  std::size_t count = 1;
+  while (n >= 10) n /= 10, ++count;
+  return count;
+}
+
+// An upper bound of the length of the body's text.
+std::size_t TextSizeBound(const TObj& body) {
+  const int d = body.GetDim();
+  auto digits = DecimalDigits;
+  std::size_t size = 64;
+  for (int k = d; k >= 1; --k) {
+    const std::size_t perReference = 1 + digits(body.Lists[k - 1].size());
+    size += 4 + digits(body.Lists[k].size());
+    for (const TElement* e : body.Lists[k]) size += 2 + e->Bounds.size() * perReference;
+  }
+  size += 4 + digits(body.Lists[0].size()) + body.Lists[0].size() * (2 + static_cast<std::size_t>(d) * (RealFieldWidth + 1));
+  return size;
+}
+
+// Writes the text of a body that PrepareToWrite has accepted.
+void WriteText(const TObj& body, TWriter& out) {
+  const int d = body.GetDim();
+  out.Integer(d);
+  out.LineEnd();
+  for (int k = d; k >= 1; --k) {
+    out.LineEnd();
+    out.Integer(static_cast<int64_t>(body.Lists[k].size()));
+    out.LineEnd();
+    const std::size_t perReference = 1 + DecimalDigits(body.Lists[k - 1].size());
+    for (const TElement* e : body.Lists[k]) {
+      char* p = out.Room(e->Bounds.size() * perReference + 2);
+      for (const TElement* b : e->Bounds) {
+        *p++ = ' ';
+        p = std::to_chars(p, p + 11, b->Number).ptr;
+      }
+      *p++ = CarriageReturn;
+      *p++ = LineFeed;
+      out.Advance(p);
+    }
+  }
+  out.LineEnd();
+  out.Integer(static_cast<int64_t>(body.Lists[0].size()));
+  out.LineEnd();
+  for (const TElement* v : body.Lists[0]) {
+    char* p = out.Room(static_cast<std::size_t>(d) * (RealFieldWidth + 1) + 2);
+    for (int i = 0; i < d; ++i) {
+      *p++ = ' ';
+      FormatReal(v->Coords->X[i], p);
+      p += RealFieldWidth;
+    }
+    *p++ = CarriageReturn;
+    *p++ = LineFeed;
+    out.Advance(p);
+  }
+}
+
+// Closes a descriptor when it goes out of scope and, unless kept, removes the
+// temporary file it was writing.
+struct TTemporary {
+  int Fd = -1;
+  std::string Path;
+  bool Keep = false;
+  ~TTemporary() {
+    if (Fd >= 0) ::close(Fd);
+    if (!Path.empty() && !Keep) ::unlink(Path.c_str());
+  }
+};
+
+
+}  // namespace
+
+void TObj::LoadFromText(std::string_view text, const std::string& sourceName) {
+  TReader in(text, sourceName);
+  // Everything is read into a body of its own and moved over only at the end,
+  // so a file that fails half way leaves this body as it was.
+  TObj fresh;
+  const int32_t d = in.Integer();
+  if (d < 0 || d > MaxDim)
+    in.Fail(in.TokenStart, "the dimension " + std::to_string(d) + " is outside 0 .. " + std::to_string(MaxDim));
+  in.FinishLine();
+
+  TPendingRefs above;  // The numbers read for dimension k + 1, resolved once dimension k is read.
+  for (int k = d; k >= 1; --k) {
+    // An element takes at least a number and a CR.
+    const int32_t count = ReadCount(in, k, 2);
+    TElementList& list = fresh.Lists[k];
+    TPendingRefs current;
+    if (count > 0) {
+      list.Reserve(static_cast<std::size_t>(count));
+      current.Ends.reserve(static_cast<std::size_t>(count));
+      // An edge has two references and most cells a few more; a number takes
+      // at least two bytes of the file.
+      current.Refs.reserve(std::min(static_cast<std::size_t>(count) * (k == 1 ? 2 : 4), in.Remaining() / 2));
+    }
+    for (int32_t p = 1; p <= count; ++p) {
+      list.Append(NewCell(k));
+      // After each number exactly one byte is consumed: a CR ends the element,
+      // anything else (a space, a bare LF) lets the next number continue it.
+      for (;;) {
+        in.SkipBlanks();
+        if (in.AtEnd())
+          in.Fail(in.Position(), "unexpected end of file in element " + std::to_string(p) + " of dimension " + std::to_string(k));
+        current.Refs.push_back(in.Integer());
+        const int c = in.Char();
+        if (c == CarriageReturn) break;
+        if (c < 0)
+          in.Fail(in.Position(), "unexpected end of file in element " + std::to_string(p) + " of dimension " + std::to_string(k));
+      }
+      current.Ends.push_back(current.Refs.size());
+    }
+    if (k < d) ResolveRefs(fresh.Lists[k + 1], above, list);
+    above = std::move(current);
+  }
+
+  const int32_t vertexCount = ReadCount(in, 0, 1);
+  TElementList& vertices = fresh.Lists[0];
+  if (vertexCount > 0) vertices.Reserve(static_cast<std::size_t>(vertexCount));
+  for (int32_t p = 1; p <= vertexCount; ++p) {
+    TElement* v = NewVertex(d);
+    vertices.Append(v);
+    for (int i = 0; i < d; ++i) v->Coords->X[i] = in.Real();
+  }
+  if (d >= 1) ResolveRefs(fresh.Lists[1], above, vertices);
+
+  for (int k = 0; k <= MaxDim; ++k) Lists[k] = std::move(fresh.Lists[k]);
+  SetDim(d);
+}
+
+void TObj::LoadFromFile(const std::string& fileName) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw TFileError("cannot open " + Quoted(fileName) + ": " + SystemError(errno));
+  TTemporary guard{fd, {}, true};
+  std::string text;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw TFileError("cannot read " + Quoted(fileName) + ": " + SystemError(errno));
+    }
+    if (got == 0) break;
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  LoadFromText(text, fileName);
+}
+
+std::string TObj::SaveToText() {
+  PrepareToWrite(*this, "the body");
+  TWriter out(TextSizeBound(*this));
+  WriteText(*this, out);
+  return out.Take();
+}
+
+void TObj::SaveToFile(const std::string& fileName) {
+  // A body that cannot be written is refused before any file is touched.
+  PrepareToWrite(*this, Quoted(fileName));
+
+  // Write beside the file that is really meant: through a symbolic link, to
+  // the file it points at, so that the link survives.
+  std::string target = fileName;
+  struct stat info {};
+  if (::lstat(fileName.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    if (char* real = ::realpath(fileName.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(EISDIR));
+
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  static std::atomic<unsigned> serial{0};
+
+  TTemporary temporary;
+  for (int attempt = 0; temporary.Fd < 0; ++attempt) {
+    const std::string path = directory + "." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    temporary.Fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (temporary.Fd >= 0) {
+      temporary.Path = path;
+    } else if (errno != EEXIST || attempt > 100) {
+      throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(errno));
+    }
+  }
+  auto fail = [&](int error) { throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(error)); };
+  // A new file gets the usual permissions (0666 less the umask); a replaced
+  // one keeps its own.
+  if (exists && ::fchmod(temporary.Fd, info.st_mode & 07777) != 0) fail(errno);
+  TWriter out(temporary.Fd, Quoted(fileName));
+  WriteText(*this, out);
+  out.Flush();
+  if (::fsync(temporary.Fd) != 0) fail(errno);
+  const int fd = temporary.Fd;
+  temporary.Fd = -1;
+  if (::close(fd) != 0) fail(errno);
+  if (::rename(temporary.Path.c_str(), target.c_str()) != 0) fail(errno);
+  temporary.Keep = true;
+}

@@ -1,5 +1,6 @@
 #include "model/Element.h"
 
+#include <algorithm>
 #include <cmath>
 
 TElement* NewElement() { return new TElement; }

@@ -1,0 +1,24 @@
+#include "cli/Verb.h"
+
+// tessarim-cli centre IN -o OUT: moves the body so that the mean of its
+// vertices lies at the origin.
+namespace {
+
+struct TCentreArgs {
+  std::string Input;
+  std::string Output;
+};
+
+const bool registered = RegisterVerb([](CLI::App& app) {
+  auto args = std::make_shared<TCentreArgs>();
+  CLI::App* verb = app.add_subcommand("centre", "Move a body's vertex centroid to the origin");
+  verb->add_option("IN", args->Input, "Body file ('-' for standard input)")->required();
+  verb->add_option("-o,--output", args->Output, "Output body file ('-' for standard output)")->required();
+  verb->callback([args] {
+    const auto body = ReadBody(args->Input);
+    body->Centre();
+    WriteBody(*body, args->Output);
+  });
+});
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "cli/Verb.h"
+
+// tessarim-cli copy IN -o OUT: reads a body and writes it again (a file that
+// this program wrote comes out byte for byte the same).
+namespace {
+
+struct TCopyArgs {
+  std::string Input;
+  std::string Output;
+};
+
+const bool registered = RegisterVerb([](CLI::App& app) {
+  auto args = std::make_shared<TCopyArgs>();
+  CLI::App* verb = app.add_subcommand("copy", "Read a body and write it out again");
+  verb->add_option("IN", args->Input, "Body file ('-' for standard input)")->required();
+  verb->add_option("-o,--output", args->Output, "Output body file ('-' for standard output)")->required();
+  verb->callback([args] {
+    const auto body = ReadBody(args->Input);
+    WriteBody(*body, args->Output);
+  });
+});
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "cli/Verb.h"
+#include "cli/VerbArgs.h"
+
+// tessarim-cli scale IN --percent P -o OUT: multiplies every coordinate by P / 100.
+namespace {
+
+struct TScaleArgs {
+  std::string Input;
+  std::string Percent;
+  std::string Output;
+};
+
+const bool registered = RegisterVerb([](CLI::App& app) {
+  auto args = std::make_shared<TScaleArgs>();
+  CLI::App* verb = app.add_subcommand("scale", "Scale a body about the origin");
+  verb->add_option("IN", args->Input, "Body file ('-' for standard input)")->required();
+  verb->add_option("--percent", args->Percent, "Scale factor in percent (100 keeps the size)")->required();
+  verb->add_option("-o,--output", args->Output, "Output body file ('-' for standard output)")->required();
+  verb->callback([args] {
+    const double percent = ParseFiniteReal(args->Percent, "--percent");
+    const auto body = ReadBody(args->Input);
+    body->Scale(percent / 100.0);
+    WriteBody(*body, args->Output);
+  });
+});
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/Body.h"
+#include "model/Errors.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+// The message of the first failed condition, "" when the body passes.
+std::string CheckMessage(const TObj& body) {
+  try {
+    body.Check();
+  } catch (const TEnsureError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+struct TCheckCase {
+  const char* Name;
+  std::function<std::unique_ptr<TObj>()> Make;
+  const char* Message;
+};
+
+// The square with one change made to it.
+std::function<std::unique_ptr<TObj>()> Square(std::function<void(TObj&)> change) {
+  return [change] {
+    auto body = MakeSquare();
+    change(*body);
+    return body;
+  };
+}
+
+class CheckCase : public testing::TestWithParam<TCheckCase> {};
+
+TEST_P(CheckCase, ReportsTheFirstViolatedCondition) {
+  const auto body = GetParam().Make();
+  EXPECT_EQ(CheckMessage(*body), GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckCase,
+    testing::Values(
+        TCheckCase{"NewEmptyBodyPasses", [] { return std::make_unique<TObj>(); }, ""},
+        TCheckCase{"SquarePasses", [] { return MakeSquare(); }, ""},
+        TCheckCase{"Dimension0BodyPasses",
+                   [] {
+                     auto body = std::make_unique<TObj>();
+                     body->SetDim(0);
+                     AddVertex(*body, {});
+                     return body;
+                   },
+                   ""},
+        TCheckCase{"ListsAboveTheDimensionAreNotLookedAt", Square([](TObj& b) { b.Lists[4].Append(nullptr); }), ""},
+        TCheckCase{"DimensionAbove10", Square([](TObj& b) { b.SetDim(11); }), "cismin boyutu sınırların dışında!"},
+        TCheckCase{"NegativeDimension", Square([](TObj& b) { b.SetDim(-1); }), "cismin boyutu sınırların dışında!"},
+        TCheckCase{"NilElementInAList", Square([](TObj& b) { b.Lists[1].Append(nullptr); }), "eleman nil!"},
+        TCheckCase{"ElementDimensionAboveTheBody", Square([](TObj& b) { b.Lists[1][0]->Dim = 3; }),
+                   "elemanın boyutu sınırların dışında!"},
+        TCheckCase{"NegativeElementDimension", Square([](TObj& b) { b.Lists[0][0]->Dim = -1; }),
+                   "elemanın boyutu sınırların dışında!"},
+        TCheckCase{"ElementInTheWrongList", Square([](TObj& b) { b.Lists[1][2]->Dim = 2; }),
+                   "eleman yanlış listede veya boyutu yanlış!"},
+        TCheckCase{"EdgeWithAVector", Square([](TObj& b) { b.Lists[1][0]->Coords.reset(NewVector()); }),
+                   "elemanın vektörü var, boyutu 0 değil!"},
+        TCheckCase{"VectorOfTheWrongCount", Square([](TObj& b) { b.Lists[0][3]->Coords->Count = 3; }),
+                   "vektörün boyut sayısı yanlış!"},
+        TCheckCase{"VertexWithABoundsList", Square([](TObj& b) { b.Lists[0][1]->HasBounds = true; }),
+                   "vektör var, liste de var!"},
+        TCheckCase{"VertexWithoutAVector", Square([](TObj& b) { b.Lists[0][1]->Coords.reset(); }),
+                   "eleman 0 boyutlu vektörü yok!"},
+        TCheckCase{"EdgeWithoutABoundsList", Square([](TObj& b) { b.Lists[1][1]->HasBounds = false; }),
+                   "ne vektör var, ne liste var!"},
+        TCheckCase{"EdgeWithThreeVertices",
+                   Square([](TObj& b) { b.Lists[1][0]->Bounds.push_back(b.Lists[0][2]); }), "çizgi hatası!"},
+        TCheckCase{"EdgeWithOneVertex", Square([](TObj& b) { b.Lists[1][0]->Bounds.pop_back(); }), "çizgi hatası!"},
+        TCheckCase{"NilBoundaryEntry", Square([](TObj& b) { b.Lists[2][0]->Bounds[2] = nullptr; }), "eleman nil!"},
+        TCheckCase{"FaceBoundedByAVertex", Square([](TObj& b) { b.Lists[2][0]->Bounds[1] = b.Lists[0][0]; }),
+                   "elemanın boyutu yanlış!"},
+        // Two faults: the vertex list is checked before the edge list.
+        TCheckCase{"OnlyTheFirstFaultIsReported",
+                   Square([](TObj& b) {
+                     b.Lists[1][0]->Bounds.push_back(b.Lists[0][2]);
+                     b.Lists[0][3]->Coords->Count = 1;
+                   }),
+                   "vektörün boyut sayısı yanlış!"}),
+    [](const auto& info) { return info.param.Name; });
+
+}  // namespace
