@@ -144,3 +144,12 @@ TEST(Revolve, RefusesWhatCannotBeRevolvedAndLeavesTheBody) {
     EXPECT_EQ(Snapshot(*square), before);
   }
 }
+
+TEST(Revolve, RaisesANineDimensionalBodyToTheLastDimension) {
+  TObj body;
+  body.SetDim(9);
+  AddVertex(body, {100, 1, 2, 3, 4, 5, 6, 7, 8});
+  body.Revolve(0, 4, 1);
+  ASSERT_TRUE(CheckedWithCounts(body, {4, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(Near(body.Lists[0][1], {0, 1, 2, 3, 4, 5, 6, 7, 8, -100}, 1e-9));
+}
