@@ -125,9 +125,7 @@ TCounts RevolvedCounts(const TCounts& c, double detail, double ratio) {
 
 TCounts GeneratedCounts(const TBodyParams& params, int startDim) {
   const int n = params.Dimensions;
-  const int s = params.Size;
   const int detail = params.Detail;
-  (void)s;
   switch (params.Kind) {
     case 0: {
       TCounts c = Point();
