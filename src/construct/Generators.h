@@ -5,6 +5,14 @@
 // The seven primitive generators. Each empties the body and rebuilds it from a
 // single vertex with the constructions; n is the number of dimensions, s the
 // size and D the detail, as the new-body dialog gives them.
+//
+// Before building, each works out the element counts that it will produce
+// and throws TRefusedError, leaving the body empty with its dimension, when
+// they would not fit in the memory budget (construct/Budget.h) or when n lies
+// outside 0 .. MaxDim. A cylinder, cone or toroid of fewer than 3 dimensions
+// and a simplex of fewer than 2 leave the body empty with its dimension. A
+// sphere of 1 dimension is the segment from -s to +s, of 0 dimensions a point.
+// CreateCone runs the consistency check on its two bases (TEnsureError).
 void CreateCube(TObj& body, int n, int s);
 void CreateSphere(TObj& body, int n, int s, int D);
 void CreateCylinder(TObj& body, int n, int s, int D);

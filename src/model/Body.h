@@ -80,15 +80,33 @@ public:
   // degenerate elements.
   void Simplify();
 
-  // construct/Extrude.cpp.
+  // construct/Extrude.cpp. The prism of depth h one dimension higher: the
+  // body's own vertices at +h/2 on the new axis, their copies at -h/2; each
+  // list reads own elements, copies, side cells. Throws TRefusedError, body
+  // unchanged, at dimension MaxDim or beyond the memory budget; TEnsureError
+  // ("Bağsız hiperkenar hatası") for an unswept boundary element, leaving the
+  // raised dimension and the new coordinate but no copies or sides.
   void Extrude(double h);
+  // Joins every vertex to its Twin by a side edge and every element marked 1
+  // to its Twin by a side cell; raises the dimension by one. Throws
+  // TRefusedError at dimension MaxDim, TEnsureError as Extrude.
   void BuildSides();
 
-  // construct/Pyramid.cpp.
+  // construct/Pyramid.cpp. Joins every element to the apex (which the body
+  // takes, as its last vertex) by a cone one dimension higher; the dimension
+  // stays.
   void ConeTo(TElement* apex);
+  // The pyramid one dimension higher with its apex at h on the new axis above
+  // the centroid. Throws TRefusedError, body unchanged, at dimension MaxDim,
+  // without vertices or beyond the memory budget.
   void MakePyramid(double h);
 
-  // construct/Revolve.cpp.
+  // construct/Revolve.cpp. Sweeps the body about the plane of axis and a new
+  // last axis in steps of 2 pi / detail over ratio of a full turn (exactly 1
+  // closes the turn and caps hollow shells). Nothing changes when detail x
+  // ratio < 1. Throws TRefusedError, body unchanged, at dimension MaxDim, for
+  // an axis outside 0 .. dimension - 1, a non-finite detail x ratio or a body
+  // beyond the memory budget; TEnsureError as Extrude, leaving the body empty.
   void Revolve(int axis, double detail, double ratio);
 
   // construct/Section.cpp. Copies this body into target and cuts the copy

@@ -1,0 +1,181 @@
+#include "construct/Budget.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+#include "model/Errors.h"
+
+namespace {
+
+std::uint64_t BudgetOverride = 0;
+
+TCounts Empty(int dim) {
+  TCounts c;
+  c.Dim = dim;
+  return c;
+}
+
+TCounts Point() {
+  TCounts c;
+  c.Dim = 0;
+  c.N[0] = 1;
+  return c;
+}
+
+TCounts VertexOnAxis() {
+  TCounts c;
+  c.Dim = 1;
+  c.N[0] = 1;
+  return c;
+}
+
+// The n-ball of the sphere generator's recipe, started from a vertex on axis 0.
+TCounts Ball(int n, int detail) {
+  if (n <= 0) return Point();
+  if (n == 1) return ExtrudedCounts(Point());
+  TCounts c = VertexOnAxis();
+  for (int j = 0; j <= n - 3; ++j) c = RevolvedCounts(c, detail, 0.5);
+  return RevolvedCounts(c, detail, 1.0);
+}
+
+// The ball of the cylinder and toroid recipes: n - 1 dimensions from a vertex.
+TCounts InnerBall(int n, int detail) {
+  TCounts c = VertexOnAxis();
+  for (int j = 0; j <= n - 4; ++j) c = RevolvedCounts(c, detail, 0.5);
+  return RevolvedCounts(c, detail, 1.0);
+}
+
+std::string Grouped(double value) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.0f", value);
+  std::string text = digits;
+  for (int i = static_cast<int>(text.size()) - 3; i > 0; i -= 3) text.insert(static_cast<std::size_t>(i), ",");
+  return text;
+}
+
+std::string CountText(double value) {
+  if (value < 1e15) return Grouped(value);
+  char text[64];
+  std::snprintf(text, sizeof text, "about %.2e", value);
+  return text;
+}
+
+}  // namespace
+
+double TCounts::Total() const {
+  double total = 0;
+  for (int k = 0; k <= Dim && k <= MaxDim; ++k) total += N[k];
+  return total;
+}
+
+TCounts CountsOf(const TObj& body) {
+  TCounts c;
+  c.Dim = body.GetDim();
+  for (int k = 0; k <= c.Dim && k <= MaxDim; ++k) c.N[k] = static_cast<double>(body.Lists[k].size());
+  return c;
+}
+
+TCounts ExtrudedCounts(const TCounts& c) {
+  TCounts r;
+  const int d = c.Dim;
+  r.Dim = d + 1;
+  r.N[0] = 2 * c.N[0];
+  for (int k = 1; k <= d; ++k) r.N[k] = 2 * c.N[k] + c.N[k - 1];
+  r.N[d + 1] = c.N[d];
+  return r;
+}
+
+TCounts PyramidCounts(const TCounts& c) {
+  TCounts r;
+  const int d = c.Dim;
+  r.Dim = d + 1;
+  r.N[0] = c.N[0] + 1;
+  for (int k = 1; k <= d; ++k) r.N[k] = c.N[k] + c.N[k - 1];
+  r.N[d + 1] = c.N[d];
+  return r;
+}
+
+double RevolveSteps(double detail, double ratio) {
+  // The default rounding mode rounds halves to the even neighbour.
+  return std::nearbyint(detail * ratio);
+}
+
+TCounts RevolvedCounts(const TCounts& c, double detail, double ratio) {
+  if (detail * ratio < 1) return c;
+  const double steps = RevolveSteps(detail, ratio);
+  double rings = steps + 1;
+  double layers = steps;
+  if (ratio == 1) rings = steps;
+  else if (ratio > 1) layers = steps + 1;
+  const int d = c.Dim;
+  TCounts r;
+  r.Dim = d + 1;
+  r.N[0] = rings * c.N[0];
+  for (int k = 1; k <= d; ++k) r.N[k] = rings * c.N[k] + layers * c.N[k - 1];
+  r.N[d + 1] = layers * c.N[d];
+  if (ratio >= 1) {
+    int highest = -1;
+    for (int k = 0; k <= d; ++k)
+      if (c.N[k] > 0) highest = k;
+    if (highest >= 0 && highest < d) r.N[highest + 2] += 1;
+  }
+  return r;
+}
+
+TCounts GeneratedCounts(const TBodyParams& params, int startDim) {
+  const int n = params.Dimensions;
+  const int detail = params.Detail;
+  switch (params.Kind) {
+    case 0: {
+      TCounts c = Point();
+      for (int i = 0; i < n; ++i) c = ExtrudedCounts(c);
+      return c;
+    }
+    case 1:
+      return Ball(n, detail);
+    case 2:
+      if (n < 3) return Empty(startDim);
+      return ExtrudedCounts(InnerBall(n, detail));
+    case 3: {
+      if (n < 3) return Empty(startDim);
+      TCounts bases = Ball(n - 1, detail);
+      for (double& x : bases.N) x *= 2;
+      return PyramidCounts(bases);
+    }
+    case 4: {
+      if (n < 2) return Empty(startDim);
+      TCounts c = ExtrudedCounts(Point());
+      while (c.Dim < n) c = PyramidCounts(c);
+      return c;
+    }
+    case 5:
+      return Point();
+    case 6: {
+      if (n < 3) return Empty(startDim);
+      TCounts c = InnerBall(n, detail);
+      c.N[n - 1] -= 1;
+      return RevolvedCounts(c, detail, 1.0);
+    }
+    default:
+      return Empty(startDim);
+  }
+}
+
+std::uint64_t MemoryBudget() {
+  if (BudgetOverride != 0) return BudgetOverride;
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return std::uint64_t{1} << 31;
+  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2;
+}
+
+void SetMemoryBudget(std::uint64_t bytes) { BudgetOverride = bytes; }
+
+void EnsureFits(const TCounts& counts, const std::string& what) {
+  const double total = counts.Total();
+  const double limit = std::floor(static_cast<double>(MemoryBudget()) / BytesPerElement);
+  if (total <= limit) return;
+  throw TRefusedError(what + " would have " + CountText(total) + " elements, more than the " +
+                      Grouped(limit) + " that fit in half of this machine's memory.");
+}

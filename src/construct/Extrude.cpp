@@ -1,0 +1,115 @@
+#include <memory>
+#include <string>
+
+#include "construct/Budget.h"
+#include "construct/SideCells.h"
+#include "model/Body.h"
+#include "model/Errors.h"
+
+namespace {
+
+std::string CannotRaise(const char* what) {
+  return std::string("A body of ") + std::to_string(MaxDim) + " dimensions cannot be raised into " + what +
+         ": there is no dimension above it.";
+}
+
+}  // namespace
+
+void BuildSideCells(TObj& body) {
+  const int n = body.GetDim();
+  if (n >= MaxDim)
+    for (const TElement* e : body.Lists[MaxDim])
+      if (e->Mark == 1) throw TRefusedError(CannotRaise("sides"));
+
+  // Side edges: every vertex, whatever its mark, is joined to its partner.
+  TElementList& vertices = body.Lists[0];
+  TElementList& edges = body.Lists[1];
+  for (TElement* v : vertices) {
+    TElement* s = NewCell(1);
+    s->Bounds.reserve(2);
+    s->Bounds.push_back(v);
+    s->Bounds.push_back(v->Twin);
+    v->Mark = 2;
+    v->Twin->Mark = 2;
+    s->Mark = 5;
+    edges.Append(s);
+    v->Side = s;
+  }
+
+  // Side cells, lowest dimension first, so that every boundary element of a
+  // consistent body has its side before the element that it bounds. The side
+  // cells appended to a list during the pass below it carry 5 or 3, never 1,
+  // so the marks alone keep them from being swept.
+  for (int i = 1; i <= n && i < MaxDim; ++i) {
+    TElementList& list = body.Lists[i];
+    TElementList& above = body.Lists[i + 1];
+    const std::size_t count = list.size();
+    for (std::size_t index = 0; index < count; ++index) {
+      TElement* e = list[index];
+      if (e->Mark != 1) continue;
+      std::unique_ptr<TElement> s(NewCell(i + 1));
+      s->Bounds.reserve(e->Bounds.size() + 2);
+      s->Bounds.push_back(e);
+      s->Bounds.push_back(e->Twin);
+      for (TElement* b : e->Bounds) {
+        Ensure(b != nullptr && b->Mark == 2, "Bağsız hiperkenar hatası");
+        b->Side->Mark = 3;
+        s->Bounds.push_back(b->Side);
+      }
+      s->Mark = 5;
+      e->Mark = 2;
+      e->Side = s.get();
+      above.Append(s.release());
+    }
+  }
+}
+
+void TObj::BuildSides() {
+  if (GetDim() >= MaxDim) throw TRefusedError(CannotRaise("sides"));
+  const int n = GetDim();
+  BuildSideCells(*this);
+  SetDim(n + 1);
+}
+
+// The prism: the body is copied into a scratch body, the two are pushed apart
+// on a new last axis, the scratch body gets the side cells, and its lists are
+// spliced behind the body's, so that each list reads: own elements, copies,
+// side cells.
+void TObj::Extrude(double h) {
+  const int d = GetDim();
+  if (d >= MaxDim) throw TRefusedError(CannotRaise("a prism"));
+  EnsureFits(ExtrudedCounts(CountsOf(*this)), "The prism");
+
+  const double a = h / 2;
+  auto scratch = std::make_unique<TObj>();
+  scratch->SetDim(d);
+  SetDim(d + 1);
+  for (int i = 0; i <= d; ++i) {
+    TElementList& copies = scratch->Lists[i];
+    copies.Reserve(Lists[i].size() + (i > 0 ? Lists[i - 1].size() : 0));
+    for (TElement* e : Lists[i]) {
+      TElement* c = CopyElement(*e);
+      if (e->Dim == 0 && e->Coords) {
+        e->Coords->Count = d + 1;
+        c->Coords->Count = d + 1;
+        e->Coords->X[d] = a;
+        c->Coords->X[d] = -a;
+      }
+      c->Twin = e;
+      e->Twin = c;
+      copies.Append(c);
+      c->Mark = 1;
+    }
+  }
+  scratch->Lists[d + 1].Reserve(Lists[d].size());
+  for (int i = 1; i <= d; ++i) RelinkBounds(scratch->Lists[i], Lists[i]);
+
+  // On a failed Ensure the scratch body and everything in it are freed here;
+  // the body keeps its raised dimension and the new coordinate.
+  scratch->BuildSides();
+
+  for (int i = 0; i <= d + 1; ++i) {
+    Lists[i].Reserve(Lists[i].size() + scratch->Lists[i].size());
+    Lists[i].Splice(scratch->Lists[i]);
+  }
+}

@@ -1,0 +1,123 @@
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "construct/Budget.h"
+#include "construct/SideCells.h"
+#include "model/Body.h"
+#include "model/Errors.h"
+
+namespace {
+
+// Sets 4 on an element and on its whole boundary closure. An element that
+// already carries 4 was reached before, and its closure carries 4 as well
+// (only this walk sets 4, and boundaries go strictly down in dimension), so
+// it is not walked again: the marks come out as a walk along every path
+// would leave them, in time linear in the boundary references.
+void Absorb(TElement* e) {
+  e->Mark = 4;
+  for (TElement* b : e->Bounds)
+    if (b != nullptr && b->Mark != 4) Absorb(b);
+}
+
+void SpliceInto(TObj& body, TObj& ring, int top, const TCounts& final) {
+  for (int i = 0; i <= top; ++i) {
+    body.Lists[i].Splice(ring.Lists[i]);
+    // The first splice into an empty list takes the ring's storage; from then
+    // on the list holds room for the whole result and never grows again.
+    body.Lists[i].Reserve(static_cast<std::size_t>(final.N[i]) + 1);
+  }
+}
+
+}  // namespace
+
+// Sweeps the body about the plane of `axis` and a new last axis: rings of
+// copies, each turned by one step from the last, joined by side cells. Only
+// the ring being swept and the next one are held apart from the body; whole
+// lists move into the body by splicing.
+void TObj::Revolve(int axis, double detail, double ratio) {
+  const int d = GetDim();
+  if (d >= MaxDim)
+    throw TRefusedError("A body of " + std::to_string(MaxDim) +
+                        " dimensions cannot be revolved: there is no dimension above it.");
+  if (axis < 0 || axis >= d)
+    throw TRefusedError("The axis of a revolution must lie in the body: b" + std::to_string(axis) +
+                        " is not one of b0 to b" + std::to_string(d - 1) + ".");
+  const double product = detail * ratio;
+  if (!std::isfinite(product))
+    throw TRefusedError("The detail and the ratio of a revolution must be finite numbers.");
+  if (product < 1) return;
+  const double steps = RevolveSteps(detail, ratio);
+  if (steps > 2147483647.0)
+    throw TRefusedError("A revolution of more than 2,147,483,647 steps cannot be built.");
+  const TCounts final = RevolvedCounts(CountsOf(*this), detail, ratio);
+  EnsureFits(final, "The revolution");
+
+  const int top = d + 1;  // The lists that rings and side cells fill.
+  TMatrix step;
+  step.Dim = d + 1;
+  SetRotation(step, axis, d, 2 * std::numbers::pi / detail);
+
+  AddCoordinate(0.0);
+  auto ring = std::make_unique<TObj>();
+  CopyTo(*ring);
+  ClearLists();
+  for (int i = 0; i <= top; ++i)
+    for (TElement* e : ring->Lists[i]) e->Saved = e;
+
+  const long long lastStep = static_cast<long long>(steps);
+  for (long long k = 1; k <= lastStep; ++k) {
+    if (ratio == 1 && k == lastStep) break;  // The last ring of a full turn would be the first.
+    auto next = std::make_unique<TObj>();
+    next->SetDim(ring->GetDim());
+    for (int i = 0; i <= top; ++i) {
+      TElementList& copies = next->Lists[i];
+      // Room for the ring and the side cells that it will get.
+      copies.Reserve(ring->Lists[i].size() + (i > 0 ? ring->Lists[i - 1].size() : 0));
+      for (TElement* e : ring->Lists[i]) {
+        TElement* c = CopyElement(*e);
+        copies.Append(c);
+        e->Twin = c;
+        e->Mark = 1;
+      }
+    }
+    for (int i = 0; i <= top; ++i) RelinkBounds(next->Lists[i], ring->Lists[i]);
+    next->Transform(step);
+    BuildSideCells(*ring);
+    SpliceInto(*this, *ring, top, final);
+    ring = std::move(next);
+  }
+
+  if (ratio < 1) {
+    SpliceInto(*this, *ring, top, final);
+    return;
+  }
+
+  // Close the turn: the last ring is joined back to the first, already in the body.
+  for (int i = 0; i <= top; ++i)
+    for (TElement* e : ring->Lists[i]) {
+      e->Twin = e->Saved;
+      e->Mark = 1;
+    }
+  BuildSideCells(*ring);
+  SpliceInto(*this, *ring, top, final);
+
+  // Caps: the side cells still marked 5 bound nothing; of each dimension they
+  // form a closed shell, which one new cell fills. Its closure is marked 4 so
+  // that the smaller shells inside it do not get caps of their own.
+  for (int i = d; i >= 1; --i) {
+    std::size_t count = 0;
+    for (const TElement* e : Lists[i])
+      if (e->Mark == 5) ++count;
+    if (count == 0) continue;
+    TElement* q = NewCell(i + 1);
+    q->Bounds.reserve(count);
+    for (TElement* e : Lists[i])
+      if (e->Mark == 5) {
+        q->Bounds.push_back(e);
+        Absorb(e);
+      }
+    Lists[i + 1].Append(q);
+  }
+}

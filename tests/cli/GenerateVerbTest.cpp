@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "model/Body.h"
+#include "support/ConstructCli.h"
+
+namespace {
+
+struct TKindCase {
+  const char* Kind;
+  std::vector<std::size_t> Counts;
+};
+
+void PrintTo(const TKindCase& c, std::ostream* out) { *out << c.Kind; }
+
+class GenerateKinds : public ::testing::TestWithParam<TKindCase> {};
+
+struct TUsageCase {
+  std::vector<std::string> Args;
+  const char* Mentions;
+};
+
+}  // namespace
+
+TEST_P(GenerateKinds, WritesTheBodyOfTheDefaults) {
+  TScratchDir dir;
+  const std::string out = dir.File("body.txt");
+  const TCliRun run = RunCli({"generate", GetParam().Kind, "-o", out});
+  if (BodyFilesMissing(run)) GTEST_SKIP() << "body files are not available in this build";
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  TObj body;
+  body.LoadFromFile(out);
+  EXPECT_EQ(ListSizes(body), GetParam().Counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generate, GenerateKinds,
+                         ::testing::Values(TKindCase{"cube", {8, 12, 6, 1}}, TKindCase{"sphere", {144, 272, 128, 1}},
+                                           TKindCase{"cylinder", {32, 48, 18, 1}}, TKindCase{"cone", {33, 64, 34, 2}},
+                                           TKindCase{"simplex", {4, 6, 4, 1}}, TKindCase{"point", {1}},
+                                           TKindCase{"toroid", {256, 512, 256, 1}}),
+                         [](const auto& info) { return std::string(info.param.Kind); });
+
+TEST(GenerateVerb, TakesDimensionsSizeAndDetail) {
+  TScratchDir dir;
+  const std::string out = dir.File("sphere.txt");
+  const TCliRun run = RunCli({"generate", "sphere", "--dim", "4", "--size", "50", "--detail", "16", "-o", out});
+  if (BodyFilesMissing(run)) GTEST_SKIP() << "body files are not available in this build";
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  TObj body;
+  body.LoadFromFile(out);
+  EXPECT_EQ(ListSizes(body), (std::vector<std::size_t>{1296, 3600, 3328, 1024, 1}));
+  EXPECT_NEAR(body.Lists[0][0]->Coords->X[0], 50, 1e-9);
+}
+
+TEST(GenerateVerb, RefusesValuesOutsideTheDialogRanges) {
+  const std::vector<TUsageCase> cases = {
+      {{"generate", "prism"}, "unknown kind"},        {{"generate", "cube", "--dim", "11"}, "--dim"},
+      {{"generate", "cube", "--dim", "-1"}, "--dim"}, {{"generate", "cube", "--size", "15"}, "--size"},
+      {{"generate", "cube", "--size", "0"}, "--size"}, {{"generate", "cube", "--size", "510"}, "--size"},
+      {{"generate", "sphere", "--detail", "6"}, "--detail"},
+      {{"generate", "sphere", "--detail", "260"}, "--detail"},
+      {{"generate", "sphere", "--detail", "0"}, "--detail"}};
+  for (const TUsageCase& c : cases) {
+    TScratchDir dir;
+    std::vector<std::string> args = c.Args;
+    args.insert(args.end(), {"-o", dir.File("never.txt")});
+    const TCliRun run = RunCli(args);
+    EXPECT_EQ(run.Status, 2) << c.Args.back();
+    EXPECT_NE(run.Err.find(c.Mentions), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("never.txt")));
+  }
+}
+
+TEST(GenerateVerb, RefusesABodyTooLargeForMemoryAtOnce) {
+  TScratchDir dir;
+  const TCliRun run =
+      RunCli({"generate", "sphere", "--dim", "10", "--detail", "256", "-o", dir.File("never.txt")});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("elements"), std::string::npos) << run.Err;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("never.txt")));
+}
+
+TEST(GenerateVerb, NeedsAnOutput) {
+  const TCliRun run = RunCli({"generate", "cube"});
+  EXPECT_EQ(run.Status, 2);
+}

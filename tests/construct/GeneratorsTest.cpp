@@ -1,0 +1,208 @@
+#include "construct/Generators.h"
+
+#include <chrono>
+#include <cmath>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "construct/Budget.h"
+#include "model/Errors.h"
+#include "support/ConstructChecks.h"
+
+namespace {
+
+TBodyParams Params(int kind, int n, int s = 100, int detail = 16) {
+  TBodyParams p;
+  p.Kind = kind;
+  p.Dimensions = n;
+  p.Size = s;
+  p.Detail = detail;
+  return p;
+}
+
+struct TGeneratorCase {
+  int Kind;
+  std::vector<std::size_t> Counts;
+};
+
+void PrintTo(const TGeneratorCase& c, std::ostream* out) { *out << BodyKindNames[c.Kind]; }
+
+class ThreeDimensional : public ::testing::TestWithParam<TGeneratorCase> {};
+
+// Restores the machine's memory budget after a test that lowered it.
+struct TBudgetScope {
+  explicit TBudgetScope(std::uint64_t bytes) { SetMemoryBudget(bytes); }
+  ~TBudgetScope() { SetMemoryBudget(0); }
+};
+
+}  // namespace
+
+TEST_P(ThreeDimensional, GivesTheKnownCounts) {
+  TObj body;
+  GenerateBody(body, Params(GetParam().Kind, 3));
+  EXPECT_TRUE(CheckedWithCounts(body, GetParam().Counts)) << BodyKindNames[GetParam().Kind];
+}
+
+INSTANTIATE_TEST_SUITE_P(Generators, ThreeDimensional,
+                         ::testing::Values(TGeneratorCase{0, {8, 12, 6, 1}}, TGeneratorCase{1, {144, 272, 128, 1}},
+                                           TGeneratorCase{2, {32, 48, 18, 1}}, TGeneratorCase{3, {33, 64, 34, 2}},
+                                           TGeneratorCase{4, {4, 6, 4, 1}}, TGeneratorCase{5, {1}},
+                                           TGeneratorCase{6, {256, 512, 256, 1}}),
+                         [](const auto& info) { return std::string(BodyKindNames[info.param.Kind]); });
+
+TEST(Generators, FourSphereOfDetailSixteen) {
+  TObj body;
+  CreateSphere(body, 4, 100, 16);
+  EXPECT_TRUE(CheckedWithCounts(body, {1296, 3600, 3328, 1024, 1}));
+}
+
+// The estimate that the memory budget is checked against is worked out
+// without building; it must match what the generators then build.
+TEST(Generators, EstimateMatchesTheBuiltCounts) {
+  for (int kind = 0; kind < BodyKindCount; ++kind)
+    for (int n = 0; n <= 5; ++n)
+      for (int detail : {4, 8, 12}) {
+        if (n == 5 && detail > 4) continue;
+        TObj body;
+        const TBodyParams params = Params(kind, n, 100, detail);
+        GenerateBody(body, params);
+        const TCounts built = CountsOf(body);
+        const TCounts estimate = GeneratedCounts(params);
+        ASSERT_EQ(built.Dim, estimate.Dim) << BodyKindNames[kind] << " n=" << n;
+        for (int k = 0; k <= built.Dim; ++k)
+          ASSERT_EQ(built.N[k], estimate.N[k]) << BodyKindNames[kind] << " n=" << n << " D=" << detail << " k=" << k;
+        ASSERT_NO_THROW(body.Check()) << BodyKindNames[kind] << " n=" << n;
+      }
+}
+
+TEST(Generators, CubeCornersAreEverySignCombination) {
+  TObj body;
+  CreateCube(body, 3, 100);
+  std::set<std::vector<double>> corners;
+  for (const TElement* v : body.Lists[0]) corners.insert(CoordsOf(v));
+  EXPECT_EQ(corners.size(), 8u);
+  for (const auto& corner : corners)
+    for (double x : corner) EXPECT_EQ(std::fabs(x), 50.0);
+}
+
+TEST(Generators, SphereVerticesLieAtRadiusSize) {
+  for (int n : {2, 3, 4}) {
+    TObj body;
+    CreateSphere(body, n, 100, 8);
+    for (const TElement* v : body.Lists[0]) {
+      double r = 0;
+      for (double x : CoordsOf(v)) r += x * x;
+      ASSERT_NEAR(std::sqrt(r), 100, 1e-9) << "n=" << n;
+    }
+  }
+  TObj circle;
+  CreateSphere(circle, 2, 100, 16);
+  EXPECT_TRUE(CheckedWithCounts(circle, {16, 16, 1}));
+  TObj ball;
+  CreateSphere(ball, 3, 100, 16);
+  int poles = 0;
+  for (const TElement* v : ball.Lists[0]) poles += Near(v, {100, 0, 0}) ? 1 : 0;
+  EXPECT_EQ(poles, 16);
+}
+
+TEST(Generators, SpheresBelowTwoDimensionsAreASegmentAndAPoint) {
+  TObj segment;
+  CreateSphere(segment, 1, 100, 16);
+  ASSERT_TRUE(CheckedWithCounts(segment, {2, 1}));
+  std::set<double> ends{CoordsOf(segment.Lists[0][0])[0], CoordsOf(segment.Lists[0][1])[0]};
+  EXPECT_EQ(ends, (std::set<double>{-100, 100}));
+  TObj point;
+  CreateSphere(point, 0, 100, 16);
+  EXPECT_TRUE(CheckedWithCounts(point, {1}));
+}
+
+TEST(Generators, CylinderAndConeStandOnTheLastAxis) {
+  TObj cylinder;
+  CreateCylinder(cylinder, 3, 100, 16);
+  for (const TElement* v : cylinder.Lists[0]) {
+    EXPECT_NEAR(std::hypot(v->Coords->X[0], v->Coords->X[1]), 50, 1e-9);
+    EXPECT_EQ(std::fabs(v->Coords->X[2]), 50.0);
+  }
+  TObj cone;
+  CreateCone(cone, 3, 100, 16);
+  EXPECT_TRUE(Near(cone.Lists[0].back(), {0, 0, 0}));
+  for (std::size_t i = 0; i + 1 < cone.Lists[0].size(); ++i)
+    EXPECT_EQ(std::fabs(cone.Lists[0][i]->Coords->X[2]), 100.0);
+}
+
+TEST(Generators, SimplexIsRegular) {
+  TObj triangle;
+  CreateSimplex(triangle, 2, 100);
+  ASSERT_TRUE(CheckedWithCounts(triangle, {3, 3, 1}));
+  EXPECT_TRUE(Near(triangle.Lists[0][0], {50, -28.868}, 5e-4));
+  EXPECT_TRUE(Near(triangle.Lists[0][1], {-50, -28.868}, 5e-4));
+  EXPECT_TRUE(Near(triangle.Lists[0][2], {0, 57.735}, 5e-4));
+  for (int n : {3, 6, 10}) {
+    TObj body;
+    CreateSimplex(body, n, 100);
+    EXPECT_EQ(body.Lists[1].size(), static_cast<std::size_t>(n * (n + 1) / 2));
+    for (const TElement* e : body.Lists[1])
+      EXPECT_NEAR(VertexDistance(*e->Bounds[0]->Coords, *e->Bounds[1]->Coords), 100, 1e-9) << "n=" << n;
+  }
+}
+
+TEST(Generators, ToroidTubeCirclesTheFixedAxis) {
+  TObj body;
+  CreateToroid(body, 3, 100, 16);
+  for (const TElement* v : body.Lists[0]) {
+    const double fromAxis = std::hypot(v->Coords->X[0], v->Coords->X[2]);
+    EXPECT_GE(fromAxis, 50 - 1e-9);
+    EXPECT_LE(fromAxis, 150 + 1e-9);
+    EXPECT_LE(std::fabs(v->Coords->X[1]), 50 + 1e-9);
+  }
+}
+
+TEST(Generators, BelowTheirMinimumLeaveAnEmptyBodyOfTheSameDimension) {
+  const std::vector<TBodyParams> cases = {Params(2, 2), Params(3, 2), Params(6, 2), Params(4, 1), Params(4, 0)};
+  for (const TBodyParams& params : cases) {
+    TObj fresh;
+    GenerateBody(fresh, params);
+    EXPECT_TRUE(CheckedWithCounts(fresh, std::vector<std::size_t>(MaxDim + 1, 0))) << BodyKindNames[params.Kind];
+  }
+}
+
+TEST(Generators, UnknownKindLeavesTheBody) {
+  TObj body;
+  CreateCube(body, 2, 100);
+  const std::string before = Snapshot(body);
+  GenerateBody(body, Params(7, 3));
+  EXPECT_EQ(Snapshot(body), before);
+}
+
+TEST(Generators, TooLargeBodiesAreRefusedAtOnceAndLeaveTheBodyEmpty) {
+  TObj body;
+  CreateCube(body, 3, 100);
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    CreateSphere(body, 10, 100, 256);
+    FAIL() << "the sphere was built";
+  } catch (const TRefusedError& e) {
+    EXPECT_NE(std::string(e.what()).find("elements"), std::string::npos) << e.what();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(CheckedWithCounts(body, {0, 0, 0, 0}));
+
+  const TBudgetScope small(static_cast<std::uint64_t>(1000 * BytesPerElement));
+  for (int kind : {1, 2, 3, 6}) {
+    TObj target;
+    EXPECT_THROW(GenerateBody(target, Params(kind, 4)), TRefusedError) << BodyKindNames[kind];
+    EXPECT_TRUE(CheckedWithCounts(target, std::vector<std::size_t>(MaxDim + 1, 0)));
+  }
+  TObj fits;
+  CreateSphere(fits, 3, 100, 16);
+  EXPECT_EQ(Counts(fits).size(), 4u);
+}
+
+TEST(Generators, RefuseDimensionsOutsideTheRange) {
+  for (int n : {-1, 11}) {
+    TObj body;
+    EXPECT_THROW(CreateCube(body, n, 100), TRefusedError);
+    EXPECT_THROW(CreateSphere(body, n, 100, 16), TRefusedError);
+  }
+}
