@@ -17,7 +17,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -42,6 +41,8 @@ inline uint64_t Mix(uint64_t h) {
 // never equal and live in separate cells.
 class TVertexIndex {
 public:
+  TVertexIndex() { Table.assign(64, None); }
+
   // The first survivor equal to v, or nullptr after filing v as a survivor.
   TElement* FindOrAdd(TElement* v) {
     TKey key;
@@ -70,18 +71,16 @@ public:
       key.Cell[i] = lo[i];
     }
 
-    const TSurvivor* best = nullptr;
+    // Survivors are numbered in filing order, which is list order.
+    uint32_t best = None;
     for (;;) {
-      auto found = Cells.find(key);
-      if (found != Cells.end()) {
-        for (const TSurvivor& s : found->second) {
-          if (best && s.Order > best->Order) break;  // Each cell is in filing order.
-          if (ElementsEqual(*s.Element, *v)) {
-            best = &s;
+      const uint32_t cell = FindCell(key, Hash(key));
+      if (cell != None)
+        for (uint32_t s = Cells[cell].Head; s != None && s < best; s = Next[s])
+          if (ElementsEqual(*Survivors[s], *v)) {
+            best = s;
             break;
           }
-        }
-      }
       int i = 0;
       while (i < axes && key.Cell[i] == hi[i]) {
         key.Cell[i] = lo[i];
@@ -90,16 +89,30 @@ public:
       if (i == axes) break;
       ++key.Cell[i];
     }
-    if (best) return best->Element;
+    if (best != None) return Survivors[best];
 
     for (int i = 0; i < axes; ++i) key.Cell[i] = CellOf(v->Coords->X[i]);
-    Cells[key].push_back({NextOrder++, v});
+    const uint64_t hash = Hash(key);
+    uint32_t cell = FindCell(key, hash);
+    const uint32_t s = static_cast<uint32_t>(Survivors.size());
+    Survivors.push_back(v);
+    Next.push_back(None);
+    if (cell == None) {
+      cell = static_cast<uint32_t>(Cells.size());
+      Cells.push_back({key, hash, s, s});
+      if (2 * Cells.size() > Table.size()) Grow();
+      else Place(cell);
+    } else {
+      Next[Cells[cell].Tail] = s;
+      Cells[cell].Tail = s;
+    }
     return nullptr;
   }
 
 private:
+  static constexpr uint32_t None = std::numeric_limits<uint32_t>::max();
   static constexpr int32_t CoordlessCount = std::numeric_limits<int32_t>::min();
-  static constexpr double CellSize = 2.0;
+  static constexpr double CellSize = 4.0;
   // Far cells are clamped into one: the grid only has to be fast for sensible
   // coordinates, and correct for all.
   static constexpr double CellLimit = 35184372088832.0;  // 2^45
@@ -119,20 +132,42 @@ private:
       return true;
     }
   };
-  struct THash {
-    std::size_t operator()(const TKey& k) const {
-      uint64_t h = Mix(static_cast<uint64_t>(static_cast<uint32_t>(k.Count)));
-      for (int i = 0; i < MaxDim; ++i) h = Mix(h ^ static_cast<uint64_t>(k.Cell[i]));
-      return static_cast<std::size_t>(h);
-    }
-  };
-  struct TSurvivor {
-    uint64_t Order;
-    TElement* Element;
+  static uint64_t Hash(const TKey& k) {
+    uint64_t h = Mix(static_cast<uint64_t>(static_cast<uint32_t>(k.Count)));
+    for (int i = 0; i < MaxDim; ++i) h = Mix(h ^ static_cast<uint64_t>(k.Cell[i]));
+    return h;
+  }
+  // A cell with its survivors, linked in filing order.
+  struct TCell {
+    TKey Key;
+    uint64_t Hash;
+    uint32_t Head;
+    uint32_t Tail;
   };
 
-  std::unordered_map<TKey, std::vector<TSurvivor>, THash> Cells;
-  uint64_t NextOrder = 0;
+  uint32_t FindCell(const TKey& key, uint64_t hash) const {
+    const std::size_t mask = Table.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      const uint32_t cell = Table[slot];
+      if (cell == None) return None;
+      if (Cells[cell].Hash == hash && Cells[cell].Key == key) return cell;
+    }
+  }
+  void Place(uint32_t cell) {
+    const std::size_t mask = Table.size() - 1;
+    std::size_t slot = Cells[cell].Hash & mask;
+    while (Table[slot] != None) slot = (slot + 1) & mask;
+    Table[slot] = cell;
+  }
+  void Grow() {
+    Table.assign(Table.size() * 2, None);
+    for (uint32_t cell = 0; cell < Cells.size(); ++cell) Place(cell);
+  }
+
+  std::vector<uint32_t> Table;  // Open addressing into Cells.
+  std::vector<TCell> Cells;
+  std::vector<TElement*> Survivors;
+  std::vector<uint32_t> Next;  // The following survivor in the same cell.
 };
 
 // Finds, among the elements already declared survivors, the first one whose

@@ -1,4 +1,6 @@
-#include "support/SimplifyReference.h"
+// Included by name alone so that the benchmark of Simplify can compile this
+// file into itself to compare against it.
+#include "SimplifyReference.h"
 
 #include <cstring>
 #include <sstream>
