@@ -1,0 +1,32 @@
+#include "cli/SectionVerbsRun.h"
+
+namespace {
+
+struct TCheckRun {
+  const char* Name;
+  const char* File;
+  int Status;
+  const char* Err;  // nullptr: any one line.
+};
+
+class CheckVerb : public ::testing::TestWithParam<TCheckRun> {};
+
+TEST_P(CheckVerb, ExitsWithTheCheckResult) {
+  const TCheckRun& c = GetParam();
+  const TCliRun run = RunCli("check '" + TestData(c.File) + "'");
+  EXPECT_EQ(run.Status, c.Status);
+  EXPECT_EQ(run.Out, "");
+  if (c.Err)
+    EXPECT_EQ(run.Err, c.Err);
+  else
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CheckVerb,
+    ::testing::Values(TCheckRun{"ConsistentIsSilent", "square.body", 0, ""},
+                      TCheckRun{"FirstFaultInItsOwnWords", "check-three-ended-edge.body", 1, "çizgi hatası!\n"},
+                      TCheckRun{"MissingFile", "no-such.body", 2, nullptr}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
