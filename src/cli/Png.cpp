@@ -1,0 +1,53 @@
+#include "cli/Png.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <QBuffer>
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+
+#include "model/Errors.h"
+
+namespace {
+
+QImage ToImage(const TSurface& surface) {
+  const uint32_t bytesPerPixel = surface.BitsPerPixel >> 3;
+  if (!surface.Pixels || bytesPerPixel < 3 || surface.Width == 0 || surface.Height == 0)
+    throw TFileError("cannot make a picture of an empty surface");
+  QImage image(static_cast<int>(surface.Width), static_cast<int>(surface.Height), QImage::Format_RGB888);
+  if (image.isNull()) throw TFileError("out of memory for a picture of this size");
+  for (uint32_t y = 0; y < surface.Height; ++y) {
+    const uint8_t* source = surface.Pixels + static_cast<std::ptrdiff_t>(y) * surface.Pitch;
+    uchar* target = image.scanLine(static_cast<int>(y));
+    for (uint32_t x = 0; x < surface.Width; ++x, source += bytesPerPixel, target += 3) {
+      target[0] = source[2];
+      target[1] = source[1];
+      target[2] = source[0];
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+void WritePng(const TSurface& surface, const std::string& path) {
+  const QImage image = ToImage(surface);
+  if (path == "-") {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw TFileError("cannot encode the picture as PNG");
+    const QByteArray& bytes = buffer.data();
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0)
+      throw TFileError("cannot write to standard output");
+    return;
+  }
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly))
+    throw TFileError("cannot write '" + path + "': " + file.errorString().toStdString());
+  if (!image.save(&file, "PNG") || !file.commit())
+    throw TFileError("cannot write '" + path + "': " + file.errorString().toStdString());
+}
