@@ -1,0 +1,128 @@
+#include "document/Document.h"
+
+#include <algorithm>
+
+#include "geometry/Matrix.h"
+#include "render/Rasteriser.h"
+
+TDocument::TDocument() : BodyPtr(std::make_unique<TObj>()) {}
+
+TDocument::~TDocument() { Close(); }
+
+bool TDocument::AddSection(TDocument* section) {
+  if (static_cast<int>(SectionList.size()) >= MaxSections) return false;
+  SectionList.push_back(section);
+  section->SourceDoc = this;
+  return true;
+}
+
+void TDocument::ResetAxes() {
+  HMode = 0;
+  VMode = 0;
+  const int d = Body().GetDim();
+  if (d > 0) {
+    HAxis1 = d - 1;
+    HAxis2 = 0;
+    VAxis1 = 1;
+    VAxis2 = d - 1;
+    HShiftAxis = d - 1;
+    VShiftAxis = 0;
+  } else {
+    HAxis1 = HAxis2 = VAxis1 = VAxis2 = 0;
+  }
+  if (View) View->Activate();
+}
+
+namespace {
+
+// One part of a drag as a matrix of the body's dimension: a turn in the plane
+// (a1, a2), the identity when the axes coincide or either one lies outside the
+// body (a turn there would touch the translation row or unused entries).
+void DragMatrix(TMatrix& m, int d, int a1, int a2, double amount) {
+  m.Dim = d;
+  if (a1 == a2 || a1 < 0 || a2 < 0 || a1 >= d || a2 >= d)
+    SetIdentity(m);
+  else
+    SetRotation(m, a1, a2, amount);
+}
+
+}  // namespace
+
+void TDocument::ApplyDrag(double horizontal, double vertical) {
+  TObj& body = Body();
+  const int d = body.GetDim();
+  TMatrix h, v;
+  if (HMode == 1) {
+    if (HShiftAxis >= 0 && HShiftAxis < d) body.Position[HShiftAxis] += ShiftScale * horizontal;
+    h.Dim = d;
+    SetIdentity(h);
+  } else {
+    DragMatrix(h, d, HAxis1, HAxis2, horizontal);
+  }
+  if (VMode == 1) {
+    if (VShiftAxis >= 0 && VShiftAxis < d) body.Position[VShiftAxis] += ShiftScale * vertical;
+    v.Dim = d;
+    SetIdentity(v);
+  } else {
+    DragMatrix(v, d, VAxis1, VAxis2, vertical);
+  }
+  Multiply(h, v);
+  body.Transform(h);
+  Redraw(true);
+}
+
+void TDocument::Redraw(bool recompute) {
+  if (!View) return;
+  TSurface* surface = View->BackSurface();
+  if (!surface) return;
+  const bool withSections = recompute && UpdateSections;
+  if (recompute) {
+    if (UpdateSections) {
+      const std::size_t count = SectionList.size();
+      for (std::size_t i = 0; i < count; ++i) {
+        TDocument* section = SectionList[i];
+        Body().SectionInto(section->BodySlot(), section->Body().GetDim());
+        section->Redraw(true);
+      }
+    }
+    Body().Project(2);
+  }
+  FillSurface(*surface, 0xFFFFFF);
+  if (auto state = BeginDrawing(*surface)) {
+    Body().DrawEdges(*state, false);
+    if (withSections)
+      for (TDocument* section : SectionList) section->Body().DrawEdges(*state, true);
+    EndDrawing(*state);
+  }
+  View->Present();
+}
+
+void TDocument::MouseDown(bool leftButton, int x, int y) {
+  if (!leftButton) return;
+  Dragging = !Dragging;
+  LastX = x;
+  LastY = y;
+}
+
+void TDocument::MouseUp(bool leftButton) {
+  if (leftButton) Dragging = false;
+}
+
+void TDocument::MouseMove(int x, int y) {
+  if (!Dragging) return;
+  ApplyDrag((x - LastX) / PixelsPerRadian, (y - LastY) / PixelsPerRadian);
+  LastX = x;
+  LastY = y;
+}
+
+void TDocument::Close() {
+  View = nullptr;
+  for (TDocument* section : SectionList) section->SourceDoc = nullptr;
+  SectionList.clear();
+  if (SourceDoc) {
+    auto& list = SourceDoc->SectionList;
+    const auto slot = std::find(list.begin(), list.end(), this);
+    if (slot != list.end()) list.erase(slot);
+    SourceDoc = nullptr;
+  }
+}
