@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   surface.BitsPerPixel = 24;
   body.Project(2);
   FillSurface(surface, 0xFFFFFF);
-  if (auto state = BeginDrawing(surface)) {
-    body.DrawEdges(*state, false);
+  if (TDrawState state; BeginDrawing(state, surface)) {
+    body.DrawEdges(state, false);
     target->Project(2);
-    target->DrawEdges(*state, true);
-    EndDrawing(*state);
+    target->DrawEdges(state, true);
+    EndDrawing(state);
   }
 
   body.Simplify();

@@ -45,10 +45,10 @@ void Draw(TObj& body) {
   surface.BitsPerPixel = 32;
   body.Project(2);
   FillSurface(surface, 0xFFFFFF);
-  if (auto state = BeginDrawing(surface)) {
-    body.DrawEdges(*state, false);
-    body.DrawEdges(*state, true);
-    EndDrawing(*state);
+  if (TDrawState state; BeginDrawing(state, surface)) {
+    body.DrawEdges(state, false);
+    body.DrawEdges(state, true);
+    EndDrawing(state);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geometry/Matrix.h"
-#include "render/Rasteriser.h"
+#include "render/Frame.h"
 
 TDocument::TDocument() : BodyPtr(std::make_unique<TObj>()) {}
 
@@ -87,13 +87,10 @@ void TDocument::Redraw(bool recompute) {
     }
     Body().Project(2);
   }
-  FillSurface(*surface, 0xFFFFFF);
-  if (auto state = BeginDrawing(*surface)) {
-    Body().DrawEdges(*state, false);
-    if (withSections)
-      for (TDocument* section : SectionList) section->Body().DrawEdges(*state, true);
-    EndDrawing(*state);
-  }
+  std::vector<const TObj*> overlays;
+  if (withSections)
+    for (TDocument* section : SectionList) overlays.push_back(&section->Body());
+  RenderFrame(*surface, Body(), overlays);
   View->Present();
 }
 

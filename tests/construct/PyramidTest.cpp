@@ -62,7 +62,9 @@ TEST_P(PyramidCases, ConesFollowTheBaseInOrder) {
     for (std::size_t i = 0; i < base[k].size(); ++i) {
       TElement* e = base[k][i];
       EXPECT_EQ(body->Lists[k][i], e);
-      if (k == 0) EXPECT_EQ(CoordsOf(e).back(), 0.0);
+      if (k == 0) {
+        EXPECT_EQ(CoordsOf(e).back(), 0.0);
+      }
       TElement* cone = body->Lists[k + 1][base[k + 1].size() + i];
       TBounds expected{e};
       if (k == 0) expected.push_back(apex);
