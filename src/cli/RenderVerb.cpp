@@ -1,4 +1,4 @@
-// tessarim-cli render IN -o OUT.png [--size WxH] [--position x0,x1,...]
+// tessarim-cli render IN -o OUT.png [--size WxH] [--position x0,x1,...] [--section K ...]
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -15,6 +15,7 @@ struct TRenderOptions {
   std::string Output;
   std::string Size = "800x600";
   std::string Position;
+  std::vector<int> Sections;
 };
 
 // The largest side of a picture; QImage and PNG readers handle this comfortably.
@@ -46,9 +47,25 @@ void Render(const TRenderOptions& options) {
 
   const std::unique_ptr<TObj> body = ReadBody(options.Input);
   for (std::size_t i = 0; i < position.size(); ++i) body->Position[i] = position[i];
+
+  // Each section is cut from the body with its position and projected with its
+  // own position and view, as a live section document is; it is then drawn
+  // bold red over the body.
+  std::vector<std::unique_ptr<TObj>> sections;
+  std::vector<const TObj*> overlays;
+  for (int dimension : options.Sections) {
+    if (dimension < 0 || dimension >= body->GetDim())
+      throw TUsageError("--section: a section of this body needs a dimension from 0 to " +
+                        std::to_string(body->GetDim() - 1) + ", not " + std::to_string(dimension));
+    auto section = std::make_unique<TObj>();
+    body->SectionInto(section, dimension);
+    section->Project(2);
+    overlays.push_back(section.get());
+    sections.push_back(std::move(section));
+  }
   body->Project(2);
   TPixelBuffer picture(width, height, 24);
-  RenderFrame(picture.Surface, *body);
+  RenderFrame(picture.Surface, *body, overlays);
   WritePng(picture.Surface, options.Output);
 }
 
@@ -62,6 +79,10 @@ const bool registered = RegisterVerb([](CLI::App& app) {
   verb->add_option("--size", options->Size, "Picture size WIDTHxHEIGHT (default 800x600)");
   verb->add_option("--position", options->Position,
                    "Position vector x0,x1,... added to the coordinates before projecting");
+  verb->add_option("--section", options->Sections,
+                   "Cut a section down to this dimension and draw it bold red over the body (repeatable)")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   verb->callback([options] { Render(*options); });
 });
 

@@ -73,3 +73,28 @@ TEST_F(RenderVerb, RefusesBadArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+QRgb Red() { return qRgb(255, 0, 0); }
+
+TEST_F(RenderVerb, DrawsSectionsBoldRedOverTheBody) {
+  const std::string cube = std::string(TESSARIM_TEST_DATA) + "/section-cube.body";
+  ASSERT_EQ(RunCli("render " + cube + " -o " + Output + " --section 2"), 0);
+  QImage picture(QString::fromStdString(Output));
+  // The cut of the centred cube of side 100 is the square (+-50, +-50), drawn
+  // with its own projection around the centre (400, 300), two pixels wide.
+  EXPECT_EQ(picture.pixel(400, 250), Red());
+  EXPECT_EQ(picture.pixel(400, 251), Red());
+  EXPECT_EQ(picture.pixel(350, 300), Red());
+  EXPECT_EQ(picture.pixel(400, 300), White());
+
+  // Shifted past the cube along its last axis, the cut is empty.
+  ASSERT_EQ(RunCli("render " + cube + " -o " + Output + " --section 2 --position 0,0,60"), 0);
+  picture.load(QString::fromStdString(Output));
+  EXPECT_EQ(picture.pixel(400, 250), White());
+
+  EXPECT_EQ(RunCli("render " + cube + " -o " + Output + " --section 3"), 2);
+}
+
+}  // namespace
