@@ -255,7 +255,7 @@ public:
   std::map<std::string, double> Medians;  // Name without "_median" -> ns per frame.
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.aggregate_name == "median") Medians[run.run_name.str()] = run.GetAdjustedRealTime();
+      if (run.aggregate_name == "median") Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
 };
