@@ -252,7 +252,7 @@ void FloorStore(benchmark::State& state, TWorkload* w) {
 // Collects the median of every benchmark for the table at the end.
 class TMedianReporter : public benchmark::ConsoleReporter {
 public:
-  std::map<std::string, double> Medians;  // Name without "_median" -> ns per frame.
+  std::map<std::string, double> Medians;  // Benchmark name -> median time per frame.
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.aggregate_name == "median") Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
     bool any = false;
     for (int m = 0; m < 5; ++m) {
       const auto found = reporter.Medians.find(w->Name + "/" + methods[m]);
-      t[m] = found == reporter.Medians.end() ? NAN : found->second / 1000.0;
+      t[m] = found == reporter.Medians.end() ? NAN : found->second;  // Microseconds, the unit of every benchmark.
       any = any || found != reporter.Medians.end();
     }
     if (!any) continue;
