@@ -5,6 +5,7 @@
 #include "render/Rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -24,84 +25,132 @@ int64_t MulDivTrunc(int64_t a, int64_t b, int64_t c) {
   return static_cast<int64_t>(static_cast<__int128>(a) * b / c);
 }
 
-inline void Store(uint8_t* p, const uint8_t* bgr) {
-  std::memcpy(p, bgr, 2);
-  p[2] = bgr[2];
+// A pixel's colour as it is stored: blue and green as one 16-bit store, red as
+// one byte.
+struct TColour {
+  uint16_t BlueGreen;
+  uint8_t Red;
+
+  // Built with arithmetic rather than through bytes in memory: a 16-bit load
+  // of two bytes just stored one by one stalls on store forwarding.
+  TColour(uint8_t red, uint8_t green, uint8_t blue)
+      : BlueGreen(std::endian::native == std::endian::little ? uint16_t(blue | green << 8)
+                                                             : uint16_t(blue << 8 | green)),
+        Red(red) {}
+};
+
+inline void Store(uint8_t* p, TColour colour) {
+  std::memcpy(p, &colour.BlueGreen, 2);
+  p[2] = colour.Red;
 }
 
 // One line prepared for stepping: the first pixel, the byte steps along the
-// major and the minor axis, the number of pixels and the error terms.
+// major and the minor axis, the lengths along both axes.
 struct TSteps {
   uint8_t* First;
   std::ptrdiff_t Major;
   std::ptrdiff_t Minor;
-  int64_t Count;
-  int64_t Error;
-  int64_t IncStraight;
-  int64_t IncDiagonal;
+  int64_t MajorLength;  // Pixels - 1.
+  int64_t MinorLength;
 };
 
-// The thin line. An error below 0 takes the straight step, any other the
-// diagonal one; both candidates are formed before the choice so that the loop
-// carries no branch and a short dependency chain.
-inline void ThinLoop(const TSteps& s, const uint8_t* bgr) {
+// The midpoint rule takes a minor step after pixel i when its error term
+// 2m(i+1) - M - 2M k_i (M, m the major and minor lengths, k_i the minor steps
+// so far) is not negative. Solved for k, the minor offset of pixel i is
+// floor((M + 2 m i) / 2M) = floor(1/2 + i m / M), ties rounding up. A 32.32
+// fixed-point sum that starts at exactly 1/2 and grows by a slope s >= m / M
+// gives that floor as long as its excess after i <= M steps, i (s - m / M),
+// stays below the gap of at least 1 / 2M between 1/2 + i m / M and the next
+// whole number, that is while 2 M^2 (s - m / M) < 2^32 (in units of 2^-32).
+// The slope below keeps the excess under 1 unit up to FixedPointLimit and
+// under 1.02 units for M <= ReciprocalLimit. So every pixel's address follows
+// from i alone, and no branch depends on an error term.
+constexpr int64_t FixedPointLimit = 46340;  // 2 * 46340^2 < 2^32.
+
+// 2^48 / M rounded up, for the short lines that make up most frames: a
+// multiplication in place of a division of 64-bit integers.
+constexpr int64_t ReciprocalLimit = 1024;
+struct TReciprocals {
+  uint64_t Of[ReciprocalLimit + 1] = {};
+  constexpr TReciprocals() {
+    for (uint64_t m = 1; m <= ReciprocalLimit; ++m) Of[m] = ((uint64_t{1} << 48) + m - 1) / m;
+  }
+};
+constexpr TReciprocals Reciprocals;
+
+// m / M in 32.32 fixed point, never below the exact value; with the table the
+// excess is below 1 + M / 2^16 < 1.02 units of 2^-32, with the division below 1.
+inline uint64_t FixedSlope(int64_t majorLength, int64_t minorLength) {
+  const auto major = static_cast<uint64_t>(majorLength), minor = static_cast<uint64_t>(minorLength);
+  if (majorLength <= ReciprocalLimit) return (minor * Reciprocals.Of[major] + 0xFFFF) >> 16;
+  return ((minor << 32) + major - 1) / major;
+}
+
+}  // namespace
+
+int64_t SteppedMinorOffset(int64_t majorLength, int64_t minorLength, int64_t i) {
+  const uint64_t offset = (uint64_t{1} << 31) + static_cast<uint64_t>(i) * FixedSlope(majorLength, minorLength);
+  return static_cast<int64_t>(offset >> 32);
+}
+
+namespace {
+
+void ThinFixed(const TSteps& s, TColour colour) {
+  const uint64_t slope = FixedSlope(s.MajorLength, s.MinorLength);
+  uint64_t offset = uint64_t{1} << 31;
   uint8_t* p = s.First;
-  int64_t error = s.Error;
-  const std::ptrdiff_t diagonal = s.Major + s.Minor;
-  for (int64_t n = s.Count; n > 0; --n) {
-    Store(p, bgr);
-    const bool straight = error < 0;
-    const int64_t straightError = error + s.IncStraight;
-    const int64_t diagonalError = error + s.IncDiagonal;
-    error = straight ? straightError : diagonalError;
-    p += straight ? s.Major : diagonal;
+  for (int64_t n = s.MajorLength; n >= 0; --n) {
+    Store(p + static_cast<std::ptrdiff_t>(offset >> 32) * s.Minor, colour);
+    p += s.Major;
+    offset += slope;
   }
 }
 
-// The bold line whose blocks all lie on the surface: at every pixel the block
-// (x, y), (x, y + 1), (x + 1, y + 1), (x + 1, y).
-inline void BoldLoop(const TSteps& s, std::ptrdiff_t pitch, std::ptrdiff_t bytesPerPixel,
-                     const uint8_t* bgr) {
+void BoldFixed(const TSteps& s, std::ptrdiff_t pitch, std::ptrdiff_t bytesPerPixel, TColour colour) {
+  const uint64_t slope = FixedSlope(s.MajorLength, s.MinorLength);
+  uint64_t offset = uint64_t{1} << 31;
   uint8_t* p = s.First;
-  int64_t error = s.Error;
-  const std::ptrdiff_t diagonal = s.Major + s.Minor;
-  for (int64_t n = s.Count; n > 0; --n) {
-    Store(p, bgr);
-    Store(p + pitch, bgr);
-    Store(p + pitch + bytesPerPixel, bgr);
-    Store(p + bytesPerPixel, bgr);
-    const bool straight = error < 0;
-    const int64_t straightError = error + s.IncStraight;
-    const int64_t diagonalError = error + s.IncDiagonal;
-    error = straight ? straightError : diagonalError;
-    p += straight ? s.Major : diagonal;
+  for (int64_t n = s.MajorLength; n >= 0; --n) {
+    // The 2 x 2 block whose top left is the current pixel.
+    uint8_t* q = p + static_cast<std::ptrdiff_t>(offset >> 32) * s.Minor;
+    Store(q, colour);
+    Store(q + pitch, colour);
+    Store(q + pitch + bytesPerPixel, colour);
+    Store(q + bytesPerPixel, colour);
+    p += s.Major;
+    offset += slope;
   }
 }
 
-// The bold line that touches the right or the bottom border: the block's
-// pixels beyond them are dropped. It follows the pixel coordinates as well.
-void BoldLoopAtBorder(const TSteps& s, const TDrawState& state, int32_t x, int32_t y, int32_t majorX,
-                      int32_t majorY, int32_t minorX, int32_t minorY, const uint8_t* bgr) {
+// The error-term loop as written, for lines too long for the fixed-point sum
+// and for bold lines on the right or bottom border, whose block pixels beyond
+// the border are dropped (it follows the pixel coordinates for that).
+void StepByError(const TSteps& s, const TDrawState& state, bool bold, int32_t x, int32_t y, int32_t majorX,
+                 int32_t majorY, int32_t minorX, int32_t minorY, TColour colour) {
   const std::ptrdiff_t pitch = state.Pitch;
   const std::ptrdiff_t bytesPerPixel = state.BytesPerPixel;
   const auto lastX = static_cast<int32_t>(state.Width) - 1;
   const auto lastY = static_cast<int32_t>(state.Height) - 1;
+  const int64_t incStraight = 2 * s.MinorLength;
+  const int64_t incDiagonal = 2 * (s.MinorLength - s.MajorLength);
+  int64_t error = 2 * s.MinorLength - s.MajorLength;
   uint8_t* p = s.First;
-  int64_t error = s.Error;
-  for (int64_t n = s.Count; n > 0; --n) {
-    const bool right = x < lastX;
-    const bool below = y < lastY;
-    Store(p, bgr);
-    if (below) Store(p + pitch, bgr);
-    if (below && right) Store(p + pitch + bytesPerPixel, bgr);
-    if (right) Store(p + bytesPerPixel, bgr);
+  for (int64_t n = s.MajorLength; n >= 0; --n) {
+    Store(p, colour);
+    if (bold) {
+      const bool right = x < lastX;
+      const bool below = y < lastY;
+      if (below) Store(p + pitch, colour);
+      if (below && right) Store(p + pitch + bytesPerPixel, colour);
+      if (right) Store(p + bytesPerPixel, colour);
+    }
     if (error < 0) {
-      error += s.IncStraight;
+      error += incStraight;
       p += s.Major;
       x += majorX;
       y += majorY;
     } else {
-      error += s.IncDiagonal;
+      error += incDiagonal;
       p += s.Major + s.Minor;
       x += majorX + minorX;
       y += majorY + minorY;
@@ -110,8 +159,8 @@ void BoldLoopAtBorder(const TSteps& s, const TDrawState& state, int32_t x, int32
 }
 
 // Draws a line whose ends lie on the surface.
-void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                const uint8_t* bgr, bool bold) {
+void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColour colour,
+                bool bold) {
   const std::ptrdiff_t bytesPerPixel = state.BytesPerPixel;
   const std::ptrdiff_t pitch = state.Pitch;
   const int64_t dx = std::abs(int64_t{x2} - x1);
@@ -124,10 +173,8 @@ void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int
       std::swap(x1, x2);
       std::swap(y1, y2);
     }
-    s.IncStraight = 2 * dy;
-    s.IncDiagonal = 2 * (dy - dx);
-    s.Error = 2 * dy - dx;
-    s.Count = dx + 1;
+    s.MajorLength = dx;
+    s.MinorLength = dy;
     s.Major = bytesPerPixel;
     s.Minor = y1 < y2 ? pitch : -pitch;
     majorX = 1, majorY = 0, minorX = 0, minorY = y1 < y2 ? 1 : -1;
@@ -137,27 +184,25 @@ void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int
       std::swap(x1, x2);
       std::swap(y1, y2);
     }
-    s.IncStraight = 2 * dx;
-    s.IncDiagonal = 2 * (dx - dy);
-    s.Error = 2 * dx - dy;
-    s.Count = dy + 1;
+    s.MajorLength = dy;
+    s.MinorLength = dx;
     s.Major = pitch;
     s.Minor = x1 < x2 ? bytesPerPixel : -bytesPerPixel;
     majorX = 0, majorY = 1, minorX = x1 < x2 ? 1 : -1, minorY = 0;
   }
   s.First = state.Pixels + x1 * bytesPerPixel + y1 * pitch;
-  if (!bold) {
-    ThinLoop(s, bgr);
-  } else if (std::max(x1, x2) < static_cast<int32_t>(state.Width) - 1 &&
-             std::max(y1, y2) < static_cast<int32_t>(state.Height) - 1) {
-    BoldLoop(s, pitch, bytesPerPixel, bgr);
-  } else {
-    BoldLoopAtBorder(s, state, x1, y1, majorX, majorY, minorX, minorY, bgr);
-  }
+  const bool blocksInside = std::max(x1, x2) < static_cast<int32_t>(state.Width) - 1 &&
+                            std::max(y1, y2) < static_cast<int32_t>(state.Height) - 1;
+  if (s.MajorLength > FixedPointLimit || (bold && !blocksInside))
+    StepByError(s, state, bold, x1, y1, majorX, majorY, minorX, minorY, colour);
+  else if (bold)
+    BoldFixed(s, pitch, bytesPerPixel, colour);
+  else
+    ThinFixed(s, colour);
 }
 
 inline void DrawLineOn(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                       const uint8_t* bgr, bool bold) {
+                       TColour colour, bool bold) {
   const uint32_t width = state.Width;
   const uint32_t height = state.Height;
   // A line wholly inside comes out of the clipper unchanged (its ends at most
@@ -165,7 +210,7 @@ inline void DrawLineOn(const TDrawState& state, int32_t x1, int32_t y1, int32_t 
   const bool inside = static_cast<uint32_t>(x1) < width && static_cast<uint32_t>(x2) < width &&
                       static_cast<uint32_t>(y1) < height && static_cast<uint32_t>(y2) < height;
   if (!inside && !ClipLine(width, height, x1, y1, x2, y2)) return;
-  RasterLine(state, x1, y1, x2, y2, bgr, bold);
+  RasterLine(state, x1, y1, x2, y2, colour, bold);
 }
 
 // Converts one screen coordinate to a pixel coordinate around the centre,
@@ -191,9 +236,8 @@ inline void DrawEdgeOn(const TDrawState& state, const TElement& edge, bool bold)
   if (!edge.HasBounds || edge.Bounds.size() < 2) return;
   int32_t x1, y1, x2, y2;
   if (!EndPixel(state, edge.Bounds[0], x1, y1) || !EndPixel(state, edge.Bounds[1], x2, y2)) return;
-  static constexpr uint8_t boldRed[3] = {0, 0, 255};
-  const uint8_t bgr[3] = {edge.Color[2], edge.Color[1], edge.Color[0]};
-  DrawLineOn(state, x1, y1, x2, y2, bold ? boldRed : bgr, bold);
+  const TColour colour = bold ? TColour(255, 0, 0) : TColour(edge.Color[0], edge.Color[1], edge.Color[2]);
+  DrawLineOn(state, x1, y1, x2, y2, colour, bold);
 }
 
 }  // namespace
@@ -303,8 +347,7 @@ void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
               uint8_t green, uint8_t blue, bool bold) {
   if (!state.Writable) return;
   if (bold) red = 255, green = 0, blue = 0;
-  const uint8_t bgr[3] = {blue, green, red};
-  DrawLineOn(state, x1, y1, x2, y2, bgr, bold);
+  DrawLineOn(state, x1, y1, x2, y2, TColour(red, green, blue), bold);
 }
 
 void DrawEdge(TDrawState& state, const TElement& edge, bool bold) {
@@ -313,5 +356,30 @@ void DrawEdge(TDrawState& state, const TElement& edge, bool bold) {
 
 void TObj::DrawEdges(TDrawState& state, bool bold) const {
   if (!state.Writable) return;
-  for (const TElement* edge : Lists[1]) DrawEdgeOn(state, *edge, bold);
+  // Reaching an edge's screen positions takes four dependent loads (edge,
+  // boundary list, vertex, Screen vector), and the clear before a drawing has
+  // pushed them out of the nearer caches. The loop therefore prefetches them
+  // in stages, a few edges ahead each, so that the misses overlap.
+  const TElementList& edges = Lists[1];
+  const std::size_t count = edges.size();
+  constexpr std::size_t step = 4;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 4 * step < count) __builtin_prefetch(edges[i + 4 * step]);
+    if (i + 3 * step < count) __builtin_prefetch(edges[i + 3 * step]->Bounds.data());
+    if (i + 2 * step < count) {
+      const TBounds& bounds = edges[i + 2 * step]->Bounds;
+      if (bounds.size() >= 2) {
+        __builtin_prefetch(bounds[0]);
+        __builtin_prefetch(bounds[1]);
+      }
+    }
+    if (i + step < count) {
+      const TBounds& bounds = edges[i + step]->Bounds;
+      if (bounds.size() >= 2 && bounds[0] && bounds[1]) {
+        __builtin_prefetch(bounds[0]->Screen.get());
+        __builtin_prefetch(bounds[1]->Screen.get());
+      }
+    }
+    DrawEdgeOn(state, *edges[i], bold);
+  }
 }

@@ -1,6 +1,7 @@
 #include "render/Rasteriser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -113,6 +114,34 @@ TEST(DrawLine, MatchesTheWrittenAlgorithmOnRandomLines) {
         EXPECT_EQ(drawn.size(), std::size_t(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1));
       }
     }
+  }
+}
+
+// The fast stepping computes each pixel's minor offset from a fixed-point
+// slope; it must agree with the midpoint rule for every line it is used on.
+TEST(DrawLine, FixedPointStepsFollowTheMidpointRule) {
+  auto check = [](int64_t major, int64_t minor) {
+    for (int64_t i = 0; i <= major; ++i)
+      if (SteppedMinorOffset(major, minor, i) != (major + 2 * minor * i) / (2 * major)) {
+        ADD_FAILURE() << "length " << major << ", minor " << minor << ", pixel " << i;
+        return;
+      }
+  };
+  for (int64_t major = 1; major <= 200; ++major)
+    for (int64_t minor = 0; minor <= major; ++minor) check(major, minor);
+  std::mt19937 random(7);
+  for (int64_t major : {1000, 1023, 1024, 1025, 4096, 20000, 46339, 46340}) {
+    for (int64_t minor : {int64_t{0}, int64_t{1}, major / 2, major / 3, major - 1, major}) check(major, minor);
+    for (int n = 0; n < 20; ++n) check(major, std::uniform_int_distribution<int64_t>(0, major)(random));
+  }
+}
+
+// Lines longer than the fixed-point stepping covers take the error-term loop.
+TEST(DrawLine, LongLinesMatchTheWrittenAlgorithm) {
+  for (const auto& [x1, y1, x2, y2] : {std::array<int32_t, 4>{0, 0, 46999, 3}, {46999, 0, 2, 3},
+                                       {0, 3, 46341, 1}, {100, 1, 46441, 2}, {5, 0, 46345, 3}}) {
+    EXPECT_EQ(DrawOnWhite(47000, 4, x1, y1, x2, y2), ReferenceLine(47000, 4, x1, y1, x2, y2));
+    EXPECT_EQ(DrawOnWhite(47000, 4, x1, y1, x2, y2, true), ReferenceLine(47000, 4, x1, y1, x2, y2, true));
   }
 }
 
