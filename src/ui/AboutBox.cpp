@@ -34,7 +34,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   Description = AddLabel(Panel1, QStringLiteral("Description"),
                          QStringLiteral("On boyuta kadar politoplar"), 88, 32);
   Licence = AddLabel(Panel1, QStringLiteral("Licence"), QStringLiteral("Lisans: MIT"), 88, 48);
-  Version = new QLabel(QStringLiteral(TESSARIM_VERSION), Panel1);
+  Version = new QLabel(QStringLiteral("v" TESSARIM_VERSION), Panel1);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setGeometry(8, 52, 49, 19);
   Version->setWordWrap(true);

@@ -67,7 +67,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() {
+  // The area still reports activations while QWidget's destructor closes its
+  // windows, when this object is no longer a TMainForm.
   MdiArea->viewport()->removeEventFilter(this);
+  disconnect(MdiArea, nullptr, this, nullptr);
 }
 
 QAction* TMainForm::AddAction(const char* name, const char* caption, const char* shortcut,

@@ -105,16 +105,24 @@ int main(int argc, char** argv) {
   form.TileDocuments(TMainForm::TTiling::Columns);
   Settle();
 
-  const QRect around = form.frameGeometry().adjusted(0, 0, 40, 260);
   for (QMenu* menu : {form.Cisim1, form.Dzen1, form.Pencere1}) {
     form.MainMenu1->setActiveAction(menu->menuAction());
     Settle();
-    Save(Grab(around), dir, QStringLiteral("menu-") + menu->objectName());
+    Save(Grab(form.frameGeometry().united(menu->geometry())), dir,
+         QStringLiteral("menu-") + menu->objectName());
     menu->hide();
     Settle();
   }
 
   ShootDialog(form.CreatorForm, dir, QStringLiteral("creator"));
+  // The new-body dialog where it opens, over the frame.
+  form.CreatorForm->show();
+  form.CreatorForm->activateWindow();
+  Settle();
+  Save(Grab(form.frameGeometry().united(form.CreatorForm->frameGeometry())), dir,
+       QStringLiteral("creator-over-frame"));
+  form.CreatorForm->hide();
+  Settle();
   ShootDialog(form.RotateForm, dir, QStringLiteral("rotate"));
   form.RotPlanesForm->HGroup->SetItemIndex(1);
   form.RotPlanesForm->HGroupClick();
