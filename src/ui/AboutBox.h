@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The about box: the program's icon, name, what it does, its version and
+// licence.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  QFrame* Panel1;
+  QLabel* ProgramIcon;
+  QLabel* ProductName;
+  QLabel* Description;
+  QLabel* Licence;
+  QLabel* Version;
+  QPushButton* OKButton;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+};

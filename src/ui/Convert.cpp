@@ -1,0 +1,35 @@
+#include "ui/Convert.h"
+
+#include <QLocale>
+
+#include "model/Errors.h"
+
+namespace {
+
+QLocale UserLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+}  // namespace
+
+int StrToInt(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok, 10);
+  if (!ok) throw TError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+  return value;
+}
+
+double StrToFloat(const QString& text) {
+  bool ok = false;
+  const double value = UserLocale().toDouble(text.trimmed(), &ok);
+  if (!ok) {
+    throw TError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+  }
+  return value;
+}
+
+QString FloatToStr(double value) {
+  return UserLocale().toString(value, 'g', 15);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The text-to-number conversions of the user interface. They follow the
+// user's locale for the decimal separator, accept surrounding blanks and no
+// digit grouping, and throw TError with the sentence the error box shows.
+
+// A decimal integer with an optional sign. Throws TError
+// "'<text>' is not a valid integer value".
+int StrToInt(const QString& text);
+
+// A real number with an optional sign and exponent, in the user's locale.
+// Throws TError "'<text>' is not a valid floating point value".
+double StrToFloat(const QString& text);
+
+// The shortest general text of a real with up to 15 significant digits, in the
+// user's locale and without digit grouping ("12", "12.5", "1e-05").
+QString FloatToStr(double value);

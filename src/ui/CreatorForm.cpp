@@ -1,0 +1,79 @@
+#include "ui/CreatorForm.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/CommandRunner.h"
+#include "ui/DialogSupport.h"
+#include "ui/SpinEdit.h"
+
+TCreatorForm::TCreatorForm(QWidget* parent) : QDialog(parent) {
+  SetUpDialog(*this, QStringLiteral("CreatorForm"), QStringLiteral("Yeni cisim..."), 225, 167, 211,
+              294);
+
+  Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Boyut sayısı:"), 8, 8);
+  Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Büyüklük:"), 8, 48);
+  Label3 = AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Detay:"), 8, 88);
+  Label4 = AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Cisim:"), 96, 8);
+
+  auto makeUpDown = [this](const char* name, const char* edit, int minimum, int maximum, int step,
+                           int value, int top) {
+    auto* upDown = new TSpinEdit(QString::fromLatin1(name), QString::fromLatin1(edit), minimum,
+                                 maximum, step, value, this);
+    upDown->setGeometry(8, top, 80, 21);
+    // The values change only with the arrows.
+    upDown->SetEditReadOnly(true);
+    return upDown;
+  };
+  DimCountUpDown = makeUpDown("DimCountUpDown", "Edit1", 0, MaxDim, 1, 3, 24);
+  SizeUpDown = makeUpDown("SizeUpDown", "Edit2", 10, 500, 10, 100, 64);
+  DetailUpDown = makeUpDown("DetailUpDown", "Edit3", 4, 256, 4, 16, 104);
+
+  ObjListBox = new QListWidget(this);
+  ObjListBox->setObjectName(QStringLiteral("ObjListBox"));
+  ObjListBox->setGeometry(96, 24, 121, 101);
+  ObjListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (const char* caption : BodyKindCaptions) ObjListBox->addItem(QString::fromUtf8(caption));
+
+  OkBtn = AddButton(this, QStringLiteral("OkBtn"), QStringLiteral("&Tamam"), 64, 133, 73, 25,
+                    TButtonKind::Default);
+  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), QStringLiteral("İptal"), 144, 133, 73, 25);
+  // The dialog closes with OK also when the generator fails: its message has
+  // been shown and the body is what the generator left.
+  connect(OkBtn, &QPushButton::clicked, this, [this] {
+    RunCommand(this, [this] { OkBtnClick(); });
+    accept();
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  setTabOrder(DimCountUpDown, SizeUpDown);
+  setTabOrder(SizeUpDown, DetailUpDown);
+  setTabOrder(DetailUpDown, ObjListBox);
+  setTabOrder(ObjListBox, OkBtn);
+  setTabOrder(OkBtn, CancelBtn);
+
+  FormCreate();
+}
+
+void TCreatorForm::FormCreate() {
+  ObjListBox->setCurrentRow(0);
+  // The list has the focus when the dialog first opens; later it keeps
+  // whatever had the focus when it closed.
+  ObjListBox->setFocus();
+}
+
+TBodyParams TCreatorForm::Params() const {
+  TBodyParams params;
+  params.Kind = ObjListBox->currentRow();
+  params.Dimensions = DimCountUpDown->value();
+  params.Size = SizeUpDown->value();
+  params.Detail = DetailUpDown->value();
+  return params;
+}
+
+void TCreatorForm::OkBtnClick() {
+  if (!Target) return;
+  TWaitCursor wait;
+  GenerateBody(*Target, Params());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+#include "construct/Generators.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TObj;
+class TSpinEdit;
+
+// The new-body dialog: the kind of body from a list and its number of
+// dimensions, size and detail with up-downs. OK builds the body into Target
+// (under the wait cursor) before the dialog closes; Cancel leaves it alone.
+class TCreatorForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TCreatorForm(QWidget* parent = nullptr);
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  // 0 .. 10, step 1; its read-only edit is Edit1.
+  TSpinEdit* DimCountUpDown;
+  // 10 .. 500, step 10; its read-only edit is Edit2.
+  TSpinEdit* SizeUpDown;
+  // 4 .. 256, step 4; its read-only edit is Edit3.
+  TSpinEdit* DetailUpDown;
+  QListWidget* ObjListBox;
+  QPushButton* OkBtn;
+  QPushButton* CancelBtn;
+
+  // The body that OK fills; set by the command that shows the dialog. Not owned.
+  TObj* Target = nullptr;
+
+  // The parameters that the controls show now.
+  TBodyParams Params() const;
+
+  // Runs the generator of the selected kind on Target under the wait cursor.
+  // Throws what the generator throws (the cursor is restored first).
+  void OkBtnClick();
+
+private:
+  void FormCreate();
+};

@@ -1,0 +1,45 @@
+#include "ui/DialogSupport.h"
+
+#include <algorithm>
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+void SetUpDialog(QDialog& dialog, const QString& name, const QString& caption, int width,
+                 int height, int left, int top) {
+  dialog.setObjectName(name);
+  dialog.setWindowTitle(caption);
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  QFont font = dialog.font();
+  font.setPointSize(8);
+  dialog.setFont(font);
+  dialog.setFixedSize(width, height);
+  dialog.setSizeGripEnabled(false);
+  if (left >= 0 && top >= 0) dialog.move(left, top);
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& text, int left,
+                       int top, int width, int height, TButtonKind kind) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setGeometry(left, top, width, height);
+  if (kind == TButtonKind::Default) button->setDefault(true);
+  return button;
+}
+
+QLabel* AddLeadingLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                        int top, int limit) {
+  QLabel* label = AddLabel(parent, name, text, left, top);
+  if (label->geometry().right() >= limit) label->move(std::max(0, limit - label->width()), top);
+  return label;
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+#include <QVector>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class TAboutBox;
+class TBoundMenuItem;
+class TCreatorForm;
+class TDXTimer;
+class TImageList;
+class TMDIChild;
+class TRotateForm;
+class TRotPlanesForm;
+class TVectorForm;
+
+// The main window: an MDI frame with the menu bar, the tool bar, the status
+// bar, the whole command set, the two file dialogs and the frame timer. Every
+// command is a QAction that runs its handler (named after the action) through
+// the one command runner, which shows what the handler raises.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Creates the five dialogs, hidden, in the order of start-up: about box,
+  // new body, planes, rotate, position vector. Called once, after the frame
+  // has been shown.
+  void CreateDialogs();
+
+  // The active document window, or nullptr.
+  TMDIChild* ActiveDocument() const;
+  // The number of document windows, sections included.
+  int DocumentCount() const;
+  QMdiArea* ClientArea() const { return MdiArea; }
+
+  // Status bar panels 0 (horizontal plane), 1 (vertical plane), 2 (dimension).
+  void SetStatusText(int panel, const QString& text);
+  QString StatusText(int panel) const;
+
+  // Enables or disables the ten document commands and the simplify and
+  // check commands together.
+  void SetDocumentCommandsEnabled(bool enabled);
+  // The reload menu item keeps an enabled state of its own.
+  void SetReloadItemEnabled(bool enabled);
+
+  // Shows the open or the save dialog modally. Returns true after OK, with the
+  // chosen path.
+  bool ExecuteOpenDialog(QString& path);
+  bool ExecuteSaveDialog(QString& path);
+
+  // The actions, in the order of the action list.
+  QAction* FileNew1;
+  QAction* FileOpen1;
+  QAction* FileClose1;
+  QAction* FileSave1;
+  QAction* FileSaveAs1;
+  QAction* FileExit1;
+  QAction* WindowCascade1;
+  QAction* WindowTileHorizontal1;
+  QAction* WindowTileVertical1;
+  QAction* WindowMinimizeAll1;
+  QAction* WindowArrangeAll1;
+  QAction* HelpAbout1;
+  QAction* RotateAct;
+  QAction* RotatingPlanesAct;
+  QAction* NewIntersectionAct;
+  QAction* UpdateIntersectionsAct;
+  QAction* MakePrismAct;
+  QAction* MakeCylinderAct;
+  QAction* Reload;
+  QAction* VectorizeAct;
+  QAction* MakePyramidAct;
+  QAction* ScaleAct;
+  QAction* CenterizeAct;
+  // The commands of the simplify, check and measuring-run buttons, offered at
+  // the end of the edit menu.
+  QAction* SimplifyAct;
+  QAction* CheckAct;
+  QAction* MeasureAct;
+
+  // Holds the actions above as children, in this order.
+  QObject* ActionList1;
+  TImageList* ImageList1;
+
+  QMenuBar* MainMenu1;
+  QMenu* Cisim1;
+  QMenu* Dzen1;
+  QMenu* Pencere1;
+  QMenu* Yardm1;
+  // Menu items with a shortcut or an enabled state of their own.
+  TBoundMenuItem* Tekrarykle1;
+  TBoundMenuItem* Yervektr1;
+  TBoundMenuItem* Dndrmeveteleme1;
+  TBoundMenuItem* Yeniarakesit1;
+
+  QToolBar* ToolBar2;
+  QStatusBar* StatusBar;
+  QFileDialog* OpenDialog;
+  QFileDialog* SaveDialog;
+  TDXTimer* DXTimer;
+
+  TAboutBox* AboutBox = nullptr;
+  TCreatorForm* CreatorForm = nullptr;
+  TRotPlanesForm* RotPlanesForm = nullptr;
+  TRotateForm* RotateForm = nullptr;
+  TVectorForm* VectorForm = nullptr;
+
+  // Ticks done in the measuring run.
+  int MeasureTicks = 0;
+
+  // The handlers, one per command.
+  void FileNew1Execute();
+  void FileOpen1Execute();
+  void FileSave1Execute();
+  void FileSaveAs1Execute();
+  void ReloadExecute();
+  void FileExit1Execute();
+  void HelpAbout1Execute();
+  void NewIntersectionActExecute();
+  void UpdateIntersectionsActExecute();
+  void RotateActExecute();
+  void RotatingPlanesActExecute();
+  void VectorizeActExecute();
+  void MakePrismActExecute();
+  void MakeCylinderActExecute();
+  void MakePyramidActExecute();
+  void ScaleActExecute();
+  void CenterizeActExecute();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void DXTimerTimer();
+
+  // The standard window commands. Tiling in rows gives every window the
+  // whole width, in columns the whole height; minimised windows stay as icons
+  // along the bottom and the others share the space above them.
+  enum class TTiling { Rows, Columns };
+  void CloseActiveDocument();
+  void CascadeDocuments();
+  void TileDocuments(TTiling tiling);
+  void MinimizeAllDocuments();
+  // Lines the minimised windows up from the bottom left, row by row upwards.
+  void ArrangeIcons();
+
+  // Brings the window commands and the window list up to date with the
+  // document windows.
+  void UpdateWindowCommands();
+  void UpdateWindowMenu();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void CreateFileDialogs();
+  void CreateTimer();
+  QAction* AddAction(const char* name, const char* caption, const char* shortcut, int image,
+                     bool enabled, const char* category, std::function<void()> handler);
+  // Arranges the icons and returns the top of the lowest free space above them.
+  int ArrangeIconsBelow();
+
+  QMdiArea* MdiArea;
+  QVector<QLabel*> StatusPanels;
+  QAction* WindowListSeparator = nullptr;
+  QVector<QAction*> WindowListItems;
+};

@@ -1,0 +1,73 @@
+#include "ui/Prompts.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString BoxCaption = QStringLiteral("Tessarim");
+
+TPromptProvider& DefaultProvider() {
+  static TPromptProvider provider;
+  return provider;
+}
+
+TPromptProvider* CurrentProvider = nullptr;
+
+TPromptProvider& Provider() {
+  return CurrentProvider ? *CurrentProvider : DefaultProvider();
+}
+
+void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+  QMessageBox box(icon, BoxCaption, text, QMessageBox::Ok, parent);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+  box.exec();
+}
+
+}  // namespace
+
+void TPromptProvider::ShowMessage(QWidget* parent, const QString& text) {
+  ShowBox(parent, text, QMessageBox::NoIcon);
+}
+
+void TPromptProvider::ShowError(QWidget* parent, const QString& text) {
+  ShowBox(parent, text, QMessageBox::Critical);
+}
+
+bool TPromptProvider::InputQuery(QWidget* parent, const QString& caption, const QString& label,
+                                 QString& value) {
+  QInputDialog dialog(parent);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(label);
+  dialog.setTextValue(value);
+  dialog.setOkButtonText(QStringLiteral("Tamam"));
+  dialog.setCancelButtonText(QStringLiteral("İptal"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue();
+  return true;
+}
+
+void SetPromptProvider(TPromptProvider* provider) {
+  CurrentProvider = provider;
+}
+
+void ShowMessage(QWidget* parent, const QString& text) {
+  Provider().ShowMessage(parent, text);
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+  Provider().ShowError(parent, text);
+}
+
+bool InputQuery(QWidget* parent, const QString& caption, const QString& label, QString& value) {
+  return Provider().InputQuery(parent, caption, label, value);
+}
+
+QString InputBox(QWidget* parent, const QString& caption, const QString& label,
+                 const QString& prefilled) {
+  QString value = prefilled;
+  if (!InputQuery(parent, caption, label, value)) return prefilled;
+  return value;
+}

@@ -1,0 +1,73 @@
+#include "ui/RotateForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "ui/AxisEdit.h"
+#include "ui/DialogSupport.h"
+
+TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent) {
+  SetUpDialog(*this, QStringLiteral("RotateForm"), QStringLiteral("Açılı döndür..."), 166, 87,
+              193, 208);
+
+  Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Düzlem:"), 8, 8);
+  Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Açı:"), 72, 8);
+
+  R1Edit = new TAxisEdit(QStringLiteral("R1Edit"), this);
+  R1Edit->setGeometry(8, 24, 25, 21);
+  R2Edit = new TAxisEdit(QStringLiteral("R2Edit"), this);
+  R2Edit->setGeometry(40, 24, 25, 21);
+
+  REdit = new QComboBox(this);
+  REdit->setObjectName(QStringLiteral("REdit"));
+  REdit->setGeometry(72, 24, 89, 21);
+  REdit->setEditable(true);
+  REdit->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed stays as typed: no completion from the list.
+  REdit->setCompleter(nullptr);
+  // arctan(1 / sqrt(k)) in degrees for k = 0 .. 8.
+  REdit->addItems({"90.00", "45.00", "35.26", "30.00", "26.57", "24.09", "22.21", "20.70",
+                   "19.47"});
+  REdit->setCurrentIndex(1);
+  REdit->setEditText(QStringLiteral("45.00"));
+
+  OkBtn = AddButton(this, QStringLiteral("OkBtn"), QStringLiteral("&Tamam"), 32, 56, 65, 25,
+                    TButtonKind::Default);
+  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), QStringLiteral("İptal"), 104, 56, 57, 25);
+  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  setTabOrder(REdit, OkBtn);
+  setTabOrder(OkBtn, CancelBtn);
+  setTabOrder(CancelBtn, R2Edit);
+  setTabOrder(R2Edit, R1Edit);
+
+  connect(R1Edit, &QLineEdit::textChanged, this, &TRotateForm::R1EditChange);
+  connect(R2Edit, &QLineEdit::textChanged, this, &TRotateForm::R2EditChange);
+}
+
+QString TRotateForm::AngleText() const {
+  return REdit->currentText();
+}
+
+void TRotateForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TRotateForm::FormShow() {
+  R1Edit->setFocus();
+}
+
+void TRotateForm::R1EditChange() {
+  R2Edit->setFocus();
+}
+
+void TRotateForm::R2EditChange() {
+  REdit->setFocus();
+  // Like a field entered with the keyboard: what is typed next replaces the angle.
+  REdit->lineEdit()->selectAll();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TAxisEdit;
+
+// The rotate-by-an-angle dialog: the plane as two axis fields and the angle in
+// degrees, typed or chosen from the angles between the diagonals of cubes.
+// Typing into the first axis field moves on to the second, from there to the
+// angle, so that two digits and Enter confirm.
+class TRotateForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TRotateForm(QWidget* parent = nullptr);
+
+  QLabel* Label2;
+  QLabel* Label1;
+  TAxisEdit* R1Edit;
+  TAxisEdit* R2Edit;
+  QComboBox* REdit;
+  QPushButton* OkBtn;
+  QPushButton* CancelBtn;
+
+  // The angle field's text.
+  QString AngleText() const;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void FormShow();
+  void R1EditChange();
+  void R2EditChange();
+};

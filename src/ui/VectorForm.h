@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include "geometry/Vector.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class TSpinEdit;
+class TUpDown;
+
+// The position-vector dialog. It edits Vector, a working copy of a body's
+// ten position components: the selector chooses a component, which then shows
+// in the component field, on the track bar (rounded, within -150 .. 150) and
+// is changed by the track bar or the component's up-down.
+class TVectorForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TVectorForm(QWidget* parent = nullptr);
+
+  QLabel* Label1;
+  QLabel* Label2;
+  // The selector (0 .. 9); its read-only edit is named CoordsEdit.
+  TSpinEdit* CoordsUpDown;
+  QLineEdit* CoordsEdit;
+  QLineEdit* CoordEdit;
+  TUpDown* CoordUpDown;
+  QSlider* CoordTrack;
+  QPushButton* OkBtn;
+  QPushButton* CancelBtn;
+
+  double Vector[MaxDim] = {};
+
+  // The selected component, and setting it from the program (no click runs).
+  int Coordinate() const;
+  void SetCoordinate(int index);
+  // Makes the selector the control that has the focus when the dialog opens.
+  void FocusSelector();
+
+  // A click on the selector: shows the selected component.
+  void CoordsUpDownClick();
+  // The track bar's position changed.
+  void CoordTrackChange();
+  // A click on the component's up-down, which has already written its new
+  // position into the component field. Throws TError when the field does not
+  // hold a real number; Vector then keeps its value.
+  void CoordUpDownClick();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  // Escape does not cancel this dialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void FormShow();
+};

@@ -1,0 +1,110 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "ui/CreatorForm.h"
+#include "ui/SpinEdit.h"
+
+namespace {
+
+// Every value an up-down passes through from its minimum up to where it stops.
+QList<int> Walk(TSpinEdit* upDown) {
+  upDown->setValue(upDown->minimum());
+  QList<int> values{upDown->value()};
+  for (;;) {
+    upDown->stepBy(1);
+    if (upDown->value() == values.last()) return values;
+    values << upDown->value();
+  }
+}
+
+QList<int> Range(int from, int to, int step) {
+  QList<int> values;
+  for (int v = from; v <= to; v += step) values << v;
+  return values;
+}
+
+}  // namespace
+
+class CreatorFormTest : public QObject {
+  Q_OBJECT
+private slots:
+  void StartState() {
+    TCreatorForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Yeni cisim..."));
+    QCOMPARE(form.size(), QSize(225, 167));
+    QStringList kinds;
+    for (int i = 0; i < form.ObjListBox->count(); ++i) kinds << form.ObjListBox->item(i)->text();
+    QCOMPARE(kinds, QStringList({"Küp", "Küre", "Silindir", "Koni", "Simplex", "Nokta", "Toroid"}));
+    QCOMPARE(form.ObjListBox->currentRow(), 0);
+    QCOMPARE(form.ObjListBox->selectionMode(), QAbstractItemView::SingleSelection);
+    const TBodyParams params = form.Params();
+    QCOMPARE(params.Kind, 0);
+    QCOMPARE(params.Dimensions, 3);
+    QCOMPARE(params.Size, 100);
+    QCOMPARE(params.Detail, 16);
+    QCOMPARE(form.DimCountUpDown->Edit()->objectName(), QStringLiteral("Edit1"));
+    QCOMPARE(form.SizeUpDown->Edit()->text(), QStringLiteral("100"));
+    QVERIFY(form.OkBtn->isDefault());
+  }
+
+  void RangesAndSteps() {
+    TCreatorForm form;
+    QCOMPARE(Walk(form.DimCountUpDown), Range(0, 10, 1));
+    QCOMPARE(Walk(form.SizeUpDown), Range(10, 500, 10));
+    QCOMPARE(Walk(form.DetailUpDown), Range(4, 256, 4));
+  }
+
+  void ValuesChangeOnlyWithTheArrows() {
+    TCreatorForm form;
+    QVERIFY(ShowActive(form));
+    form.SizeUpDown->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QCOMPARE(form.SizeUpDown->value(), 100);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(form.SizeUpDown->value(), 110);
+    QCOMPARE(form.SizeUpDown->Edit()->text(), QStringLiteral("110"));
+  }
+
+  // The list has the focus at the first opening; a second opening shows the
+  // kind and values chosen the first time.
+  void KeepsTheChoiceBetweenUses() {
+    TCreatorForm form;
+    QVERIFY(ShowActive(form));
+    QCOMPARE(FocusName(), QStringLiteral("ObjListBox"));
+    QTest::keyClick(form.ObjListBox, Qt::Key_Down);
+    QTest::keyClick(form.ObjListBox, Qt::Key_Down);
+    form.DimCountUpDown->stepBy(1);
+    form.DetailUpDown->stepBy(2);
+    QSignalSpy accepted(&form, &QDialog::accepted);
+    QTest::mouseClick(form.OkBtn, Qt::LeftButton);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(form.isHidden());
+    QVERIFY(ShowActive(form));
+    const TBodyParams params = form.Params();
+    QCOMPARE(params.Kind, 2);
+    QCOMPARE(params.Dimensions, 4);
+    QCOMPARE(params.Detail, 24);
+  }
+
+  void OkWithoutATargetOnlyCloses() {
+    TCreatorForm form;
+    QVERIFY(ShowActive(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  void TabOrder() {
+    TCreatorForm form;
+    QVERIFY(ShowActive(form));
+    QCOMPARE(TabChain(form.DimCountUpDown, 6), QStringList({"Edit1", "Edit2", "Edit3", "ObjListBox", "OkBtn", "CancelBtn",
+                                 "Edit1"}));
+  }
+};
+
+QTEST_MAIN(CreatorFormTest)
+#include "CreatorFormTest.moc"

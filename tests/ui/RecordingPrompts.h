@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "ui/Prompts.h"
+
+// Answers the program's message boxes and prompts without a person, and keeps
+// what they showed. Installs itself for its lifetime.
+class TRecordingPrompts : public TPromptProvider {
+public:
+  TRecordingPrompts() { SetPromptProvider(this); }
+  ~TRecordingPrompts() override { SetPromptProvider(nullptr); }
+
+  void ShowMessage(QWidget*, const QString& text) override { Messages << text; }
+  void ShowError(QWidget*, const QString& text) override { Errors << text; }
+  bool InputQuery(QWidget*, const QString&, const QString&, QString& value) override {
+    if (Answers.isEmpty()) return false;
+    value = Answers.takeFirst();
+    return true;
+  }
+
+  QStringList Messages;
+  QStringList Errors;
+  // Answers of the prompts in turn; none left means Cancel.
+  QStringList Answers;
+};

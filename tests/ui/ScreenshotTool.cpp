@@ -1,0 +1,136 @@
+// Not a test: takes pictures of the frame and its dialogs for a person to look
+// at. Run under a virtual X server:
+//   xvfb-run -s "-screen 0 1280x800x24" build/tests/ui/ui_screenshots OUTDIR
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+
+#include "ui/AboutBox.h"
+#include "ui/ImageList.h"
+#include "ui/CreatorForm.h"
+#include "ui/MDIChild.h"
+#include "ui/MainForm.h"
+#include "ui/RadioGroup.h"
+#include "ui/RotPlanesForm.h"
+#include "ui/RotateForm.h"
+#include "ui/VectorForm.h"
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 10; ++i) {
+    QApplication::processEvents();
+    QTest::qWait(30);
+  }
+}
+
+void Save(const QPixmap& picture, const QString& dir, const QString& name) {
+  const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+  if (!picture.save(path)) qWarning("could not write %s", qPrintable(path));
+}
+
+// The screen around a window (popups included when they lie inside the rect).
+QPixmap Grab(QRect rect) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, rect.x(), rect.y(), rect.width(),
+                                                      rect.height());
+}
+
+void ShootDialog(QDialog* dialog, const QString& dir, const QString& name) {
+  dialog->show();
+  dialog->activateWindow();
+  Settle();
+  Save(Grab(dialog->frameGeometry()), dir, name);
+  dialog->hide();
+  Settle();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tessarim"));
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
+  const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+
+  QApplication::setWindowIcon(TImageList::ProgramIcon());
+
+  // The 26 images at their size, enlarged four times without smoothing.
+  {
+    TImageList images;
+    QPixmap sheet(13 * 80, 2 * 140 + 50);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (int i = 0; i < TImageList::Count; ++i) {
+      const int x = (i % 13) * 80;
+      const int y = (i / 13) * 140;
+      const QPixmap small = images.Icon(i).pixmap(16, 16);
+      p.drawPixmap(x + 8, y + 8, small.scaled(64, 64));
+      p.drawPixmap(x + 24, y + 90, small);
+      p.drawText(x + 48, y + 104, QString::number(i));
+    }
+    p.drawPixmap(8, 285, TImageList::ProgramPixmap(41));
+    p.end();
+    Save(sheet, dir, QStringLiteral("images"));
+  }
+
+  TMainForm form;
+  form.move(10, 10);
+  form.show();
+  form.CreateDialogs();
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("frame"));
+
+  // Two stand-in document windows, so that the window commands are enabled.
+  for (const char* title : {"Adsız1", "Adsız1-is1"}) {
+    auto* child = new TMDIChild;
+    child->setWidget(new QLabel(QStringLiteral("  ")));
+    child->setWindowTitle(QString::fromUtf8(title));
+    form.ClientArea()->addSubWindow(child);
+    child->resize(240, 150);
+    child->show();
+  }
+  form.SetDocumentCommandsEnabled(true);
+  form.TileDocuments(TMainForm::TTiling::Columns);
+  Settle();
+
+  for (QMenu* menu : {form.Cisim1, form.Dzen1, form.Pencere1}) {
+    form.MainMenu1->setActiveAction(menu->menuAction());
+    Settle();
+    Save(Grab(form.frameGeometry().united(menu->geometry())), dir,
+         QStringLiteral("menu-") + menu->objectName());
+    menu->hide();
+    Settle();
+  }
+
+  ShootDialog(form.CreatorForm, dir, QStringLiteral("creator"));
+  // The new-body dialog where it opens, over the frame.
+  form.CreatorForm->show();
+  form.CreatorForm->activateWindow();
+  Settle();
+  Save(Grab(form.frameGeometry().united(form.CreatorForm->frameGeometry())), dir,
+       QStringLiteral("creator-over-frame"));
+  form.CreatorForm->hide();
+  Settle();
+  ShootDialog(form.RotateForm, dir, QStringLiteral("rotate"));
+  form.RotPlanesForm->HGroup->SetItemIndex(1);
+  form.RotPlanesForm->HGroupClick();
+  ShootDialog(form.RotPlanesForm, dir, QStringLiteral("planes"));
+  form.RotPlanesForm->HGroup->SetItemIndex(0);
+  form.RotPlanesForm->HGroupClick();
+  form.VectorForm->Vector[0] = 37;
+  ShootDialog(form.VectorForm, dir, QStringLiteral("vector"));
+  ShootDialog(form.AboutBox, dir, QStringLiteral("about"));
+  return 0;
+}
