@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "geometry/Pool.h"
+
 // Coordinate vectors of up to MaxDim dimensions and the perspective reduction.
 
 inline constexpr int MaxDim = 10;
@@ -14,6 +16,8 @@ inline constexpr double EyeDistance = 250.0;
 struct TVector {
   int32_t Count = MaxDim;
   double X[MaxDim] = {};
+
+  TESSARIM_POOLED
 };
 
 // A new vector with Count 10 and every slot 0.

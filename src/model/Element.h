@@ -5,13 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/Pool.h"
 #include "geometry/Vector.h"
 
 struct TElement;
 
 // The boundary of an element: references to elements one dimension lower, in
 // order. The references never own.
-using TBounds = std::vector<TElement*>;
+using TBounds = std::vector<TElement*, TPoolAllocator<TElement*>>;
 
 // One element of a body: a vertex (Dim 0, with Coords), an edge, a face, a cell.
 // Twin, Saved and Side are scratch links that the constructions set before they
@@ -28,6 +29,8 @@ struct TElement {
   TElement* Twin = nullptr;
   TElement* Saved = nullptr;
   TElement* Side = nullptr;
+
+  TESSARIM_POOLED
 };
 
 // A new element: Dim 10, black, Number and Mark 0, no vectors, no Bounds list.

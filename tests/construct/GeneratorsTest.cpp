@@ -92,7 +92,8 @@ TEST(Generators, SphereVerticesLieAtRadiusSize) {
     CreateSphere(body, n, 100, 8);
     for (const TElement* v : body.Lists[0]) {
       double r = 0;
-      for (double x : CoordsOf(v)) r += x * x;
+      const std::vector<double> coords = CoordsOf(v);
+      for (double x : coords) r += x * x;
       ASSERT_NEAR(std::sqrt(r), 100, 1e-9) << "n=" << n;
     }
   }

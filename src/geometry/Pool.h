@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+// A pool for the many small records of a body (elements, vectors, boundary
+// lists). A drag recuts every live section, so bodies of tens of thousands of
+// elements are built and freed on every mouse move; the pool keeps those
+// allocations to a few instructions and places records made one after another
+// next to each other in memory. Blocks of up to MaxPooledSize bytes come from
+// free lists, one per multiple of 16 bytes; freed blocks are kept for reuse.
+//
+// Not thread-safe: bodies are built and freed on one thread. Under
+// AddressSanitizer the pool passes every request to the global allocator, so
+// the sanitizer still sees each record's lifetime.
+inline constexpr std::size_t MaxPooledSize = 512;
+
+void* PoolAllocate(std::size_t size);
+void PoolFree(void* block, std::size_t size) noexcept;
+
+// A standard allocator over the pool, for the containers of a body.
+template <class T>
+struct TPoolAllocator {
+  using value_type = T;
+  TPoolAllocator() = default;
+  template <class U>
+  TPoolAllocator(const TPoolAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(PoolAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { PoolFree(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const TPoolAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+// Gives a record type pooled allocation.
+#define TESSARIM_POOLED                                                               \
+  static void* operator new(std::size_t size) { return PoolAllocate(size); }          \
+  static void operator delete(void* block, std::size_t size) noexcept { PoolFree(block, size); }
