@@ -431,6 +431,8 @@ void TObj::SaveToFile(const std::string& fileName) {
   }
   const bool exists = ::stat(target.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(EISDIR));
+  // Replacing the file by a rename would get round its write protection.
+  if (exists && ::access(target.c_str(), W_OK) != 0) throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(errno));
 
   const std::size_t slash = target.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
@@ -449,8 +451,13 @@ void TObj::SaveToFile(const std::string& fileName) {
   }
   auto fail = [&](int error) { throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(error)); };
   // A new file gets the usual permissions (0666 less the umask); a replaced
-  // one keeps its own.
-  if (exists && ::fchmod(temporary.Fd, info.st_mode & 07777) != 0) fail(errno);
+  // one keeps its own, and its owner where we may set it.
+  if (exists) {
+    if (::fchown(temporary.Fd, info.st_uid, info.st_gid) != 0) {
+      // Only the superuser may give a file away; the new file stays ours.
+    }
+    if (::fchmod(temporary.Fd, info.st_mode & 07777) != 0) fail(errno);
+  }
   TWriter out(temporary.Fd, Quoted(fileName));
   WriteText(*this, out);
   out.Flush();
