@@ -82,6 +82,8 @@ struct TSimplifyCase {
   TCounts Counts;
 };
 
+void PrintTo(const TSimplifyCase& c, std::ostream* out) { *out << c.Name; }
+
 class SimplifyCases : public ::testing::TestWithParam<TSimplifyCase> {};
 
 TEST_P(SimplifyCases, LeavesTheWrittenCountsAndMatchesTheReference) {
@@ -112,7 +114,7 @@ TEST(Simplify, TwoSquaresKeepTheFirstSquaresElementsInOrder) {
   auto body = TwoSquares();
   std::vector<TElement*> first;
   for (int k = 0; k <= 2; ++k)
-    for (std::size_t i = 0; i < 4 && i < body->Lists[k].size() / 2; ++i) first.push_back(body->Lists[k][i]);
+    for (std::size_t i = 0; i < body->Lists[k].size() / 2; ++i) first.push_back(body->Lists[k][i]);
   body->Simplify();
   std::vector<TElement*> left;
   for (int k = 0; k <= 2; ++k)
