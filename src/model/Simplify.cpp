@@ -279,13 +279,12 @@ private:
 void MergeDuplicates(TObj& body, int d) {
   for (int k = 0; k <= d; ++k) {
     TElementList& list = body.Lists[k];
-    std::map<int, TVertexIndex> vertexIndexes;
+    TVertexIndex vertices;
     std::map<int, TBoundsTrie> tries;
     bool merged = false;
     for (TElement* e : list) {
       if (!e) continue;
-      TElement* survivor =
-          e->Dim == 0 ? vertexIndexes[e->Dim].FindOrAdd(e) : tries[e->Dim].FindOrAdd(e);
+      TElement* survivor = e->Dim == 0 ? vertices.FindOrAdd(e) : tries[e->Dim].FindOrAdd(e);
       if (survivor) {
         e->Twin = survivor;
         merged = true;
@@ -352,6 +351,8 @@ void DropDegenerate(TObj& body, int d) {
 void TObj::Simplify() {
   const int d = std::min(GetDim(), MaxDim);
   if (d < 0) return;
+  // Twin carries a merged element to its survivor; one left by an earlier
+  // operation may point anywhere, so every Twin is cleared first.
   for (TElementList& list : Lists)
     for (TElement* e : list)
       if (e) e->Twin = nullptr;

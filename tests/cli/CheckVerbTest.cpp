@@ -9,6 +9,8 @@ struct TCheckRun {
   const char* Err;  // nullptr: any one line.
 };
 
+void PrintTo(const TCheckRun& run, std::ostream* out) { *out << run.Name; }
+
 class CheckVerb : public ::testing::TestWithParam<TCheckRun> {};
 
 TEST_P(CheckVerb, ExitsWithTheCheckResult) {

@@ -13,6 +13,8 @@ struct TSectionRun {
   TCounts Counts;
 };
 
+void PrintTo(const TSectionRun& run, std::ostream* out) { *out << run.Name; }
+
 class SectionVerb : public ::testing::TestWithParam<TSectionRun> {};
 
 // The cube of side 100 about the origin, cut with its position on the command line.
@@ -51,6 +53,8 @@ struct TFailedRun {
   std::string Arguments;
   int Status;
 };
+
+void PrintTo(const TFailedRun& run, std::ostream* out) { *out << run.Name; }
 
 class SectionVerbFailure : public ::testing::TestWithParam<TFailedRun> {};
 

@@ -75,6 +75,8 @@ struct TCubeCut {
   bool InPlane;  // The section is a face of the cube lying in the hyperplane.
 };
 
+void PrintTo(const TCubeCut& cut, std::ostream* out) { *out << "Position[2] = " << cut.Position2; }
+
 class CubeSection : public ::testing::TestWithParam<TCubeCut> {};
 
 TEST_P(CubeSection, GivesTheSquareTheFaceInThePlaneOrNothing) {

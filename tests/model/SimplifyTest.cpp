@@ -82,6 +82,8 @@ struct TSimplifyCase {
   TCounts Counts;
 };
 
+void PrintTo(const TSimplifyCase& c, std::ostream* out) { *out << c.Name; }
+
 class SimplifyCases : public ::testing::TestWithParam<TSimplifyCase> {};
 
 TEST_P(SimplifyCases, LeavesTheWrittenCountsAndMatchesTheReference) {
@@ -102,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         TSimplifyCase{"ApartByFourTenths", [] { return Points({0, 0.4}); }, {1, 0}},
         TSimplifyCase{"ApartBySixTenths", [] { return Points({0, 0.6}); }, {2, 0}},
         TSimplifyCase{"ApartByExactlyHalf", [] { return Points({0, -0.5}); }, {1, 0}},
+        TSimplifyCase{"OtherCoordinateCount",
+                      [] {
+                        auto body = Points({0});
+                        AddVertex(*body, {0, 0});
+                        return body;
+                      },
+                      {2, 0}},
         TSimplifyCase{"FlatTetrahedron", FlatTetrahedron, {3, 3, 1, 0}},
         TSimplifyCase{"BothDirections", BothDirections, {2, 2}},
         TSimplifyCase{"RepeatedEdges", RepeatedEdges, {4, 4, 1}},
@@ -112,7 +121,7 @@ TEST(Simplify, TwoSquaresKeepTheFirstSquaresElementsInOrder) {
   auto body = TwoSquares();
   std::vector<TElement*> first;
   for (int k = 0; k <= 2; ++k)
-    for (std::size_t i = 0; i < 4 && i < body->Lists[k].size() / 2; ++i) first.push_back(body->Lists[k][i]);
+    for (std::size_t i = 0; i < body->Lists[k].size() / 2; ++i) first.push_back(body->Lists[k][i]);
   body->Simplify();
   std::vector<TElement*> left;
   for (int k = 0; k <= 2; ++k)
@@ -160,7 +169,9 @@ std::unique_ptr<TObj> RandomBody(uint32_t seed, int size) {
   auto body = std::make_unique<TObj>();
   const int d = 1 + pick(4);
   body->SetDim(d);
-  const double bases[] = {0.0, -3.0, 70368744177664.0, -70368744177664.0, 1e17, 0.0};
+  // Far out, the grid of the fast search folds its cells into one; these bases
+  // straddle the fold on both sides.
+  const double bases[] = {0.0, -3.0, 140737488355318.0, -140737488355338.0, 1e17, 0.0};
   const double base = bases[pick(6)];
   const double step = pick(3) == 0 ? 0.1 : 0.25;
   const int vertices = 1 + pick(size);
