@@ -2,12 +2,12 @@
 // dimensions of detail 16 (9,249, 157,217 and 2,672,673 elements) and the
 // 10-cube (59,049 elements).
 //
-// Counters: elements of the body; elements generated per second; heap bytes
-// per element held by the finished body (malloc's own count); and peak
-// resident bytes per element during generation (the rise of VmHWM, which is
-// reset before each generation through /proc/self/clear_refs).
+// Counters: elements of the body; elements generated per second; bytes per
+// element held by the finished body (the records in the pool plus what the
+// heap holds outside the pool's chunks); and the peak of those bytes during
+// generation. The pool keeps freed records for reuse, so the process's
+// resident size only shows the first generation of a run.
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -15,22 +15,9 @@
 #include <malloc.h>
 
 #include "construct/Generators.h"
+#include "geometry/Pool.h"
 
 namespace {
-
-long StatusKilobytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string prefix = std::string(field) + ":";
-  while (std::getline(status, line))
-    if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-  return 0;
-}
-
-void ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-}
 
 std::size_t ElementCount(const TObj& body) {
   std::size_t total = 0;
@@ -50,9 +37,10 @@ void Generate(benchmark::State& state, int kind, int n) {
   for (auto _ : state) {
     state.PauseTiming();
     malloc_trim(0);
-    ResetPeak();
-    const long rssBefore = StatusKilobytes("VmRSS");
     const std::size_t heapBefore = mallinfo2().uordblks;
+    const std::size_t reservedBefore = PoolBytesReserved();
+    const std::size_t poolBefore = PoolBytesInUse();
+    ResetPoolPeak();
     auto body = std::make_unique<TObj>();
     state.ResumeTiming();
 
@@ -60,8 +48,12 @@ void Generate(benchmark::State& state, int kind, int n) {
 
     state.PauseTiming();
     elements = ElementCount(*body);
-    heapPerElement = static_cast<double>(mallinfo2().uordblks - heapBefore) / static_cast<double>(elements);
-    peakPerElement = (StatusKilobytes("VmHWM") - rssBefore) * 1024.0 / static_cast<double>(elements);
+    const double outsidePool = static_cast<double>(mallinfo2().uordblks - heapBefore) -
+                               static_cast<double>(PoolBytesReserved() - reservedBefore);
+    heapPerElement = (static_cast<double>(PoolBytesInUse() - poolBefore) + outsidePool) /
+                     static_cast<double>(elements);
+    peakPerElement = (static_cast<double>(PoolPeakBytes() - poolBefore) + outsidePool) /
+                     static_cast<double>(elements);
     body.reset();
     state.ResumeTiming();
   }
@@ -69,7 +61,7 @@ void Generate(benchmark::State& state, int kind, int n) {
   state.counters["elems/s"] =
       benchmark::Counter(static_cast<double>(elements) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
-  state.counters["heapB/elem"] = heapPerElement;
+  state.counters["bodyB/elem"] = heapPerElement;
   state.counters["peakB/elem"] = peakPerElement;
 }
 

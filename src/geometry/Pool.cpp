@@ -29,6 +29,8 @@ struct TPool {
   // Chunks are kept for the whole run: blocks are recycled through the free
   // lists, never returned, and the chunks stay reachable for leak checkers.
   std::vector<void*> Chunks;
+  std::size_t InUse = 0;
+  std::size_t Peak = 0;
 };
 
 TPool& Pool() {
@@ -38,13 +40,22 @@ TPool& Pool() {
 
 std::size_t ClassOf(std::size_t size) { return (size + Granule - 1) / Granule - 1; }
 
+std::size_t Rounded(std::size_t size) { return size > MaxPooledSize ? size : (ClassOf(size) + 1) * Granule; }
+
+void Count(std::size_t size) {
+  TPool& pool = Pool();
+  pool.InUse += Rounded(size);
+  if (pool.InUse > pool.Peak) pool.Peak = pool.InUse;
+}
+
 }  // namespace
 
 void* PoolAllocate(std::size_t size) {
+  if (size == 0) size = 1;
+  Count(size);
 #ifdef TESSARIM_POOL_BYPASS
   return ::operator new(size);
 #else
-  if (size == 0) size = 1;
   if (size > MaxPooledSize) return ::operator new(size);
   TPool& pool = Pool();
   const std::size_t c = ClassOf(size);
@@ -77,11 +88,11 @@ void* PoolAllocate(std::size_t size) {
 
 void PoolFree(void* block, std::size_t size) noexcept {
   if (!block) return;
+  if (size == 0) size = 1;
+  Pool().InUse -= Rounded(size);
 #ifdef TESSARIM_POOL_BYPASS
   ::operator delete(block);
-  (void)size;
 #else
-  if (size == 0) size = 1;
   if (size > MaxPooledSize) {
     ::operator delete(block);
     return;
@@ -93,3 +104,11 @@ void PoolFree(void* block, std::size_t size) noexcept {
   pool.Free[c] = free;
 #endif
 }
+
+std::size_t PoolBytesInUse() { return Pool().InUse; }
+
+std::size_t PoolPeakBytes() { return Pool().Peak; }
+
+void ResetPoolPeak() { Pool().Peak = Pool().InUse; }
+
+std::size_t PoolBytesReserved() { return Pool().Chunks.size() * ChunkSize; }

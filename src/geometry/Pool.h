@@ -18,6 +18,16 @@ inline constexpr std::size_t MaxPooledSize = 512;
 void* PoolAllocate(std::size_t size);
 void PoolFree(void* block, std::size_t size) noexcept;
 
+// Bytes of the blocks handed out and not yet freed (rounded up to their free
+// list's size), and the most there were since the last ResetPoolPeak. For
+// benchmarks: the pool keeps freed memory, so the process's heap figures do
+// not show what a body holds.
+std::size_t PoolBytesInUse();
+std::size_t PoolPeakBytes();
+// Bytes of the chunks the pool has taken from the heap.
+std::size_t PoolBytesReserved();
+void ResetPoolPeak();
+
 // A standard allocator over the pool, for the containers of a body.
 template <class T>
 struct TPoolAllocator {
