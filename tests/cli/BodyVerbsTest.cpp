@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "cli/CliRunner.h"
+#include "support/Fixtures.h"
 #include "support/TempFiles.h"
 
 namespace {
 
-std::string Data(const std::string& name) { return std::string(TESSARIM_TEST_DATA) + "/" + name; }
-
-const std::string Square = ReadFileBytes(Data("square.body"));
+const std::string Square = ReadFileBytes(DataFile("square.body"));
 
 // The square's vertex lines with other coordinates.
 std::string SquareWith(const char* v1, const char* v2, const char* v3, const char* v4) {
@@ -18,7 +17,7 @@ std::string SquareWith(const char* v1, const char* v2, const char* v3, const cha
 }
 
 TEST(InfoVerb, PrintsTheDimensionAndTheCountsAsTextOrJson) {
-  const TCliResult text = RunCli({"info", Data("square.body")});
+  const TCliResult text = RunCli({"info", DataFile("square.body")});
   EXPECT_EQ(text.Status, 0);
   EXPECT_EQ(text.Out, "dimension: 2\ncounts: 4 4 1\n");
   EXPECT_EQ(text.Err, "");
@@ -32,7 +31,7 @@ TEST(InfoVerb, PrintsTheDimensionAndTheCountsAsTextOrJson) {
 
 TEST(CopyVerb, WritesTheSameBytesToAFileOrToStandardOutput) {
   TTempDir dir;
-  const TCliResult toFile = RunCli({"copy", Data("square.body"), "-o", dir.File("copy.body")});
+  const TCliResult toFile = RunCli({"copy", DataFile("square.body"), "-o", dir.File("copy.body")});
   EXPECT_EQ(toFile.Status, 0);
   EXPECT_EQ(toFile.Out, "");
   EXPECT_EQ(ReadFileBytes(dir.File("copy.body")), Square);
@@ -69,7 +68,7 @@ TEST(BodyVerbs, ChainThroughStandardInputAndOutput) {
 TEST(RotateVerb, TurnsInThePlaneOfTheTwoAxes) {
   TTempDir dir;
   const TCliResult result =
-      RunCli({"rotate", Data("square.body"), "--plane", "0,1", "--degrees", "90", "-o", dir.File("turned.body")});
+      RunCli({"rotate", DataFile("square.body"), "--plane", "0,1", "--degrees", "90", "-o", dir.File("turned.body")});
   EXPECT_EQ(result.Status, 0) << result.Err;
   // (x, y) goes to (y, -x), with cos 90 degrees a rounding away from 0.
   EXPECT_EQ(ReadFileBytes(dir.File("turned.body")),
@@ -95,6 +94,8 @@ struct TFailureCase {
   int Status;
   const char* Message;  // Expected somewhere in the one line on standard error.
 };
+
+void PrintTo(const TFailureCase& c, std::ostream* out) { *out << c.Name; }
 
 class VerbFailure : public testing::TestWithParam<TFailureCase> {};
 

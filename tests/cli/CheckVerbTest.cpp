@@ -1,4 +1,9 @@
-#include "cli/SectionVerbsRun.h"
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli/CliRunner.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -15,7 +20,7 @@ class CheckVerb : public ::testing::TestWithParam<TCheckRun> {};
 
 TEST_P(CheckVerb, ExitsWithTheCheckResult) {
   const TCheckRun& c = GetParam();
-  const TCliRun run = RunCli("check '" + TestData(c.File) + "'");
+  const TCliResult run = RunCli({"check", DataFile(c.File)});
   EXPECT_EQ(run.Status, c.Status);
   EXPECT_EQ(run.Out, "");
   if (c.Err)

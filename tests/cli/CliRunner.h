@@ -8,16 +8,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/TempFiles.h"
+
 extern char** environ;
 
 // Runs tessarim-cli (the TESSARIM_CLI binary) the way a shell would and captures
-// what it printed. Shared by the tests of every verb.
+// what it printed. Shared by the tests of every verb. Every run gets temporary
+// files of its own (mkstemp), so tests may run side by side.
 
 struct TCliResult {
   int Status = -1;   // Exit status; 128 + the signal number when a signal ended it.
@@ -36,11 +37,6 @@ inline std::string TempPath(const char* tag) {
   return pattern;
 }
 
-inline std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace cli_runner_detail
 
 // Runs `tessarim-cli args...` with `input` on standard input. Standard output
@@ -48,10 +44,7 @@ inline std::string Slurp(const std::string& path) {
 inline TCliResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
   using namespace cli_runner_detail;
   const std::string in = TempPath("in"), out = TempPath("out"), err = TempPath("err");
-  {
-    std::ofstream file(in, std::ios::binary);
-    file.write(input.data(), static_cast<std::streamsize>(input.size()));
-  }
+  WriteFileBytes(in, input);
   std::vector<std::string> argv{TESSARIM_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
@@ -73,8 +66,8 @@ inline TCliResult RunCli(const std::vector<std::string>& args, const std::string
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.Out = Slurp(out);
-    result.Err = Slurp(err);
+    result.Out = ReadFileBytes(out);
+    result.Err = ReadFileBytes(err);
   }
   ::unlink(in.c_str());
   ::unlink(out.c_str());

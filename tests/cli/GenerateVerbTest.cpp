@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "cli/CliRunner.h"
 #include "model/Body.h"
-#include "support/ConstructCli.h"
+#include "support/Fixtures.h"
+#include "support/TempFiles.h"
 
 namespace {
 
@@ -24,15 +29,14 @@ struct TUsageCase {
 }  // namespace
 
 TEST_P(GenerateKinds, WritesTheBodyOfTheDefaults) {
-  TScratchDir dir;
+  TTempDir dir;
   const std::string out = dir.File("body.txt");
-  const TCliRun run = RunCli({"generate", GetParam().Kind, "-o", out});
-  if (BodyFilesMissing(run)) GTEST_SKIP() << "body files are not available in this build";
+  const TCliResult run = RunCli({"generate", GetParam().Kind, "-o", out});
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
   TObj body;
   body.LoadFromFile(out);
-  EXPECT_EQ(ListSizes(body), GetParam().Counts);
+  EXPECT_EQ(Counts(body), GetParam().Counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generate, GenerateKinds,
@@ -43,14 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Generate, GenerateKinds,
                          [](const auto& info) { return std::string(info.param.Kind); });
 
 TEST(GenerateVerb, TakesDimensionsSizeAndDetail) {
-  TScratchDir dir;
+  TTempDir dir;
   const std::string out = dir.File("sphere.txt");
-  const TCliRun run = RunCli({"generate", "sphere", "--dim", "4", "--size", "50", "--detail", "16", "-o", out});
-  if (BodyFilesMissing(run)) GTEST_SKIP() << "body files are not available in this build";
+  const TCliResult run = RunCli({"generate", "sphere", "--dim", "4", "--size", "50", "--detail", "16", "-o", out});
   ASSERT_EQ(run.Status, 0) << run.Err;
   TObj body;
   body.LoadFromFile(out);
-  EXPECT_EQ(ListSizes(body), (std::vector<std::size_t>{1296, 3600, 3328, 1024, 1}));
+  EXPECT_EQ(Counts(body), (std::vector<std::size_t>{1296, 3600, 3328, 1024, 1}));
   EXPECT_NEAR(body.Lists[0][0]->Coords->X[0], 50, 1e-9);
 }
 
@@ -63,10 +66,10 @@ TEST(GenerateVerb, RefusesValuesOutsideTheDialogRanges) {
       {{"generate", "sphere", "--detail", "260"}, "--detail"},
       {{"generate", "sphere", "--detail", "0"}, "--detail"}};
   for (const TUsageCase& c : cases) {
-    TScratchDir dir;
+    TTempDir dir;
     std::vector<std::string> args = c.Args;
     args.insert(args.end(), {"-o", dir.File("never.txt")});
-    const TCliRun run = RunCli(args);
+    const TCliResult run = RunCli(args);
     EXPECT_EQ(run.Status, 2) << c.Args.back();
     EXPECT_NE(run.Err.find(c.Mentions), std::string::npos) << run.Err;
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
@@ -75,8 +78,8 @@ TEST(GenerateVerb, RefusesValuesOutsideTheDialogRanges) {
 }
 
 TEST(GenerateVerb, RefusesABodyTooLargeForMemoryAtOnce) {
-  TScratchDir dir;
-  const TCliRun run =
+  TTempDir dir;
+  const TCliResult run =
       RunCli({"generate", "sphere", "--dim", "10", "--detail", "256", "-o", dir.File("never.txt")});
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("elements"), std::string::npos) << run.Err;
@@ -84,6 +87,6 @@ TEST(GenerateVerb, RefusesABodyTooLargeForMemoryAtOnce) {
 }
 
 TEST(GenerateVerb, NeedsAnOutput) {
-  const TCliRun run = RunCli({"generate", "cube"});
+  const TCliResult run = RunCli({"generate", "cube"});
   EXPECT_EQ(run.Status, 2);
 }

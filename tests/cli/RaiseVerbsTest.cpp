@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "cli/CliRunner.h"
 #include "model/Body.h"
-#include "support/ConstructCli.h"
+#include "support/Fixtures.h"
+#include "support/TempFiles.h"
 
 // The three verbs that raise a body one dimension: prism, pyramid, revolve.
 
@@ -22,17 +27,16 @@ class RaiseSquare : public ::testing::TestWithParam<TRaiseCase> {};
 }  // namespace
 
 TEST_P(RaiseSquare, WritesTheRaisedBody) {
-  TScratchDir dir;
+  TTempDir dir;
   const std::string out = dir.File("raised.txt");
   std::vector<std::string> args = GetParam().Args;
-  args.insert(args.begin() + 1, SquareFile());
+  args.insert(args.begin() + 1, DataFile("square.body"));
   args.insert(args.end(), {"-o", out});
-  const TCliRun run = RunCli(args);
-  if (BodyFilesMissing(run)) GTEST_SKIP() << "body files are not available in this build";
+  const TCliResult run = RunCli(args);
   ASSERT_EQ(run.Status, 0) << run.Err;
   TObj body;
   body.LoadFromFile(out);
-  EXPECT_EQ(ListSizes(body), GetParam().Counts);
+  EXPECT_EQ(Counts(body), GetParam().Counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,10 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(RaiseVerbs, RefuseAnAxisOutsideTheBody) {
-  TScratchDir dir;
-  const TCliRun run = RunCli({"revolve", SquareFile(), "--axis", "2", "--detail", "8", "--ratio", "1",
+  TTempDir dir;
+  const TCliResult run = RunCli({"revolve", DataFile("square.body"), "--axis", "2", "--detail", "8", "--ratio", "1",
                               "-o", dir.File("never.txt")});
-  if (BodyFilesMissing(run)) GTEST_SKIP() << "body files are not available in this build";
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("axis"), std::string::npos) << run.Err;
   EXPECT_FALSE(std::filesystem::exists(dir.File("never.txt")));
@@ -56,11 +59,11 @@ TEST(RaiseVerbs, RefuseAnAxisOutsideTheBody) {
 
 TEST(RaiseVerbs, NeedTheirParameters) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"prism", SquareFile(), "-o", "-"},
-        std::vector<std::string>{"pyramid", SquareFile(), "-o", "-"},
-        std::vector<std::string>{"revolve", SquareFile(), "--axis", "0", "--detail", "8", "-o", "-"},
-        std::vector<std::string>{"prism", SquareFile(), "--depth", "deep", "-o", "-"}}) {
-    const TCliRun run = RunCli(args);
+       {std::vector<std::string>{"prism", DataFile("square.body"), "-o", "-"},
+        std::vector<std::string>{"pyramid", DataFile("square.body"), "-o", "-"},
+        std::vector<std::string>{"revolve", DataFile("square.body"), "--axis", "0", "--detail", "8", "-o", "-"},
+        std::vector<std::string>{"prism", DataFile("square.body"), "--depth", "deep", "-o", "-"}}) {
+    const TCliResult run = RunCli(args);
     EXPECT_EQ(run.Status, 2) << args[0];
     EXPECT_EQ(run.Out, "");
   }

@@ -6,22 +6,12 @@
 #include "model/Errors.h"
 #include "support/ConstructChecks.h"
 #include "support/Fixtures.h"
-
-namespace {
-
-std::unique_ptr<TObj> PointBody() {
-  auto body = std::make_unique<TObj>();
-  body->SetDim(0);
-  AddVertex(*body, {});
-  return body;
-}
-
-}  // namespace
+#include "support/SmallBodies.h"
 
 TEST(Extrude, RepeatedPrismsOfAPointAreCubes) {
   const std::vector<std::vector<std::size_t>> expected = {
       {2, 1}, {4, 4, 1}, {8, 12, 6, 1}, {16, 32, 24, 8, 1}};
-  auto body = PointBody();
+  auto body = MakePoint();
   for (const auto& counts : expected) {
     body->Extrude(100);
     EXPECT_TRUE(CheckedWithCounts(*body, counts));
@@ -31,7 +21,7 @@ TEST(Extrude, RepeatedPrismsOfAPointAreCubes) {
 }
 
 TEST(Extrude, PointBecomesSegmentFromCopyToVertex) {
-  auto body = PointBody();
+  auto body = MakePoint();
   TElement* vertex = body->Lists[0][0];
   body->Extrude(100);
   ASSERT_TRUE(CheckedWithCounts(*body, {2, 1}));
@@ -72,7 +62,7 @@ TEST(Extrude, SquareBecomesCubeWithOwnElementsThenCopiesThenSides) {
 }
 
 TEST(Extrude, SideCellsKeepMarkFiveOnlyWhereTheyBoundNothing) {
-  auto vertex = PointBody();
+  auto vertex = MakePoint();
   vertex->Extrude(10);
   EXPECT_EQ(vertex->Lists[1][0]->Mark, 5);
 

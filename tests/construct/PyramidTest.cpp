@@ -6,6 +6,7 @@
 #include "model/Errors.h"
 #include "support/ConstructChecks.h"
 #include "support/Fixtures.h"
+#include "support/SmallBodies.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ struct TPyramidCase {
   std::vector<std::size_t> Counts;
   std::vector<double> Apex;
 };
-
-std::unique_ptr<TObj> Point() {
-  auto body = std::make_unique<TObj>();
-  body->SetDim(0);
-  AddVertex(*body, {});
-  return body;
-}
 
 std::unique_ptr<TObj> Segment() {
   auto body = std::make_unique<TObj>();
@@ -76,7 +70,7 @@ TEST_P(PyramidCases, ConesFollowTheBaseInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pyramid, PyramidCases,
-    ::testing::Values(TPyramidCase{"Point", Point, {2, 1}, {100}},
+    ::testing::Values(TPyramidCase{"Point", MakePoint, {2, 1}, {100}},
                       TPyramidCase{"Segment", Segment, {3, 3, 1}, {0, 100}},
                       TPyramidCase{"Square", CentredSquare, {5, 8, 5, 1}, {0, 0, 100}}),
     [](const auto& info) { return std::string(info.param.Name); });

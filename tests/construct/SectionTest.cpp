@@ -9,6 +9,7 @@
 
 #include "model/Errors.h"
 #include "support/Fixtures.h"
+#include "support/SmallBodies.h"
 #include "support/SimplifyReference.h"
 
 namespace {
@@ -18,9 +19,7 @@ namespace {
 // and a side element bounded by the two copies and then by the sides of e's
 // boundary.
 std::unique_ptr<TObj> MakeCube(int n, double h) {
-  auto body = std::make_unique<TObj>();
-  body->SetDim(0);
-  AddVertex(*body, {});
+  auto body = MakePoint();
   for (int axis = 0; axis < n; ++axis) {
     auto next = std::make_unique<TObj>();
     next->SetDim(axis + 1);
@@ -235,9 +234,7 @@ TEST(SectionInto, RefusesANegativeDimensionAndLeavesTheTarget) {
 }
 
 TEST(Section, RefusesABodyWithoutALastAxisAndGivesItBack) {
-  auto point = std::make_unique<TObj>();
-  point->SetDim(0);
-  AddVertex(*point, {});
+  auto point = MakePoint();
   EXPECT_THROW(Section(std::move(point)), TRefusedError);
   ASSERT_NE(point, nullptr);
   EXPECT_EQ(Counts(*point), (std::vector<std::size_t>{1}));

@@ -80,6 +80,12 @@ struct TRealCase {
   const char* Field;
 };
 
+// Shown as the field without its padding, e.g. "written as -5.00000000000000E+0001".
+void PrintTo(const TRealCase& c, std::ostream* out) {
+  const std::string field = c.Field;
+  *out << "written as " << field.substr(field.find_first_not_of(' '));
+}
+
 class RealField : public testing::TestWithParam<TRealCase> {};
 
 TEST_P(RealField, IsWrittenExactly) {
@@ -210,6 +216,8 @@ struct TReadCase {
 
 const std::string Square = ReadFileBytes(DataFile("square.body"));
 
+void PrintTo(const TReadCase& c, std::ostream* out) { *out << c.Name; }
+
 class ReaderQuirk : public testing::TestWithParam<TReadCase> {};
 
 TEST_P(ReaderQuirk, LoadsAsExpected) {
@@ -278,6 +286,8 @@ struct TRefusedCase {
   std::string Text;
   const char* Message;  // Expected in the error, after "'bad.body', line ".
 };
+
+void PrintTo(const TRefusedCase& c, std::ostream* out) { *out << c.Name; }
 
 class ReaderRefusal : public testing::TestWithParam<TRefusedCase> {};
 

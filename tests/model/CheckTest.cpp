@@ -7,6 +7,7 @@
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "support/Fixtures.h"
+#include "support/SmallBodies.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ std::function<std::unique_ptr<TObj>()> Square(std::function<void(TObj&)> change)
   };
 }
 
+void PrintTo(const TCheckCase& c, std::ostream* out) { *out << c.Name; }
+
 class CheckCase : public testing::TestWithParam<TCheckCase> {};
 
 TEST_P(CheckCase, ReportsTheFirstViolatedCondition) {
@@ -47,14 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TCheckCase{"NewEmptyBodyPasses", [] { return std::make_unique<TObj>(); }, ""},
         TCheckCase{"SquarePasses", [] { return MakeSquare(); }, ""},
-        TCheckCase{"Dimension0BodyPasses",
-                   [] {
-                     auto body = std::make_unique<TObj>();
-                     body->SetDim(0);
-                     AddVertex(*body, {});
-                     return body;
-                   },
-                   ""},
+        TCheckCase{"Dimension0BodyPasses", MakePoint, ""},
         TCheckCase{"ListsAboveTheDimensionAreNotLookedAt", Square([](TObj& b) { b.Lists[4].Append(nullptr); }), ""},
         TCheckCase{"DimensionAbove10", Square([](TObj& b) { b.SetDim(11); }), "cismin boyutu sınırların dışında!"},
         TCheckCase{"NegativeDimension", Square([](TObj& b) { b.SetDim(-1); }), "cismin boyutu sınırların dışında!"},
