@@ -94,8 +94,7 @@ int main(int argc, char** argv) {
 
   // Two stand-in document windows, so that the window commands are enabled.
   for (const char* title : {"Adsız1", "Adsız1-is1"}) {
-    auto* child = new TMDIChild;
-    child->setWidget(new QLabel(QStringLiteral("  ")));
+    auto* child = new TMDIChild(&form);
     child->setWindowTitle(QString::fromUtf8(title));
     form.ClientArea()->addSubWindow(child);
     child->resize(240, 150);
