@@ -64,6 +64,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MdiArea = new QMdiArea(this);
   MdiArea->setObjectName(QStringLiteral("MdiArea"));
   setCentralWidget(MdiArea);
+  // Closing a window activates the one that was active before it.
+  MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   MdiArea->viewport()->installEventFilter(this);
   connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateWindowCommands);
   connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);

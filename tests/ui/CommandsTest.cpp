@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
 
@@ -23,8 +24,12 @@ void AnswerFileDialog(const QString& path) {
   WhenModal([path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (!dialog) return false;
-    dialog->selectFile(path);
-    dialog->accept();
+    // Typed into the name field, as a person would (selectFile leaves a
+    // focused field alone).
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) return false;
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
     return true;
   });
 }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMdiArea>
+#include <QPointer>
 #include <QTest>
 
 #include "DocumentTestSupport.h"
@@ -129,8 +130,9 @@ private slots:
     QCOMPARE(f.Form.StatusText(2), QStringLiteral("3 boyutlu."));
 
     // Closing one of two leaves the other active with its commands.
+    QPointer<TMDIChild> closing(cube);
     cube->close();
-    QTRY_COMPARE(f.Form.ClientArea()->subWindowList().size(), qsizetype(1));
+    QTRY_VERIFY(!closing);
     QCOMPARE(f.Form.ActiveDocument(), point);
     QVERIFY(f.Form.RotateAct->isEnabled());
     QCOMPARE(f.Form.StatusText(2), QStringLiteral("0 boyutlu."));
@@ -138,9 +140,10 @@ private slots:
     // Closing the last one resets the status bar and disables the commands.
     point->Document.HAxis1 = 4;
     point->FormActivate();
+    closing = point;
     point->close();
     QCOMPARE(f.Form.ActiveDocument(), nullptr);
-    QTRY_VERIFY(f.Form.ClientArea()->subWindowList().isEmpty());
+    QTRY_VERIFY(!closing);
     QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."}));
     for (QAction* a : {f.Form.RotateAct, f.Form.RotatingPlanesAct, f.Form.NewIntersectionAct,
                        f.Form.UpdateIntersectionsAct, f.Form.MakePrismAct, f.Form.MakeCylinderAct,
