@@ -85,8 +85,9 @@ TMainForm::~TMainForm() {
   // windows, when this object is no longer a TMainForm.
   MdiArea->viewport()->removeEventFilter(this);
   disconnect(MdiArea, nullptr, this, nullptr);
-  // The documents go first, while the commands they switch off still exist.
-  for (QMdiSubWindow* window : MdiArea->subWindowList()) delete window;
+  // The documents go first, while the commands they switch off still exist;
+  // closed ones waiting to be freed included.
+  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) delete document;
 }
 
 QAction* TMainForm::AddAction(const char* name, const char* caption, const char* shortcut,
