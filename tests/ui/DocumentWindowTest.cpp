@@ -77,18 +77,21 @@ private slots:
 
     f.Form.ClientArea()->setActiveSubWindow(first);
     f.NewSection("1");
+    // Closing the first of two: the next section takes the number after the
+    // count, a name still in use.
+    is1->close();
+    QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is2"}));
     f.Form.ClientArea()->setActiveSubWindow(first);
-    f.NewSection("0");
-    QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is1", "Adsız1-is2", "Adsız1-is3"}));
-    // Closing the second keeps the first and the third in their order; the
-    // next section takes the number after the count, a name still in use.
+    QCOMPARE(f.NewSection("0")->Caption(), QStringLiteral("Adsız1-is2"));
+    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.NewSection("2");
+    // Closing the second of three keeps the first and the third in order.
     TMDIChild::Of(first->Document.Sections()[1])->close();
-    QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is1", "Adsız1-is3"}));
-    f.Form.ClientArea()->setActiveSubWindow(first);
-    QCOMPARE(f.NewSection("2")->Caption(), QStringLiteral("Adsız1-is3"));
-    QCOMPARE(f.Form.DocumentCount(), 6);
+    QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is2", "Adsız1-is3"}));
+    QCOMPARE(first->Document.Sections()[1]->Body().GetDim(), 2);
+    QCOMPARE(f.Form.DocumentCount(), 5);
 
-    for (int i = 3; i < TDocument::MaxSections; ++i) {
+    for (int i = 2; i < TDocument::MaxSections; ++i) {
       f.Form.ClientArea()->setActiveSubWindow(first);
       f.NewSection("2");
     }
