@@ -16,6 +16,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/RotPlanesForm.h"
 #include "ui/RotateForm.h"
+#include "ui/VectorForm.h"
 
 namespace {
 
@@ -122,6 +123,23 @@ private slots:
     QCOMPARE(window->Body().GetDim(), 4);
     QCOMPARE(f.Form.StatusText(0), QStringLiteral("Yatay: b3 - b0"));
     QVERIFY(f.Prompts.Errors.isEmpty());
+
+    // The position vector: the selector on the last axis; OK copies all ten
+    // components back and redraws, Cancel leaves the body.
+    window->Body().Position[1] = 3;
+    TVectorForm* vector = f.Form.VectorForm;
+    int selected = -1;
+    for (const bool ok : {false, true}) {
+      WhenModalActive([&, ok](QWidget*) {
+        selected = vector->Coordinate();
+        vector->Vector[9] = 12;
+        (ok ? vector->OkBtn : vector->CancelBtn)->click();
+      });
+      f.Form.VectorizeAct->trigger();
+      QCOMPARE(selected, 3);
+      QCOMPARE(window->Body().Position[9], ok ? 12.0 : 0.0);
+      QCOMPARE(window->Body().Position[1], 3.0);
+    }
 
     // An empty body of dimension 10 (the new-body dialog cancelled) cannot grow.
     TMDIChild* empty = f.NewBody(-1, 0);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -120,6 +121,12 @@ private slots:
     QVERIFY(f.Form.CenterizeAct->isEnabled());
     QVERIFY(f.Form.UpdateIntersectionsAct->isChecked());
     QVERIFY(!f.Form.Tekrarykle1->isEnabled());
+    QStringList popup;
+    for (const QAction* a : cube->PopupMenu1->actions()) 
+      popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    QCOMPARE(popup, QStringList({"RotateAct", "VectorizeAct", "RotatingPlanesAct", "-",
+                                 "UpdateIntersectionsAct", "NewIntersectionAct", "-", "CenterizeAct",
+                                 "ScaleAct", "-", "MakePrismAct", "MakePyramidAct", "MakeCylinderAct"}));
 
     // Update sections is the document's own state.
     f.Form.UpdateIntersectionsAct->trigger();
