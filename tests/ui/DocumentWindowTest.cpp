@@ -122,7 +122,7 @@ private slots:
     QVERIFY(f.Form.UpdateIntersectionsAct->isChecked());
     QVERIFY(!f.Form.Tekrarykle1->isEnabled());
     QStringList popup;
-    for (const QAction* a : cube->PopupMenu1->actions()) 
+    for (const QAction* a : cube->PopupMenu1->actions())
       popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(popup, QStringList({"RotateAct", "VectorizeAct", "RotatingPlanesAct", "-",
                                  "UpdateIntersectionsAct", "NewIntersectionAct", "-", "CenterizeAct",
