@@ -1,29 +1,40 @@
 #include "ui/MainForm.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "geometry/Matrix.h"
 #include "model/Body.h"
+#include "model/Errors.h"
 #include "ui/AboutBox.h"
+#include "ui/AxisEdit.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/CommandRunner.h"
+#include "ui/Convert.h"
 #include "ui/CreatorForm.h"
 #include "ui/DXTimer.h"
 #include "ui/ImageList.h"
 #include "ui/MDIChild.h"
 #include "ui/Prompts.h"
+#include "ui/RadioGroup.h"
 #include "ui/RotPlanesForm.h"
 #include "ui/RotateForm.h"
 #include "ui/VectorForm.h"
@@ -53,8 +64,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MdiArea = new QMdiArea(this);
   MdiArea->setObjectName(QStringLiteral("MdiArea"));
   setCentralWidget(MdiArea);
+  // Closing a window activates the one that was active before it.
+  MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   MdiArea->viewport()->installEventFilter(this);
   connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateWindowCommands);
+  connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
 
   ImageList1 = new TImageList(this);
   CreateActions();
@@ -71,6 +85,9 @@ TMainForm::~TMainForm() {
   // windows, when this object is no longer a TMainForm.
   MdiArea->viewport()->removeEventFilter(this);
   disconnect(MdiArea, nullptr, this, nullptr);
+  // The documents go first, while the commands they switch off still exist;
+  // closed ones waiting to be freed included.
+  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) delete document;
 }
 
 QAction* TMainForm::AddAction(const char* name, const char* caption, const char* shortcut,
@@ -299,11 +316,22 @@ void TMainForm::CreateDialogs() {
 TMDIChild* TMainForm::ActiveDocument() const {
   // The current window stays the active document also while another
   // application has the focus.
-  return qobject_cast<TMDIChild*>(MdiArea->currentSubWindow());
+  auto* document = qobject_cast<TMDIChild*>(MdiArea->currentSubWindow());
+  return document && !document->IsClosed() ? document : nullptr;
 }
 
 int TMainForm::DocumentCount() const {
-  return static_cast<int>(MdiArea->subWindowList().size());
+  // A closed window is freed a little later; it no longer counts.
+  int count = 0;
+  for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+    const auto* document = qobject_cast<TMDIChild*>(window);
+    if (!document || !document->IsClosed()) ++count;
+  }
+  return count;
+}
+
+void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
+  if (auto* document = qobject_cast<TMDIChild*>(window)) document->FormActivate();
 }
 
 void TMainForm::SetStatusText(int panel, const QString& text) {
@@ -449,37 +477,135 @@ int TMainForm::ArrangeIconsBelow() {
   return bottom - rowHeight;
 }
 
+// --- Documents -----------------------------------------------------------------
+
+namespace {
+
+// The text of a real typed into the rotate dialog's angle: "." as the decimal
+// separator whatever the locale, an optional sign and exponent, nothing else.
+// Anything else gives 0.
+double ReadAngle(const QString& text) {
+  static const QRegularExpression number(
+      QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+  if (!number.match(text).hasMatch()) return 0.0;
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  return ok && std::isfinite(value) ? value : 0.0;
+}
+
+// The axis of an axis field or answer: its second character as a decimal
+// integer. Throws the conversion error when there is none or it is no digit.
+int ReadAxis(const QString& text) {
+  return StrToInt(text.mid(1, 1));
+}
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
+  if (source && static_cast<int>(source->Document.Sections().size()) >= TDocument::MaxSections)
+    return nullptr;
+  const QPointer<TMDIChild> sourceWindow(source);
+
+  auto* child = new TMDIChild(this);
+  MdiArea->addSubWindow(child);
+  const QString path = QDir::fromNativeSeparators(name);
+  const QFileInfo file(path);
+  child->setWindowTitle(file.fileName());
+  child->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
+  child->show();
+  MdiArea->setActiveSubWindow(child);
+
+  try {
+    if (source) {
+      const int sourceDim = source->Body().GetDim();
+      const QString answer = InputBox(this, QStringLiteral("Yeni arakesit..."),
+                                      QStringLiteral("Boyut sayısı:"), QString::number(sourceDim - 1));
+      const int n = StrToInt(answer);
+      if (!sourceWindow || sourceWindow->IsClosed())
+        throw TRefusedError("Arakesitin alınacağı pencere kapandı.");
+      if (sourceDim < 1) throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
+      if (n < 0 || n >= sourceDim) {
+        throw TRefusedError(
+            QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.").arg(sourceDim - 1).toStdString());
+      }
+      child->Body().SetDim(n);
+      if (!source->Document.AddSection(&child->Document))
+        throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
+      child->Document.ResetAxes();
+      source->Document.Redraw(true);
+      child->NoFile = true;
+    } else if (file.isFile()) {
+      TWaitCursor wait;
+      child->Body().LoadFromFile(LocalPath(path));
+      child->Document.ResetAxes();
+      child->Document.Redraw(true);
+      child->NoFile = false;
+    } else {
+      // The dialog's OK builds the body; after Cancel it stays empty, of
+      // dimension 10.
+      CreatorForm->Target = &child->Body();
+      CreatorForm->exec();
+      CreatorForm->Target = nullptr;
+      child->Document.ResetAxes();
+      child->Document.Redraw(true);
+      child->NoFile = true;
+    }
+  } catch (...) {
+    // No empty, half-read or unlinked window is left behind.
+    CreatorForm->Target = nullptr;
+    child->close();
+    throw;
+  }
+  child->FormActivate();
+  return child;
+}
+
 // --- Command handlers --------------------------------------------------------
-//
-// FIXME: the document windows and OpenDocument are not there yet. Until they
-// are, the handlers that need a document find none and do nothing, and New and
-// Open stop where OpenDocument would take over.
 
 void TMainForm::FileNew1Execute() {
-  // FIXME: OpenDocument("Adsız" + number); the dialog fills a body that is
-  // dropped again.
-  TObj scratch;
-  CreatorForm->Target = &scratch;
-  CreatorForm->exec();
-  CreatorForm->Target = nullptr;
+  OpenDocument(QStringLiteral("Adsız%1").arg(DocumentCount() + 1), nullptr);
 }
 
 void TMainForm::FileOpen1Execute() {
   QString path;
   if (!ExecuteOpenDialog(path)) return;
-  // FIXME: OpenDocument(path).
+  OpenDocument(path, nullptr);
 }
 
 void TMainForm::FileSave1Execute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  // A document without a folder has never been saved under a path of its own.
+  if (document->Folder.isEmpty()) {
+    FileSaveAs1Execute();
+    return;
+  }
+  document->Body().SaveToFile(LocalPath(document->FilePath()));
 }
 
 void TMainForm::FileSaveAs1Execute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  QString path;
+  if (!ExecuteSaveDialog(path)) return;
+  path = QDir::fromNativeSeparators(path);
+  // The file first: when it fails, the caption and folder stay.
+  document->Body().SaveToFile(LocalPath(path));
+  const QFileInfo file(path);
+  document->setWindowTitle(file.fileName());
+  document->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
 }
 
 void TMainForm::ReloadExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  // The load is all or nothing: after a failure the body is as it was.
+  document->Body().LoadFromFile(LocalPath(document->FilePath()));
+  document->Document.Redraw(true);
 }
 
 void TMainForm::FileExit1Execute() {
@@ -491,53 +617,165 @@ void TMainForm::HelpAbout1Execute() {
 }
 
 void TMainForm::NewIntersectionActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  const QString name = QStringLiteral("%1-is%2").arg(document->Caption()).arg(document->Document.Sections().size() + 1);
+  OpenDocument(name, document);
 }
 
 void TMainForm::UpdateIntersectionsActExecute() {
-  // The action is checkable, so its check mark has already been inverted by
-  // the time this runs; the document takes the new state.
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) {
+    // The action inverted its check mark before this ran.
+    UpdateIntersectionsAct->setChecked(false);
+    return;
+  }
+  document->Document.UpdateSections = !document->Document.UpdateSections;
+  UpdateIntersectionsAct->setChecked(document->Document.UpdateSections);
 }
 
 void TMainForm::RotateActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  RotateForm->R1Edit->SetText(QStringLiteral("b%1").arg(document->Document.HAxis1));
+  RotateForm->R2Edit->SetText(QStringLiteral("b%1").arg(document->Document.HAxis2));
+  if (RotateForm->exec() != QDialog::Accepted) return;
+  const double radians = ReadAngle(RotateForm->AngleText()) / 180.0 * std::numbers::pi;
+  const int a = ReadAxis(RotateForm->R1Edit->Text());
+  const int c = ReadAxis(RotateForm->R2Edit->Text());
+  TObj& body = document->Body();
+  TMatrix m;
+  m.Dim = body.GetDim();
+  // A plane with an axis outside the body turns nothing.
+  if (a == c || a >= m.Dim || c >= m.Dim) {
+    SetIdentity(m);
+  } else {
+    SetRotation(m, a, c, radians);
+  }
+  body.Transform(m);
+  document->Document.Redraw(true);
 }
 
 void TMainForm::RotatingPlanesActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  TDocument& d = document->Document;
+  TRotPlanesForm* form = RotPlanesForm;
+  // Writing a field moves the focus on, which only an enabled field takes:
+  // each group is switched to the mode whose fields are written.
+  auto setModes = [form](int h, int v) {
+    form->HGroup->SetItemIndex(h);
+    form->VGroup->SetItemIndex(v);
+    form->HGroupClick();
+    form->VGroupClick();
+  };
+  auto axis = [](int value) { return QStringLiteral("b%1").arg(value); };
+  setModes(0, 0);
+  form->H1Edit->SetText(axis(d.HAxis1));
+  form->H2Edit->SetText(axis(d.HAxis2));
+  form->V1Edit->SetText(axis(d.VAxis1));
+  form->V2Edit->SetText(axis(d.VAxis2));
+  setModes(1, 1);
+  form->H3Edit->SetText(axis(d.HShiftAxis));
+  form->V3Edit->SetText(axis(d.VShiftAxis));
+  setModes(d.HMode, d.VMode);
+  if (form->exec() != QDialog::Accepted) return;
+
+  // Every field is read, enabled or not; an axis not below the dimension
+  // leaves its field as it was. A bad field ends the command there.
+  const int dim = document->Body().GetDim();
+  auto readBack = [dim](const TAxisEdit* edit, int& field) {
+    const int value = ReadAxis(edit->Text());
+    if (value < dim) field = value;
+  };
+  readBack(form->H1Edit, d.HAxis1);
+  readBack(form->H2Edit, d.HAxis2);
+  readBack(form->H3Edit, d.HShiftAxis);
+  readBack(form->V1Edit, d.VAxis1);
+  readBack(form->V2Edit, d.VAxis2);
+  readBack(form->V3Edit, d.VShiftAxis);
+  d.HMode = form->HGroup->ItemIndex();
+  d.VMode = form->VGroup->ItemIndex();
 }
 
 void TMainForm::VectorizeActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  TObj& body = document->Body();
+  VectorForm->FocusSelector();
+  std::copy(std::begin(body.Position), std::end(body.Position), std::begin(VectorForm->Vector));
+  VectorForm->SetCoordinate(std::max(body.GetDim() - 1, 0));
+  if (VectorForm->exec() != QDialog::Accepted) return;
+  // The body is reached anew after the dialog's modal loop.
+  TObj& target = document->Body();
+  std::copy(std::begin(VectorForm->Vector), std::end(VectorForm->Vector), std::begin(target.Position));
+  document->Document.Redraw(true);
 }
 
 void TMainForm::MakePrismActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  QString answer = QStringLiteral("100");
+  if (!InputQuery(this, QStringLiteral("Derinleştir"), QStringLiteral("Derinleştirme değerini giriniz:"),
+                  answer))
+    return;
+  document->Body().Extrude(StrToFloat(answer));
+  document->Document.ResetAxes();
+  document->Document.Redraw(true);
 }
 
 void TMainForm::MakeCylinderActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  const QString caption = QStringLiteral("Dönderleştir");
+  QString answer = QStringLiteral("b0");
+  if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme ekseni:"), answer)) return;
+  const int axis = ReadAxis(answer);
+  answer = QStringLiteral("10");
+  if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme ayrıntısı:"), answer)) return;
+  const double detail = StrToFloat(answer);
+  answer = QStringLiteral("1");
+  if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme oranı:"), answer)) return;
+  const double ratio = StrToFloat(answer);
+  document->Body().Revolve(axis, detail, ratio);
+  document->Document.ResetAxes();
+  document->Document.Redraw(true);
 }
 
 void TMainForm::MakePyramidActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  QString answer = QStringLiteral("100");
+  if (!InputQuery(this, QStringLiteral("Piramitleştir"), QStringLiteral("Yüksekliği giriniz:"), answer))
+    return;
+  document->Body().MakePyramid(StrToFloat(answer));
+  document->Document.ResetAxes();
+  document->Document.Redraw(true);
 }
 
 void TMainForm::ScaleActExecute() {
-  if (!ActiveDocument()) return;
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  QString answer = QStringLiteral("100");
+  if (!InputQuery(this, QStringLiteral("Boyutlandır"), QStringLiteral("Boyutlandırma yüzdesini giriniz:"),
+                  answer))
+    return;
+  document->Body().Scale(StrToFloat(answer) / 100.0);
+  document->Document.Redraw(true);
 }
 
 void TMainForm::CenterizeActExecute() {
-  if (!ActiveDocument()) return;
+  if (TMDIChild* document = ActiveDocument()) document->Body().Centre();
 }
 
 void TMainForm::Button1Click() {
-  if (!ActiveDocument()) return;
+  if (TMDIChild* document = ActiveDocument()) document->Body().Simplify();
 }
 
 void TMainForm::Button2Click() {
-  if (!ActiveDocument()) return;
+  // A fault is reported by the message of what Check throws; a sound body
+  // says nothing.
+  if (TMDIChild* document = ActiveDocument()) document->Body().Check();
 }
 
 void TMainForm::Button3Click() {
@@ -546,12 +784,13 @@ void TMainForm::Button3Click() {
 }
 
 void TMainForm::DXTimerTimer() {
-  if (!ActiveDocument()) {
+  TMDIChild* document = ActiveDocument();
+  if (!document) {
     // Nothing to turn: the run ends without a report.
     DXTimer->SetEnabled(false);
     return;
   }
-  // FIXME: ApplyDrag(0, 0.1) on the active document.
+  document->Document.ApplyDrag(0.0, 0.1);
   if (++MeasureTicks >= MeasureRunTicks) {
     DXTimer->SetEnabled(false);
     ShowMessage(this, QString::number(DXTimer->FrameRate()));

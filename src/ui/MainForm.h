@@ -37,10 +37,22 @@ public:
   // has been shown.
   void CreateDialogs();
 
-  // The active document window, or nullptr.
+  // The active document window, or nullptr (also while the last active window
+  // is closing).
   TMDIChild* ActiveDocument() const;
-  // The number of document windows, sections included.
+  // The number of open document windows, sections included.
   int DocumentCount() const;
+
+  // Creates a document window and fills it: with a section of source (the
+  // dimension asked for with a prompt) when source is given, else from the
+  // file name when it exists (under the wait cursor), else with a new body
+  // from the new-body dialog. The caption is the file-name part of name, the
+  // folder its directory part (empty for a bare name). Returns the window, or
+  // nullptr when source already holds the most sections. Throws what the
+  // prompt's conversion or the load throws, and TRefusedError for a section
+  // dimension outside 0 .. source's dimension - 1; the new window is closed
+  // again before the throw.
+  TMDIChild* OpenDocument(const QString& name, TMDIChild* source);
   QMdiArea* ClientArea() const { return MdiArea; }
 
   // Status bar panels 0 (horizontal plane), 1 (vertical plane), 2 (dimension).
@@ -171,6 +183,9 @@ private:
                      bool enabled, const char* category, std::function<void()> handler);
   // Arranges the icons and returns the top of the lowest free space above them.
   int ArrangeIconsBelow();
+
+  // The document takes the new window state of the client area.
+  void SubWindowActivated(QMdiSubWindow* window);
 
   QMdiArea* MdiArea;
   QVector<QLabel*> StatusPanels;

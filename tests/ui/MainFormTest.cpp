@@ -72,8 +72,7 @@ QStringList Names(const QList<QAction*>& actions) {
 }
 
 TMDIChild* AddDocument(TMainForm& form, const QString& title) {
-  auto* child = new TMDIChild;
-  child->setWidget(new QLabel(title));
+  auto* child = new TMDIChild(&form);
   child->setWindowTitle(title);
   form.ClientArea()->addSubWindow(child);
   child->resize(200, 120);

@@ -14,7 +14,8 @@ public:
 
   void ShowMessage(QWidget*, const QString& text) override { Messages << text; }
   void ShowError(QWidget*, const QString& text) override { Errors << text; }
-  bool InputQuery(QWidget*, const QString&, const QString&, QString& value) override {
+  bool InputQuery(QWidget*, const QString& caption, const QString& label, QString& value) override {
+    Queries << caption + QLatin1Char('|') + label + QLatin1Char('|') + value;
     if (Answers.isEmpty()) return false;
     value = Answers.takeFirst();
     return true;
@@ -22,6 +23,8 @@ public:
 
   QStringList Messages;
   QStringList Errors;
+  // Each prompt shown, as "caption|label|prefilled text".
+  QStringList Queries;
   // Answers of the prompts in turn; none left means Cancel.
   QStringList Answers;
 };

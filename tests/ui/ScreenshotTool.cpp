@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -14,7 +15,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "DocumentTestSupport.h"
 #include "ui/AboutBox.h"
+#include "ui/DrawArea.h"
 #include "ui/ImageList.h"
 #include "ui/CreatorForm.h"
 #include "ui/MDIChild.h"
@@ -94,8 +97,7 @@ int main(int argc, char** argv) {
 
   // Two stand-in document windows, so that the window commands are enabled.
   for (const char* title : {"Adsız1", "Adsız1-is1"}) {
-    auto* child = new TMDIChild;
-    child->setWidget(new QLabel(QStringLiteral("  ")));
+    auto* child = new TMDIChild(&form);
     child->setWindowTitle(QString::fromUtf8(title));
     form.ClientArea()->addSubWindow(child);
     child->resize(240, 150);
@@ -132,5 +134,48 @@ int main(int argc, char** argv) {
   form.VectorForm->Vector[0] = 37;
   ShootDialog(form.VectorForm, dir, QStringLiteral("vector"));
   ShootDialog(form.AboutBox, dir, QStringLiteral("about"));
+
+  // A working session: a 4-dimensional sphere, its 3-dimensional section, a
+  // drag of the sphere; the section is drawn bold red over it.
+  for (QMdiSubWindow* window : form.ClientArea()->subWindowList()) window->close();
+  Settle();
+  form.resize(900, 560);
+  TRecordingPrompts prompts;
+  TCreatorForm* creator = form.CreatorForm;
+  WhenModal([creator](QWidget* modal) {
+    if (modal != creator) return false;
+    creator->ObjListBox->setCurrentRow(1);
+    creator->DimCountUpDown->setValue(4);
+    creator->DetailUpDown->setValue(16);
+    creator->OkBtn->click();
+    return true;
+  });
+  form.FileNew1->trigger();
+  TMDIChild* sphere = form.ActiveDocument();
+  prompts.Answers << QStringLiteral("3");
+  form.NewIntersectionAct->trigger();
+  TMDIChild* section = form.ActiveDocument();
+  form.TileDocuments(TMainForm::TTiling::Columns);
+  form.ClientArea()->setActiveSubWindow(sphere);
+  Settle();
+  const QPoint start(80, 80);
+  QTest::mousePress(sphere->DXDraw, Qt::LeftButton, {}, start);
+  for (int step = 1; step <= 10; ++step) {
+    QTest::mouseMove(sphere->DXDraw, start + QPoint(4 * step, 3 * step));
+    QApplication::processEvents();
+  }
+  QTest::mouseRelease(sphere->DXDraw, Qt::LeftButton, {}, start + QPoint(40, 30));
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("sections"));
+  Save(QPixmap::fromImage(sphere->DXDraw->BackImage()), dir, QStringLiteral("sections-source"));
+  Save(QPixmap::fromImage(section->DXDraw->BackImage()), dir, QStringLiteral("sections-section"));
+
+  // The document's own menu on the right button.
+  sphere->PopupMenu1->popup(sphere->DXDraw->mapToGlobal(QPoint(40, 40)));
+  Settle();
+  Save(Grab(form.frameGeometry().united(sphere->PopupMenu1->geometry())), dir,
+       QStringLiteral("popup"));
+  sphere->PopupMenu1->hide();
+  for (const QString& error : prompts.Errors) qWarning("error: %s", qPrintable(error));
   return 0;
 }

@@ -1,0 +1,127 @@
+#include "ui/MDIChild.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenu>
+
+#include "ui/CommandRunner.h"
+#include "ui/DrawArea.h"
+#include "ui/MainForm.h"
+
+TMDIChild::TMDIChild(TMainForm* mainForm) : QMdiSubWindow(nullptr), MainForm(mainForm) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("MDIChild"));
+  setWindowTitle(QStringLiteral("Adsız"));
+  Document.SetView(this);
+
+  DXDraw = new TDrawArea(this);
+  setWidget(DXDraw);
+  resize(290, 207);
+
+  // The frame's own commands, so that the items show their captions, enabled
+  // and checked states as the main menu does.
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->addActions({MainForm->RotateAct, MainForm->VectorizeAct, MainForm->RotatingPlanesAct});
+  PopupMenu1->addSeparator();
+  PopupMenu1->addActions({MainForm->UpdateIntersectionsAct, MainForm->NewIntersectionAct});
+  PopupMenu1->addSeparator();
+  PopupMenu1->addActions({MainForm->CenterizeAct, MainForm->ScaleAct});
+  PopupMenu1->addSeparator();
+  PopupMenu1->addActions({MainForm->MakePrismAct, MainForm->MakePyramidAct, MainForm->MakeCylinderAct});
+  DXDraw->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(DXDraw, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { PopupMenu1->popup(DXDraw->mapToGlobal(pos)); });
+
+  connect(DXDraw, &TDrawArea::Resized, this, &TMDIChild::FormResize);
+  connect(DXDraw, &TDrawArea::MouseDown, this, &TMDIChild::DXDrawMouseDown);
+  connect(DXDraw, &TDrawArea::MouseUp, this,
+          [this](bool leftButton, int, int) { DXDrawMouseUp(leftButton); });
+  connect(DXDraw, &TDrawArea::MouseMove, this, &TMDIChild::DXDrawMouseMove);
+  connect(DXDraw, &TDrawArea::DblClick, this, &TMDIChild::DXDrawDblClick);
+}
+
+TMDIChild::~TMDIChild() {
+  // The drawing area outlives this part of the object; it must not call back.
+  disconnect(DXDraw, nullptr, this, nullptr);
+  DXDraw->Finalize();
+  Document.Close();
+  FormDestroy();
+}
+
+TMDIChild* TMDIChild::Of(const TDocument* document) {
+  return document ? dynamic_cast<TMDIChild*>(document->GetView()) : nullptr;
+}
+
+QString TMDIChild::FilePath() const {
+  return Folder.isEmpty() ? Caption() : QDir(Folder).filePath(Caption());
+}
+
+TSurface* TMDIChild::BackSurface() {
+  return Closed ? nullptr : DXDraw->BackSurface();
+}
+
+void TMDIChild::Present() {
+  if (!Closed) DXDraw->Present();
+}
+
+void TMDIChild::FormActivate() {
+  if (Closed) return;
+  MainForm->UpdateIntersectionsAct->setChecked(Document.UpdateSections);
+  MainForm->SetStatusText(0, QStringLiteral("Yatay: b%1 - b%2").arg(Document.HAxis1).arg(Document.HAxis2));
+  MainForm->SetStatusText(1, QStringLiteral("Dikey: b%1 - b%2").arg(Document.VAxis1).arg(Document.VAxis2));
+  MainForm->SetStatusText(2, QStringLiteral("%1 boyutlu.").arg(Body().GetDim()));
+  MainForm->SetReloadItemEnabled(!NoFile);
+  MainForm->SetDocumentCommandsEnabled(true);
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event) {
+  if (!Closed) FormClose();
+  QMdiSubWindow::closeEvent(event);
+}
+
+void TMDIChild::FormClose() {
+  Closed = true;
+  DXDraw->Finalize();
+  MainForm->UpdateIntersectionsAct->setChecked(false);
+  MainForm->SetStatusText(0, QStringLiteral("Yatay: b0 - b0"));
+  MainForm->SetStatusText(1, QStringLiteral("Dikey: b0 - b0"));
+  MainForm->SetStatusText(2, QStringLiteral("0 boyutlu."));
+  // The sections stay open on their own; this window leaves its source.
+  Document.Close();
+}
+
+void TMDIChild::FormDestroy() {
+  MainForm->SetDocumentCommandsEnabled(false);
+  // Qt activates the next window when this one closes, before it is freed;
+  // that window is the active document again.
+  TMDIChild* active = MainForm->ActiveDocument();
+  if (active && active != this) active->FormActivate();
+}
+
+void TMDIChild::FormResize() {
+  // The surface already has the new size; the last projection is drawn
+  // around its new centre, without the sections.
+  Document.Redraw(false);
+}
+
+void TMDIChild::DXDrawMouseDown(bool leftButton, int x, int y) {
+  Document.MouseDown(leftButton, x, y);
+}
+
+void TMDIChild::DXDrawMouseUp(bool leftButton) {
+  Document.MouseUp(leftButton);
+}
+
+void TMDIChild::DXDrawMouseMove(int x, int y) {
+  // One message for a failed step, not one per move.
+  if (!RunCommand(MainForm, [&] { Document.MouseMove(x, y); })) Document.Dragging = false;
+}
+
+void TMDIChild::DXDrawDblClick(int x, int y) {
+  RunCommand(MainForm, [this] { MainForm->RotatingPlanesActExecute(); });
+  Document.Dragging = true;
+  // A double-click is followed by a press of the left button, which toggles
+  // the drag off again: no drag is left running after the dialog.
+  Document.MouseDown(true, x, y);
+}

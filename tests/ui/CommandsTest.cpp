@@ -1,0 +1,329 @@
+#include <fstream>
+#include <numbers>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+#include "DocumentTestSupport.h"
+#include "geometry/Matrix.h"
+#include "ui/AxisEdit.h"
+#include "ui/BoundMenuItem.h"
+#include "ui/RadioGroup.h"
+#include "ui/RotPlanesForm.h"
+#include "ui/RotateForm.h"
+#include "ui/VectorForm.h"
+
+namespace {
+
+// Answers the file dialog that is about to open with a path.
+void AnswerFileDialog(const QString& path) {
+  WhenModal([path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return false;
+    // Typed into the name field, as a person would (selectFile leaves a
+    // focused field alone).
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) return false;
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+    return true;
+  });
+}
+
+void WriteFile(const QString& path, const char* text) {
+  std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << text;
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+private slots:
+  // The prompted commands: their exact prompts, and a bad answer, a Cancel or
+  // a refused section leave the body and the windows as they were.
+  void PromptsAndTheirFailures() {
+    const struct {
+      const char* Name;
+      QAction* TMainForm::*Action;
+      QStringList Answers;
+      QStringList Queries;
+      const char* Error;
+    } cases[] = {
+        {"prism", &TMainForm::MakePrismAct, {"abc"},
+         {"Derinleştir|Derinleştirme değerini giriniz:|100"}, "'abc' is not a valid floating point value"},
+        {"pyramid", &TMainForm::MakePyramidAct, {"1x"},
+         {"Piramitleştir|Yüksekliği giriniz:|100"}, "'1x' is not a valid floating point value"},
+        {"scale", &TMainForm::ScaleAct, {""},
+         {"Boyutlandır|Boyutlandırma yüzdesini giriniz:|100"}, "'' is not a valid floating point value"},
+        {"scale cancelled", &TMainForm::ScaleAct, {}, {"Boyutlandır|Boyutlandırma yüzdesini giriniz:|100"}, ""},
+        {"revolve axis", &TMainForm::MakeCylinderAct, {"bx"},
+         {"Dönderleştir|Dönderleştirme ekseni:|b0"}, "'x' is not a valid integer value"},
+        {"revolve short axis", &TMainForm::MakeCylinderAct, {"b"},
+         {"Dönderleştir|Dönderleştirme ekseni:|b0"}, "'' is not a valid integer value"},
+        {"revolve cancelled", &TMainForm::MakeCylinderAct, {"b1"},
+         {"Dönderleştir|Dönderleştirme ekseni:|b0", "Dönderleştir|Dönderleştirme ayrıntısı:|10"}, ""},
+        {"revolve ratio", &TMainForm::MakeCylinderAct, {"b1", "8", "y"},
+         {"Dönderleştir|Dönderleştirme ekseni:|b0", "Dönderleştir|Dönderleştirme ayrıntısı:|10",
+          "Dönderleştir|Dönderleştirme oranı:|1"},
+         "'y' is not a valid floating point value"},
+        {"section", &TMainForm::NewIntersectionAct, {"2.5"},
+         {"Yeni arakesit...|Boyut sayısı:|2"}, "'2.5' is not a valid integer value"},
+        {"section too deep", &TMainForm::NewIntersectionAct, {"3"},
+         {"Yeni arakesit...|Boyut sayısı:|2"}, "Arakesitin boyut sayısı 0 ile 2 arasında olmalıdır."},
+        {"section negative", &TMainForm::NewIntersectionAct, {"-1"},
+         {"Yeni arakesit...|Boyut sayısı:|2"}, "Arakesitin boyut sayısı 0 ile 2 arasında olmalıdır."},
+    };
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* window = f.NewBody(0, 3);
+    const std::string body = Text(window->Body());
+    for (const auto& c : cases) {
+      f.Prompts.Queries.clear();
+      f.Prompts.Errors.clear();
+      f.Prompts.Answers = c.Answers;
+      (f.Form.*c.Action)->trigger();
+      QVERIFY2(f.Prompts.Queries == c.Queries, c.Name);
+      const QStringList errors = *c.Error ? QStringList{QString::fromUtf8(c.Error)} : QStringList{};
+      QVERIFY2(f.Prompts.Errors == errors, qPrintable(QString::fromUtf8(c.Name) + ": " + f.Prompts.Errors.join('/')));
+      QVERIFY2(Text(window->Body()) == body, c.Name);
+      QCOMPARE(f.Form.DocumentCount(), 1);
+      QCOMPARE(f.Form.ActiveDocument(), window);
+      QVERIFY(window->Document.Sections().empty());
+    }
+  }
+
+  // Constructions that work reset the axes after a change of dimension;
+  // scaling only redraws. A refusal shows the core's message.
+  void Constructions() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* window = f.NewBody(0, 2);
+    TObj expected;
+    window->Body().CopyTo(expected);
+    window->Document.HAxis1 = 0;
+    f.Prompts.Answers = {"50"};
+    f.Form.ScaleAct->trigger();
+    expected.Scale(0.5);
+    QVERIFY(Distance(window->Body(), expected) < 1e-12);
+    QCOMPARE(window->Document.HAxis1, 0);
+
+    f.Prompts.Answers = {"100"};
+    f.Form.MakePrismAct->trigger();
+    QCOMPARE(window->Body().GetDim(), 3);
+    QCOMPARE(window->Document.HAxis1, 2);
+    QCOMPARE(f.Form.StatusText(2), QStringLiteral("3 boyutlu."));
+
+    f.Prompts.Answers = {"b0", "4", "1"};
+    f.Form.MakeCylinderAct->trigger();
+    QCOMPARE(window->Body().GetDim(), 4);
+    QCOMPARE(f.Form.StatusText(0), QStringLiteral("Yatay: b3 - b0"));
+    QVERIFY(f.Prompts.Errors.isEmpty());
+
+    // The position vector: the selector on the last axis; OK copies all ten
+    // components back and redraws, Cancel leaves the body.
+    window->Body().Position[1] = 3;
+    TVectorForm* vector = f.Form.VectorForm;
+    int selected = -1;
+    for (const bool ok : {false, true}) {
+      WhenModalActive([&, ok](QWidget*) {
+        selected = vector->Coordinate();
+        vector->Vector[9] = 12;
+        (ok ? vector->OkBtn : vector->CancelBtn)->click();
+      });
+      f.Form.VectorizeAct->trigger();
+      QCOMPARE(selected, 3);
+      QCOMPARE(window->Body().Position[9], ok ? 12.0 : 0.0);
+      QCOMPARE(window->Body().Position[1], 3.0);
+    }
+
+    // An empty body of dimension 10 (the new-body dialog cancelled) cannot grow.
+    TMDIChild* empty = f.NewBody(-1, 0);
+    QCOMPARE(f.Form.StatusText(2), QStringLiteral("10 boyutlu."));
+    f.Prompts.Answers = {"100"};
+    f.Form.MakePyramidAct->trigger();
+    QCOMPARE(f.Prompts.Errors.size(), 1);
+    QCOMPARE(empty->Body().GetDim(), 10);
+  }
+
+  // The angle reads "." whatever the locale and is 0 when it is no number;
+  // axes equal or outside the body turn nothing.
+  void RotateByAngle() {
+    const struct {
+      const char* Axis1;
+      const char* Axis2;
+      const char* Angle;
+      int A, C;
+      double Degrees;
+    } cases[] = {
+        {"b0", "b1", "90.00", 0, 1, 90}, {"b0", "b1", "abc", 0, 1, 0}, {"b0", "b1", "45,5", 0, 1, 0},
+        {"b0", "b1", "1e1", 0, 1, 10},   {"b2", "b0", "-30", 2, 0, -30}, {"b1", "b1", "90", 1, 1, 0},
+        {"b0", "b5", "90", 0, 0, 0},     {"b0", "b1", "", 0, 1, 0},
+    };
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* window = f.NewBody(0, 3);
+    TRotateForm* dialog = f.Form.RotateForm;
+    for (const auto& c : cases) {
+      TObj expected;
+      window->Body().CopyTo(expected);
+      QString shown;
+      WhenModalActive([&](QWidget*) {
+        shown = dialog->R1Edit->Text() + dialog->R2Edit->Text();
+        dialog->R1Edit->SetText(QString::fromLatin1(c.Axis1));
+        dialog->R2Edit->SetText(QString::fromLatin1(c.Axis2));
+        dialog->REdit->setEditText(QString::fromLatin1(c.Angle));
+        dialog->OkBtn->click();
+      });
+      f.Form.RotateAct->trigger();
+      QCOMPARE(shown, QStringLiteral("b2b0"));
+      TMatrix m;
+      m.Dim = 3;
+      if (c.A == c.C)
+        SetIdentity(m);
+      else
+        SetRotation(m, c.A, c.C, c.Degrees / 180 * std::numbers::pi);
+      expected.Transform(m);
+      QVERIFY2(Distance(window->Body(), expected) < 1e-9, c.Angle);
+    }
+    QCOMPARE(dialog->AngleText(), QString());
+
+    // An axis field without a digit ends the command before any change.
+    const std::string before = Text(window->Body());
+    WhenModalActive([&](QWidget*) {
+      dialog->R1Edit->SetText(QStringLiteral("b "));
+      dialog->OkBtn->click();
+    });
+    f.Form.RotateAct->trigger();
+    QCOMPARE(f.Prompts.Errors, QStringList({"' ' is not a valid integer value"}));
+    QCOMPARE(Text(window->Body()), before);
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // The planes dialog shows the document's planes and reads all six fields
+  // back, keeping a field whose axis is not below the dimension; a bad field
+  // stops the reading there.
+  void RotationPlanes() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* window = f.NewBody(0, 3);
+    TDocument& d = window->Document;
+    d.VMode = 1;
+    TRotPlanesForm* dialog = f.Form.RotPlanesForm;
+    QStringList shown;
+    auto answer = [&](QStringList texts, int hMode) {
+      WhenModalActive([&, texts, hMode](QWidget*) {
+        shown.clear();
+        const QList<TAxisEdit*> edits = {dialog->H1Edit, dialog->H2Edit, dialog->H3Edit,
+                                         dialog->V1Edit, dialog->V2Edit, dialog->V3Edit};
+        for (int i = 0; i < 6; ++i) {
+          shown << edits[i]->Text() + (edits[i]->isEnabled() ? "" : "-");
+          edits[i]->SetText(texts[i]);
+        }
+        shown << QString::number(dialog->HGroup->ItemIndex()) + QString::number(dialog->VGroup->ItemIndex());
+        dialog->HGroup->SetItemIndex(hMode);
+        dialog->OkBtn->click();
+      });
+      f.Form.RotatingPlanesAct->trigger();
+    };
+    answer({"b5", "b1", "b1", "b0", "b2", "b2"}, 1);
+    QCOMPARE(shown, QStringList({"b2", "b0", "b2-", "b1-", "b2-", "b0", "01"}));
+    QCOMPARE(d.HAxis1, 2);
+    QCOMPARE(d.HAxis2, 1);
+    QCOMPARE(d.HShiftAxis, 1);
+    QCOMPARE(d.VAxis1, 0);
+    QCOMPARE(d.VAxis2, 2);
+    QCOMPARE(d.VShiftAxis, 2);
+    QCOMPARE(d.HMode, 1);
+    QCOMPARE(d.VMode, 1);
+
+    answer({"b0", "b2", "b0", "b ", "b1", "b1"}, 0);
+    QCOMPARE(f.Prompts.Errors, QStringList({"' ' is not a valid integer value"}));
+    QCOMPARE(d.HAxis1, 0);
+    QCOMPARE(d.HAxis2, 2);
+    QCOMPARE(d.HShiftAxis, 0);
+    QCOMPARE(d.VAxis1, 0);
+    QCOMPARE(d.VAxis2, 2);
+    QCOMPARE(d.VShiftAxis, 2);
+    QCOMPARE(d.HMode, 1);
+  }
+
+  // Save, Save as, Open and Reload with real files.
+  void Files() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    f.Form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    f.Form.SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    const QString dir = f.Folder.path();
+    const QString path = dir + "/a.txt";
+
+    // A new body has no folder: Save asks for a name.
+    TMDIChild* window = f.NewBody(0, 3);
+    AnswerFileDialog(path);
+    f.Form.FileSave1->trigger();
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(window->Caption(), QStringLiteral("a.txt"));
+    QCOMPARE(window->Folder, dir);
+    QVERIFY(window->NoFile);
+
+    // Save writes the folder and caption again; Reload reads them back.
+    f.Prompts.Answers = {"50"};
+    f.Form.ScaleAct->trigger();
+    const std::string scaled = Text(window->Body());
+    f.Form.FileSave1->trigger();
+    TObj saved;
+    saved.LoadFromFile(QFile::encodeName(path).toStdString());
+    QCOMPARE(Text(saved), scaled);
+    window->Body().Position[0] = 7;
+    f.Prompts.Answers = {"300"};
+    f.Form.ScaleAct->trigger();
+    f.Form.Reload->trigger();
+    QCOMPARE(Text(window->Body()), scaled);
+    QCOMPARE(window->Body().Position[0], 7.0);
+
+    // Open: the file's name and folder, reload enabled.
+    AnswerFileDialog(path);
+    f.Form.FileOpen1->trigger();
+    TMDIChild* opened = f.Form.ActiveDocument();
+    QVERIFY(opened != window);
+    QCOMPARE(opened->Caption(), QStringLiteral("a.txt"));
+    QCOMPARE(opened->Folder, dir);
+    QVERIFY(!opened->NoFile);
+    QVERIFY(f.Form.Tekrarykle1->isEnabled());
+    QCOMPARE(Text(opened->Body()), scaled);
+
+    // A reload that fails leaves the body; an open that fails leaves no window.
+    WriteFile(path, "not a body\r\n");
+    f.Form.Reload->trigger();
+    QCOMPARE(f.Prompts.Errors.size(), 1);
+    QCOMPARE(Text(opened->Body()), scaled);
+    AnswerFileDialog(path);
+    f.Form.FileOpen1->trigger();
+    QCOMPARE(f.Prompts.Errors.size(), 2);
+    QCOMPARE(f.Form.DocumentCount(), 2);
+    QCOMPARE(f.Form.ActiveDocument(), opened);
+
+    // A name that does not exist starts a new body under that name.
+    const QString fresh = dir + "/sub/b.body";
+    QDir(dir).mkdir("sub");
+    f.AnswerNewBody(-1, 0);
+    AnswerFileDialog(fresh);
+    f.Form.FileOpen1->trigger();
+    QTRY_COMPARE(f.Form.DocumentCount(), 3);
+    TMDIChild* named = f.Form.ActiveDocument();
+    QCOMPARE(named->Caption(), QStringLiteral("b.body"));
+    QCOMPARE(named->Folder, dir + "/sub");
+    QVERIFY(named->NoFile);
+    f.Form.FileSave1->trigger();
+    QVERIFY(QFile::exists(fresh));
+    QCOMPARE(f.Prompts.Errors.size(), 2);
+  }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "CommandsTest.moc"

@@ -1,0 +1,296 @@
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+#include "DocumentTestSupport.h"
+#include "geometry/Matrix.h"
+#include "ui/BoundMenuItem.h"
+#include "ui/DXTimer.h"
+#include "ui/DrawArea.h"
+#include "ui/RotPlanesForm.h"
+
+namespace {
+
+QStringList StatusTexts(const TMainForm& form) {
+  return {form.StatusText(0), form.StatusText(1), form.StatusText(2)};
+}
+
+QStringList Titles(const TDocument& source) {
+  QStringList titles;
+  for (const TDocument* section : source.Sections()) titles << TMDIChild::Of(section)->Caption();
+  return titles;
+}
+
+// Pixels of the window's last frame that are pure red and pure black.
+struct TInk {
+  int Red = 0;
+  int Black = 0;
+};
+
+TInk Ink(const TMDIChild* window) {
+  const QImage& image = window->DXDraw->BackImage();
+  TInk ink;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      const uchar* p = row + 3 * x;  // Blue, green, red.
+      if (p[0] == 0 && p[1] == 0 && p[2] == 255) ++ink.Red;
+      if (p[0] == 0 && p[1] == 0 && p[2] == 0) ++ink.Black;
+    }
+  }
+  return ink;
+}
+
+// A left-button drag by (dx, dy) pixels in one move.
+void Drag(TMDIChild* window, int dx, int dy) {
+  const QPoint start(60, 50);
+  QTest::mousePress(window->DXDraw, Qt::LeftButton, {}, start);
+  QTest::mouseMove(window->DXDraw, start + QPoint(dx, dy));
+  QTest::mouseRelease(window->DXDraw, Qt::LeftButton, {}, start + QPoint(dx, dy));
+}
+
+}  // namespace
+
+class DocumentWindowTest : public QObject {
+  Q_OBJECT
+private slots:
+  // New bodies count every window; a section is named after its source and
+  // its number among the source's sections, and a document holds at most ten.
+  void Names() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* first = f.NewBody(0, 3);
+    QCOMPARE(first->Caption(), QStringLiteral("Adsız1"));
+    QVERIFY(first->Folder.isEmpty());
+    QCOMPARE(f.NewBody(0, 2)->Caption(), QStringLiteral("Adsız2"));
+    QCOMPARE(f.NewBody(-1, 0)->Caption(), QStringLiteral("Adsız3"));
+
+    f.Form.ClientArea()->setActiveSubWindow(first);
+    TMDIChild* is1 = f.NewSection("2");
+    QCOMPARE(f.Prompts.Queries.last(), QStringLiteral("Yeni arakesit...|Boyut sayısı:|2"));
+    QCOMPARE(is1->Caption(), QStringLiteral("Adsız1-is1"));
+    QCOMPARE(is1->Body().GetDim(), 2);
+    QCOMPARE(is1->Document.Source(), &first->Document);
+    QVERIFY(is1->NoFile);
+    QCOMPARE(f.Form.StatusText(2), QStringLiteral("2 boyutlu."));
+
+    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.NewSection("1");
+    // Closing the first of two: the next section takes the number after the
+    // count, a name still in use.
+    is1->close();
+    QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is2"}));
+    f.Form.ClientArea()->setActiveSubWindow(first);
+    QCOMPARE(f.NewSection("0")->Caption(), QStringLiteral("Adsız1-is2"));
+    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.NewSection("2");
+    // Closing the second of three keeps the first and the third in order.
+    TMDIChild::Of(first->Document.Sections()[1])->close();
+    QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is2", "Adsız1-is3"}));
+    QCOMPARE(first->Document.Sections()[1]->Body().GetDim(), 2);
+    QCOMPARE(f.Form.DocumentCount(), 5);
+
+    for (int i = 2; i < TDocument::MaxSections; ++i) {
+      f.Form.ClientArea()->setActiveSubWindow(first);
+      f.NewSection("2");
+    }
+    QCOMPARE(first->Document.Sections().size(), std::size_t(10));
+    const int windows = f.Form.DocumentCount();
+    const qsizetype prompts = f.Prompts.Queries.size();
+    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.NewSection("2");
+    QCOMPARE(f.Form.DocumentCount(), windows);
+    QCOMPARE(f.Prompts.Queries.size(), prompts);
+    f.Prompts.Answers.clear();
+
+    // A closed source leaves its sections open on their own.
+    TDocument* section = first->Document.Sections()[0];
+    first->close();
+    QCOMPARE(section->Source(), nullptr);
+    QVERIFY(f.Prompts.Errors.isEmpty());
+  }
+
+  void StatusAndCommandsFollowTheActiveDocument() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* cube = f.NewBody(0, 3);
+    QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b2 - b0", "Dikey: b1 - b2", "3 boyutlu."}));
+    QVERIFY(f.Form.RotateAct->isEnabled());
+    QVERIFY(f.Form.CenterizeAct->isEnabled());
+    QVERIFY(f.Form.UpdateIntersectionsAct->isChecked());
+    QVERIFY(!f.Form.Tekrarykle1->isEnabled());
+    QStringList popup;
+    for (const QAction* a : cube->PopupMenu1->actions())
+      popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    QCOMPARE(popup, QStringList({"RotateAct", "VectorizeAct", "RotatingPlanesAct", "-",
+                                 "UpdateIntersectionsAct", "NewIntersectionAct", "-", "CenterizeAct",
+                                 "ScaleAct", "-", "MakePrismAct", "MakePyramidAct", "MakeCylinderAct"}));
+
+    // Update sections is the document's own state.
+    f.Form.UpdateIntersectionsAct->trigger();
+    QVERIFY(!cube->Document.UpdateSections);
+    QVERIFY(!f.Form.UpdateIntersectionsAct->isChecked());
+    TMDIChild* point = f.NewBody(5, 0);
+    QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."}));
+    QVERIFY(f.Form.UpdateIntersectionsAct->isChecked());
+    f.Form.ClientArea()->setActiveSubWindow(cube);
+    QVERIFY(!f.Form.UpdateIntersectionsAct->isChecked());
+    QCOMPARE(f.Form.StatusText(2), QStringLiteral("3 boyutlu."));
+
+    // Closing one of two leaves the other active with its commands.
+    QPointer<TMDIChild> closing(cube);
+    cube->close();
+    QTRY_VERIFY(!closing);
+    QCOMPARE(f.Form.ActiveDocument(), point);
+    QVERIFY(f.Form.RotateAct->isEnabled());
+    QCOMPARE(f.Form.StatusText(2), QStringLiteral("0 boyutlu."));
+
+    // Closing the last one resets the status bar and disables the commands.
+    point->Document.HAxis1 = 4;
+    point->FormActivate();
+    closing = point;
+    point->close();
+    QCOMPARE(f.Form.ActiveDocument(), nullptr);
+    QTRY_VERIFY(!closing);
+    QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."}));
+    for (QAction* a : {f.Form.RotateAct, f.Form.RotatingPlanesAct, f.Form.NewIntersectionAct,
+                       f.Form.UpdateIntersectionsAct, f.Form.MakePrismAct, f.Form.MakeCylinderAct,
+                       f.Form.VectorizeAct, f.Form.MakePyramidAct, f.Form.ScaleAct, f.Form.CenterizeAct})
+      QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(!f.Form.UpdateIntersectionsAct->isChecked());
+  }
+
+  // 180 pixels turn by one radian, 90 pixels shift by 20 in shift mode; a
+  // click without a move and a double-click leave no change and no drag.
+  void Drag() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* window = f.NewBody(0, 3);
+    TObj expected;
+    window->Body().CopyTo(expected);
+
+    ::Drag(window, 180, 0);
+    QVERIFY(!window->Document.Dragging);
+    TMatrix turn;
+    turn.Dim = 3;
+    SetRotation(turn, 2, 0, 1.0);
+    expected.Transform(turn);
+    QVERIFY(Distance(window->Body(), expected) < 1e-9);
+
+    // Straight down turns in the vertical plane (1, 2).
+    ::Drag(window, 0, -90);
+    SetRotation(turn, 1, 2, -0.5);
+    expected.Transform(turn);
+    QVERIFY(Distance(window->Body(), expected) < 1e-9);
+
+    window->Document.HMode = 1;
+    ::Drag(window, 90, 0);
+    QCOMPARE(window->Body().Position[2], 20.0);
+    QVERIFY(Distance(window->Body(), expected) < 1e-9);
+
+    QTest::mouseClick(window->DXDraw, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseMove(window->DXDraw, QPoint(90, 60));
+    QVERIFY(!window->Document.Dragging);
+    QCOMPARE(window->Body().Position[2], 20.0);
+    QVERIFY(Distance(window->Body(), expected) < 1e-9);
+
+    // The double-click opens the planes dialog; afterwards moving turns nothing.
+    bool planesShown = false;
+    WhenModalActive([&](QWidget* modal) {
+      planesShown = modal == f.Form.RotPlanesForm;
+      f.Form.RotPlanesForm->CancelBtn->click();
+    });
+    QTest::mouseDClick(window->DXDraw, Qt::LeftButton, {}, QPoint(30, 30));
+    QVERIFY(planesShown);
+    QVERIFY(!window->Document.Dragging);
+    QTest::mouseMove(window->DXDraw, QPoint(120, 90));
+    QCOMPARE(window->Body().Position[2], 20.0);
+    QVERIFY(Distance(window->Body(), expected) < 1e-9);
+  }
+
+  // Two sections follow a drag of their source and are drawn bold red over
+  // it; with Update sections off they stay; a resize draws without them.
+  void SectionCascade() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* source = f.NewBody(1, 4);
+    source->resize(400, 300);
+    f.Form.ClientArea()->setActiveSubWindow(source);
+    TMDIChild* solid = f.NewSection("3");
+    f.Form.ClientArea()->setActiveSubWindow(source);
+    TMDIChild* slice = f.NewSection("2");
+    f.Form.ClientArea()->setActiveSubWindow(source);
+    QVERIFY(!solid->Body().Lists[0].empty());
+    QVERIFY(!slice->Body().Lists[1].empty());
+    const TInk before = Ink(source);
+    QVERIFY(before.Red > 0);
+    QVERIFY(before.Black > 0);
+
+    const std::string solidText = Text(solid->Body());
+    const std::string sliceText = Text(slice->Body());
+    const QImage solidImage = solid->DXDraw->BackImage().copy();
+    ::Drag(source, 40, 25);
+    QVERIFY(Text(solid->Body()) != solidText);
+    QVERIFY(Text(slice->Body()) != sliceText);
+    QVERIFY(solid->DXDraw->BackImage() != solidImage);
+    QVERIFY(Ink(source).Red > 0);
+    QCOMPARE(solid->Body().GetDim(), 3);
+
+    // Off: the sections keep their bodies and pictures, the source shows no overlay.
+    f.Form.UpdateIntersectionsAct->trigger();
+    QVERIFY(!source->Document.UpdateSections);
+    const std::string kept = Text(solid->Body());
+    const QImage keptImage = solid->DXDraw->BackImage().copy();
+    ::Drag(source, 40, 25);
+    QCOMPARE(Text(solid->Body()), kept);
+    QCOMPARE(solid->DXDraw->BackImage(), keptImage);
+    QCOMPARE(Ink(source).Red, 0);
+
+    // On again, then a resize: the new size, the body alone.
+    f.Form.UpdateIntersectionsAct->trigger();
+    ::Drag(source, 1, 0);
+    QVERIFY(Ink(source).Red > 0);
+    const QSize old = source->DXDraw->size();
+    source->resize(320, 260);
+    QTRY_VERIFY(source->DXDraw->size() != old);
+    const QImage& image = source->DXDraw->BackImage();
+    QCOMPARE(image.size(), source->DXDraw->size() * source->DXDraw->devicePixelRatio());
+    QCOMPARE(Ink(source).Red, 0);
+    QVERIFY(Ink(source).Black > 0);
+    QVERIFY(f.Prompts.Errors.isEmpty());
+  }
+
+  // The measuring run turns the active body 360 times by 0.1 radian and then
+  // reports the frame rate; a second press stops it silently.
+  void MeasuringRun() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    TMDIChild* window = f.NewBody(0, 3);
+
+    f.Form.MeasureAct->trigger();
+    QTRY_VERIFY(f.Form.MeasureTicks > 0);
+    f.Form.MeasureAct->trigger();
+    QVERIFY(!f.Form.DXTimer->Enabled());
+    QVERIFY(f.Prompts.Messages.isEmpty());
+    TObj expected;
+    window->Body().CopyTo(expected);
+
+    f.Form.MeasureAct->trigger();
+    QCOMPARE(f.Form.MeasureTicks, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Form.DXTimer->Enabled(), 30000);
+    QCOMPARE(f.Form.MeasureTicks, 360);
+    QCOMPARE(f.Prompts.Messages, QStringList({QString::number(f.Form.DXTimer->FrameRate())}));
+
+    TMatrix step;
+    step.Dim = 3;
+    SetRotation(step, 1, 2, 0.1);
+    for (int i = 0; i < 360; ++i) expected.Transform(step);
+    QVERIFY(Distance(window->Body(), expected) < 1e-6);
+  }
+};
+
+QTEST_MAIN(DocumentWindowTest)
+#include "DocumentWindowTest.moc"
