@@ -35,37 +35,30 @@ void TDocument::ResetAxes() {
 
 namespace {
 
-// One part of a drag as a matrix of the body's dimension: a turn in the plane
-// (a1, a2), the identity when the axes coincide or either one lies outside the
-// body (a turn there would touch the translation row or unused entries).
-void DragMatrix(TMatrix& m, int d, int a1, int a2, double amount) {
+// One part of a drag: in shift mode (1) a move of the body's Position along
+// the shift axis and the identity; otherwise a turn in the plane (a1, a2). A
+// turn whose axes coincide, or an axis outside the body, gives the identity (a
+// turn there would touch the translation row or unused entries).
+void DragPart(TObj& body, TMatrix& m, int mode, int a1, int a2, int shiftAxis, double amount) {
+  const int d = body.GetDim();
   m.Dim = d;
-  if (a1 == a2 || a1 < 0 || a2 < 0 || a1 >= d || a2 >= d)
+  if (mode == 1) {
+    if (shiftAxis >= 0 && shiftAxis < d) body.Position[shiftAxis] += TDocument::ShiftScale * amount;
     SetIdentity(m);
-  else
+  } else if (a1 == a2 || a1 < 0 || a2 < 0 || a1 >= d || a2 >= d) {
+    SetIdentity(m);
+  } else {
     SetRotation(m, a1, a2, amount);
+  }
 }
 
 }  // namespace
 
 void TDocument::ApplyDrag(double horizontal, double vertical) {
   TObj& body = Body();
-  const int d = body.GetDim();
   TMatrix h, v;
-  if (HMode == 1) {
-    if (HShiftAxis >= 0 && HShiftAxis < d) body.Position[HShiftAxis] += ShiftScale * horizontal;
-    h.Dim = d;
-    SetIdentity(h);
-  } else {
-    DragMatrix(h, d, HAxis1, HAxis2, horizontal);
-  }
-  if (VMode == 1) {
-    if (VShiftAxis >= 0 && VShiftAxis < d) body.Position[VShiftAxis] += ShiftScale * vertical;
-    v.Dim = d;
-    SetIdentity(v);
-  } else {
-    DragMatrix(v, d, VAxis1, VAxis2, vertical);
-  }
+  DragPart(body, h, HMode, HAxis1, HAxis2, HShiftAxis, horizontal);
+  DragPart(body, v, VMode, VAxis1, VAxis2, VShiftAxis, vertical);
   Multiply(h, v);
   body.Transform(h);
   Redraw(true);
