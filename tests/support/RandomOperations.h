@@ -11,8 +11,10 @@
 //   bool More();                          // whether another step may follow
 //
 // Refusals are fine. What is not (a fault, thrown as TOperationFault):
-// - a construction on a consistent body that leaves it inconsistent or fails
-//   its own consistency condition;
+// - a construction (or Simplify) on a consistent body that leaves it
+//   inconsistent or fails its own consistency condition;
+// - an operation on a consistent body that leaves a boundary entry pointing
+//   outside the body;
 // - a refusal that changes the body;
 // - a saved body that does not load back to the same text.
 // Crashes, hangs, leaks and sanitizer reports are caught by the tools around.
@@ -191,6 +193,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
     const int operation = choose.Int(0, 10);
     note("step " + std::to_string(step + 1));
     bool construction = false;    // Must keep a consistent body consistent.
+    bool rebuilds = false;        // Builds or frees elements: must leave no stray reference.
     bool refusalKeeps = false;    // Must leave the body as it was when it refuses.
     std::vector<uint64_t> before;
     std::string what;
@@ -199,7 +202,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
         case 0: {
           const double h = choose.Real(-200.0, 200.0);
           what = "extrude " + std::to_string(h);
-          construction = refusalKeeps = true;
+          construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
           body->Extrude(h);
           break;
@@ -207,7 +210,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
         case 1: {
           const double h = choose.Real(-200.0, 200.0);
           what = "pyramid " + std::to_string(h);
-          construction = refusalKeeps = true;
+          construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
           body->MakePyramid(h);
           break;
@@ -219,7 +222,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           const double ratio = ratios[choose.Int(0, 4)];
           what = "revolve axis " + std::to_string(axis) + " detail " + std::to_string(detail) + " ratio " +
                  std::to_string(ratio);
-          construction = refusalKeeps = true;
+          construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
           body->Revolve(axis, detail, ratio);
           break;
@@ -227,7 +230,10 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
         case 3: {
           const int dimension = choose.Int(-1, 10);
           what = "section to " + std::to_string(dimension);
-          construction = refusalKeeps = true;
+          // A cell that is not flat (a side of a revolution) may cross the
+          // hyperplane in more than two vertices, so a section of a
+          // consistent body need not be consistent.
+          rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
           // Cutting may fill the target before it refuses; it replaces the
           // body only when the cut has succeeded.
@@ -238,7 +244,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
         }
         case 4:
           what = "simplify";
-          construction = true;
+          construction = rebuilds = true;
           body->Simplify();
           break;
         case 5: {
@@ -298,7 +304,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
       continue;
     }
     note(what);
-    if (construction && consistentBefore) {
+    if (rebuilds && consistentBefore) {
       if (const std::string stray = StrayReference(*body); !stray.empty())
         throw TOperationFault("'" + what + "' left a reference outside the body: " + stray);
     }
