@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -424,6 +425,19 @@ TEST(BodyFile, ASaveThatFailsHalfWayLeavesTheOldFileIntact) {
       EXPECT_TRUE(DirectoryEntries(dir.Path()).empty());
     }
   }
+}
+
+TEST(BodyFile, AWriteProtectedFileIsNotReplaced) {
+  // The superuser may write anything; the protection only holds for others.
+  if (::geteuid() == 0) GTEST_SKIP() << "running as the superuser";
+  TTempDir dir;
+  const std::string target = dir.File("locked.body");
+  WriteFileBytes(target, "old content");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  const std::string message = FileErrorOf([&] { MakeSquare()->SaveToFile(target); });
+  EXPECT_EQ(message, "cannot save '" + target + "': Permission denied");
+  EXPECT_EQ(ReadFileBytes(target), "old content");
+  EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"locked.body"});
 }
 
 TEST(BodyFile, SaveFailsCleanlyWhenTheDirectoryIsMissing) {
