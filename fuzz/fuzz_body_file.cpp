@@ -71,6 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EndDrawing(state);
   }
 
+  // The simplified body and the section are written too: the writer reads
+  // every boundary entry, so one left pointing at a freed element shows.
   body.Simplify();
+  for (TObj* result : {&body, target.get()}) {
+    try {
+      result->SaveToText();
+    } catch (const TFileError&) {
+    }
+  }
   return 0;
 }

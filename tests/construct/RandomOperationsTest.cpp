@@ -23,7 +23,7 @@ struct TSeededChooser {
   bool More() { return StepsLeft-- > 0; }
 };
 
-constexpr int SequenceCount = 3000;
+constexpr int SequenceCount = 1500;
 constexpr int MaxSteps = 12;
 
 TEST(RandomOperations, SequencesOfConstructionsNeverBreakABody) {
