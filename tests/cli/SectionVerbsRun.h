@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -27,9 +28,10 @@ inline std::string ReadWholeFile(const std::string& path) {
 }
 
 // A path in the test's scratch directory, removed first so that a test sees
-// only what the run wrote.
+// only what the run wrote. The process id keeps tests that run at the same
+// time (ctest -j, other checkouts on the machine) off each other's files.
 inline std::string ScratchPath(const std::string& name) {
-  const std::string path = ::testing::TempDir() + "/" + name;
+  const std::string path = ::testing::TempDir() + "/" + std::to_string(::getpid()) + "-" + name;
   std::remove(path.c_str());
   return path;
 }
