@@ -2,6 +2,7 @@
 // loaded body or a TFileError. A loaded body must save, load again and save to
 // the same bytes, and survive the check, simplification, a cut and a drawing.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,9 +14,9 @@
 
 namespace {
 
-void Fail(const char* what) {
-  __builtin_trap();
-  (void)what;
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
 }
 
 }  // namespace
@@ -70,6 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EndDrawing(state);
   }
 
+  // The simplified body and the section are written too: the writer reads
+  // every boundary entry, so one left pointing at a freed element shows.
   body.Simplify();
+  for (TObj* result : {&body, target.get()}) {
+    try {
+      result->SaveToText();
+    } catch (const TFileError&) {
+    }
+  }
   return 0;
 }

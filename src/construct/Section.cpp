@@ -32,9 +32,14 @@ TElement* SectionCell(TObj& section, const TElement& e) {
       ++j;
     }
   }
-  // A piece above MaxDim - 1 can only come from a body whose boundary lists
-  // point into the wrong lists; there is no list to hold its section.
-  if (m < 0 || j < m + 2 || m + 1 > MaxDim) return nullptr;
+  // An element lying in the hyperplane keeps its dimension, which the section
+  // cannot hold when the element is as high as the cut body (a flat cell, all
+  // of it in the hyperplane): such a piece is dropped, or it would lie in a
+  // list above the section's dimension, which no operation expects to hold
+  // anything and which Simplify does not look at. (The same holds for a piece
+  // above MaxDim - 1, which only a body whose boundary lists point into the
+  // wrong lists can give.)
+  if (m < 0 || j < m + 2 || m + 1 > section.GetDim()) return nullptr;
   TElement* c = NewCell(m + 1);
   c->Bounds.reserve(static_cast<std::size_t>(j));
   for (const TElement* b : e.Bounds)

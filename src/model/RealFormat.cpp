@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -50,6 +52,25 @@ int RoundedDigits(double value, char* digits) {
     }
   }
   return exponent;
+}
+
+// The largest double rounded up to the 15 significant digits of the real
+// field: 1.79769313486232E+0308.
+constexpr std::string_view LargestWrittenDigits = "179769313486232";
+constexpr long LargestWrittenExponent = 308;
+
+// Whether the decimal number in [begin, end) (digits with an optional ".",
+// then perhaps an exponent part, which is ignored here), whose first
+// significant digit stands at the given decimal exponent, is at most
+// 1.79769313486232E+0308.
+bool AtMostLargestWritten(const char* begin, const char* end, long exponent) {
+  if (exponent != LargestWrittenExponent) return exponent < LargestWrittenExponent;
+  // Compare the significant digits, trailing zeros aside, as a fraction.
+  std::string digits;
+  for (const char* p = begin; p != end && (*p == '.' || (*p >= '0' && *p <= '9')); ++p)
+    if (*p != '.' && (!digits.empty() || *p != '0')) digits.push_back(*p);
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return digits <= LargestWrittenDigits;
 }
 
 }  // namespace
@@ -166,8 +187,15 @@ bool ParseReal(std::string_view text, double& value) {
   const auto [ptr, ec] = std::from_chars(number, end, result, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // Only a non-zero mantissa can be out of range; its size decides the side.
-    if (leading + exponent >= 0) return false;
-    result = 0.0;
+    if (leading + exponent >= 0) {
+      // The writer rounds the largest doubles up to 1.79769313486232E+0308,
+      // just above the largest double; such a value is taken as the largest
+      // double, so that every saved body reads back.
+      if (!AtMostLargestWritten(number, end, leading + exponent)) return false;
+      result = std::numeric_limits<double>::max();
+    } else {
+      result = 0.0;
+    }
   } else if (ec != std::errc() || ptr != end) {
     return false;
   }

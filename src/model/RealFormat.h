@@ -30,6 +30,8 @@ bool ParseInteger(std::string_view text, int32_t& value);
 // "." and fraction ("1.", ".5" and "1.5" are accepted; a mantissa needs at least
 // one digit), then an optional exponent "E" or "e" with an optional sign and one
 // or more digits. The separator is always ".", whatever the locale. Values too
-// small for a double read as zero of the same sign. False for any other shape
-// (including "inf" and "nan") and for a value too large for a double.
+// small for a double read as zero of the same sign. A value above the largest
+// double but not above 1.79769313486232E+0308 (what the real field makes of the
+// largest doubles) reads as the largest double of the same sign. False for any
+// other shape (including "inf" and "nan") and for a larger value.
 bool ParseReal(std::string_view text, double& value);

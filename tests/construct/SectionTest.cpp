@@ -289,7 +289,35 @@ TEST(Section, SkipsWhatCannotBeCut) {
   EXPECT_EQ(section->Lists[2].size(), 2u);  // The cube's square and the first of the chain.
   for (int k = 0; k <= MaxDim; ++k)
     for (const TElement* e : section->Lists[k]) EXPECT_EQ(e->Dim, k);
-  EXPECT_EQ(section->Lists[MaxDim].size(), 1u);
+  // The chain's higher sections have no place in a body of dimension 2.
+  for (int k = 3; k <= MaxDim; ++k) EXPECT_TRUE(section->Lists[k].empty()) << k;
+}
+
+// A face lying wholly in the hyperplane keeps its dimension, which a section
+// of a flat square (all of it on the cutting line) cannot hold. The face was
+// once put in the list above the section's dimension, where Simplify did not
+// reach it: after Simplify had freed the merged edges it still listed them,
+// and a prism of the section then built on freed memory.
+TEST(Section, AFlatBodyInTheHyperplaneLeavesNothingAboveTheSectionsDimension) {
+  auto flat = std::make_unique<TObj>();
+  flat->SetDim(2);
+  TElement* a = AddVertex(*flat, {0, 0});
+  TElement* b = AddVertex(*flat, {10, 0});
+  TElement* c = AddVertex(*flat, {10, 0});
+  TElement* d = AddVertex(*flat, {0, 0});
+  AddCell(*flat, 2,
+          {AddCell(*flat, 1, {a, b}), AddCell(*flat, 1, {b, c}), AddCell(*flat, 1, {c, d}),
+           AddCell(*flat, 1, {d, a})});
+  std::unique_ptr<TObj> section;
+  flat->SectionInto(section, 1);
+  ASSERT_EQ(section->GetDim(), 1);
+  EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{8, 4}));
+  for (int k = 2; k <= MaxDim; ++k) EXPECT_TRUE(section->Lists[k].empty()) << k;
+
+  section->Simplify();
+  section->Extrude(10);
+  EXPECT_NO_THROW(section->Check());
+  EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{4, 6, 2}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -162,6 +163,7 @@ TEST(RealFieldProperty, AgreesWithTheExactExpansionAndReadsBackToTheSameText) {
 // ---- Number shapes --------------------------------------------------------
 
 TEST(NumberShapes, RealsAcceptTheDocumentedFormsOnly) {
+  constexpr double Largest = std::numeric_limits<double>::max();
   struct {
     const char* Text;
     bool Valid;
@@ -174,6 +176,12 @@ TEST(NumberShapes, RealsAcceptTheDocumentedFormsOnly) {
       {"1e", false, 0},       {"1e+", false, 0},      {"1,5", false, 0},         {"1.5.2", false, 0},
       {"0x10", false, 0},     {"inf", false, 0},      {"Nan", false, 0},         {"+Inf", false, 0},
       {"1e999", false, 0},    {"--1", false, 0},      {"1e5.0", false, 0},       {"1d5", false, 0},
+      // The largest doubles are written rounded up to 1.79769313486232E+0308,
+      // beyond the range; up to that value the reader takes the largest double.
+      {"1.79769313486232E+0308", true, Largest},  {"-1.79769313486232e308", true, -Largest},
+      {"179769313486232.000e294", true, Largest}, {"0.0179769313486232E310", true, Largest},
+      {"1.7976931348623158e308", true, Largest},  {"1.797693134862320000000001e308", false, 0},
+      {"1.79769313486233E+0308", false, 0},       {"2e308", false, 0},
   };
   for (const auto& c : cases) {
     double value = 12345.0;
@@ -183,6 +191,20 @@ TEST(NumberShapes, RealsAcceptTheDocumentedFormsOnly) {
       EXPECT_EQ(std::signbit(value), std::signbit(c.Value)) << c.Text;
     }
   }
+}
+
+TEST(BodyFile, TheLargestCoordinatesSaveLoadAndSaveTheSame) {
+  constexpr double Largest = std::numeric_limits<double>::max();
+  TObj body;
+  body.SetDim(3);
+  AddVertex(body, {Largest, -Largest, std::nextafter(Largest, 0.0)});
+  const std::string text = body.SaveToText();
+  ASSERT_NE(text.find(" 1.79769313486232E+0308 -1.79769313486232E+0308"), std::string::npos) << text;
+  TObj again;
+  again.LoadFromText(text, "largest.body");
+  EXPECT_EQ(again.Lists[0][0]->Coords->X[0], Largest);
+  EXPECT_EQ(again.Lists[0][0]->Coords->X[1], -Largest);
+  EXPECT_EQ(again.SaveToText(), text);
 }
 
 TEST(NumberShapes, IntegersAreSignedDigitsWithin32Bits) {
@@ -377,28 +399,55 @@ TEST(BodyFile, SavingAReferenceOutsideTheBodyIsRefused) {
 }
 
 TEST(BodyFile, ASaveThatFailsHalfWayLeavesTheOldFileIntact) {
-  TTempDir dir;
-  const std::string target = dir.File("body.body");
-  WriteFileBytes(target, Square);
-
   // A body far larger than the file size limit set below.
   TObj big;
   big.SetDim(3);
   for (int i = 0; i < 2000; ++i) AddVertex(big, {1.0 * i, 2.0, 3.0});
 
-  struct rlimit old {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  struct rlimit small = old;
-  small.rlim_cur = 4096;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::string message = FileErrorOf([&] { big.SaveToFile(target); });
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  // Over an existing file, which keeps its bytes and its permissions, and
+  // where there was none, which stays so.
+  for (const bool existing : {true, false}) {
+    TTempDir dir;
+    const std::string target = dir.File("body.body");
+    if (existing) {
+      WriteFileBytes(target, Square);
+      ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+    }
 
-  EXPECT_NE(message.find("cannot save '" + target + "': File too large"), std::string::npos) << message;
-  EXPECT_EQ(ReadFileBytes(target), Square);
-  EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"body.body"});
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string message = FileErrorOf([&] { big.SaveToFile(target); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_NE(message.find("cannot save '" + target + "': File too large"), std::string::npos) << message;
+    if (existing) {
+      EXPECT_EQ(ReadFileBytes(target), Square);
+      struct stat info {};
+      ASSERT_EQ(::stat(target.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0604u);
+      EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"body.body"});
+    } else {
+      EXPECT_TRUE(DirectoryEntries(dir.Path()).empty());
+    }
+  }
+}
+
+TEST(BodyFile, AWriteProtectedFileIsNotReplaced) {
+  // The superuser may write anything; the protection only holds for others.
+  if (::geteuid() == 0) GTEST_SKIP() << "running as the superuser";
+  TTempDir dir;
+  const std::string target = dir.File("locked.body");
+  WriteFileBytes(target, "old content");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  const std::string message = FileErrorOf([&] { MakeSquare()->SaveToFile(target); });
+  EXPECT_EQ(message, "cannot save '" + target + "': Permission denied");
+  EXPECT_EQ(ReadFileBytes(target), "old content");
+  EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"locked.body"});
 }
 
 TEST(BodyFile, SaveFailsCleanlyWhenTheDirectoryIsMissing) {

@@ -1,0 +1,319 @@
+#pragma once
+
+// Random sequences of the core operations on generated and loaded bodies,
+// shared by the seeded test (tests/construct/RandomOperationsTest.cpp) and the
+// operations fuzzer (fuzz/fuzz_operations.cpp). The choices come from a
+// chooser: a seeded generator in the test, the fuzzer's input in the fuzzer.
+//
+// A chooser has
+//   int Int(int low, int high);           // low .. high, both included
+//   double Real(double low, double high);
+//   bool More();                          // whether another step may follow
+//
+// Refusals are fine. What is not (a fault, thrown as TOperationFault):
+// - a construction (or Simplify) on a consistent body that leaves it
+//   inconsistent or fails its own consistency condition;
+// - an operation on a consistent body that leaves a boundary entry pointing
+//   outside the body;
+// - a refusal that changes the body;
+// - a saved body that does not load back to the same text.
+// Crashes, hangs, leaks and sanitizer reports are caught by the tools around.
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "construct/Budget.h"
+#include "construct/Generators.h"
+#include "geometry/Matrix.h"
+#include "model/Body.h"
+#include "model/Errors.h"
+#include "render/Rasteriser.h"
+
+class TOperationFault : public std::logic_error {
+public:
+  using std::logic_error::logic_error;
+};
+
+namespace random_operations {
+
+// Bodies stay small so that a sequence takes milliseconds: the memory budget
+// is set to this many elements while a sequence runs, and a construction that
+// would go beyond it is refused (which exercises the refusals too).
+inline constexpr double ElementBudget = 2000;
+
+// Hand-written bodies to start from besides the generated ones: the square of
+// the file format's example, and a file with dangling references (an
+// inconsistent body, which the operations must survive without a crash).
+inline const char* const LoadedTexts[] = {
+    "2\r\n\r\n1\r\n 1 2 3 4\r\n\r\n4\r\n 1 2\r\n 2 3\r\n 3 4\r\n 4 1\r\n\r\n4\r\n"
+    " 0 0\r\n 100 0\r\n 100 100\r\n 0 100\r\n",
+    "2\r\n\r\n2\r\n 1 2 3\r\n 4 1 9\r\n\r\n4\r\n 1 2\r\n 0 2\r\n 3 1\r\n 2 2\r\n\r\n3\r\n"
+    " 0 0\r\n 50 -20\r\n 30 40\r\n",
+};
+
+inline bool Consistent(const TObj& body) {
+  try {
+    body.Check();
+    return true;
+  } catch (const TEnsureError&) {
+    return false;
+  }
+}
+
+// The first boundary entry that is not an element of the list below its
+// element ("" when there is none). The check does not look for such an entry,
+// but one left behind by an operation points at freed memory.
+inline std::string StrayReference(const TObj& body) {
+  for (int k = 1; k <= body.GetDim() && k <= MaxDim; ++k) {
+    std::unordered_set<const TElement*> below(body.Lists[k - 1].begin(), body.Lists[k - 1].end());
+    for (std::size_t i = 0; i < body.Lists[k].size(); ++i) {
+      const TElement* e = body.Lists[k][i];
+      if (!e) continue;
+      for (const TElement* b : e->Bounds)
+        if (b && !below.count(b))
+          return "element " + std::to_string(i + 1) + " of dimension " + std::to_string(k) +
+                 " refers to an element outside the list below";
+    }
+  }
+  return "";
+}
+
+// Everything a refusal must leave alone: the dimension, every element of
+// every list in order, each one's boundary entries and coordinates.
+inline std::vector<uint64_t> Fingerprint(const TObj& body) {
+  std::vector<uint64_t> print{static_cast<uint64_t>(body.GetDim())};
+  for (const TElementList& list : body.Lists) {
+    print.push_back(list.size());
+    for (const TElement* e : list) {
+      print.push_back(reinterpret_cast<uintptr_t>(e));
+      if (!e) continue;
+      print.push_back(static_cast<uint64_t>(e->Dim));
+      for (const TElement* b : e->Bounds) print.push_back(reinterpret_cast<uintptr_t>(b));
+      if (e->Coords) {
+        print.push_back(static_cast<uint64_t>(e->Coords->Count));
+        for (int i = 0; i < e->Coords->Count && i < MaxDim; ++i) {
+          uint64_t bits;
+          std::memcpy(&bits, &e->Coords->X[i], sizeof bits);
+          print.push_back(bits);
+        }
+      }
+    }
+  }
+  return print;
+}
+
+inline void Draw(TObj& body) {
+  uint8_t pixels[40 * 30 * 4];
+  TSurface surface;
+  surface.Pixels = pixels;
+  surface.Width = 40;
+  surface.Height = 30;
+  surface.Pitch = 40 * 4;
+  surface.BitsPerPixel = 32;
+  body.Project(2);
+  FillSurface(surface, 0xFFFFFF);
+  TDrawState state;
+  if (BeginDrawing(state, surface)) {
+    body.DrawEdges(state, false);
+    body.DrawEdges(state, true);
+    EndDrawing(state);
+  }
+}
+
+// Saves the body, loads the text into a fresh body, which must save to the
+// same text, and returns it; nil when the body cannot be written.
+inline std::unique_ptr<TObj> SaveAndLoad(TObj& body) {
+  std::string text;
+  try {
+    text = body.SaveToText();
+  } catch (const TFileError&) {
+    return nullptr;  // A body with a missing boundary entry cannot be written.
+  }
+  auto loaded = std::make_unique<TObj>();
+  try {
+    loaded->LoadFromText(text, "saved");
+  } catch (const TFileError& e) {
+    // Coordinates that are not finite are written, but cannot be read back.
+    if (text.find("Nan") != std::string::npos || text.find("Inf") != std::string::npos) return nullptr;
+    throw TOperationFault(std::string("a saved body does not load: ") + e.what());
+  }
+  if (loaded->SaveToText() != text) throw TOperationFault("save, load, save gives other bytes");
+  return loaded;
+}
+
+// Restores the machine's memory budget when a sequence ends, also by an
+// exception.
+struct TBudgetGuard {
+  TBudgetGuard() { SetMemoryBudget(static_cast<std::uint64_t>(ElementBudget * BytesPerElement)); }
+  ~TBudgetGuard() { SetMemoryBudget(0); }
+  TBudgetGuard(const TBudgetGuard&) = delete;
+  TBudgetGuard& operator=(const TBudgetGuard&) = delete;
+};
+
+}  // namespace random_operations
+
+// Runs one sequence of at most maxSteps operations. note, when given, is
+// called with one line per step (the step's operation, and how it ended), to
+// show a failing sequence. Throws TOperationFault.
+template <class TChooser>
+void RunRandomOperations(TChooser& choose, int maxSteps,
+                         const std::function<void(const std::string&)>& note = [](const std::string&) {}) {
+  using namespace random_operations;
+  TBudgetGuard budget;
+
+  auto body = std::make_unique<TObj>();
+  const int start = choose.Int(0, BodyKindCount + 1);
+  if (start < BodyKindCount) {
+    TBodyParams params;
+    params.Kind = start;
+    params.Dimensions = choose.Int(0, 5);
+    params.Size = 10 * choose.Int(1, 50);
+    params.Detail = 4 * choose.Int(1, 3);
+    note("generate " + std::string(BodyKindNames[start]) + " dim " + std::to_string(params.Dimensions) +
+         " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail));
+    try {
+      GenerateBody(*body, params);
+    } catch (const TRefusedError&) {
+      note("  refused");
+      if (CountsOf(*body).Total() != 0) throw TOperationFault("a refused generator left elements in the body");
+    }
+  } else {
+    note("load text " + std::to_string(start - BodyKindCount));
+    body->LoadFromText(LoadedTexts[start - BodyKindCount], "start.body");
+  }
+
+  for (int step = 0; step < maxSteps && choose.More(); ++step) {
+    const bool consistentBefore = Consistent(*body);
+    const int operation = choose.Int(0, 10);
+    note("step " + std::to_string(step + 1));
+    bool construction = false;    // Must keep a consistent body consistent.
+    bool rebuilds = false;        // Builds or frees elements: must leave no stray reference.
+    bool refusalKeeps = false;    // Must leave the body as it was when it refuses.
+    std::vector<uint64_t> before;
+    std::string what;
+    try {
+      switch (operation) {
+        case 0: {
+          const double h = choose.Real(-200.0, 200.0);
+          what = "extrude " + std::to_string(h);
+          construction = rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          body->Extrude(h);
+          break;
+        }
+        case 1: {
+          const double h = choose.Real(-200.0, 200.0);
+          what = "pyramid " + std::to_string(h);
+          construction = rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          body->MakePyramid(h);
+          break;
+        }
+        case 2: {
+          const int axis = choose.Int(-1, 10);
+          const double detail = choose.Int(0, 12);
+          const double ratios[] = {0.0, 0.25, 0.5, 1.0, 1.5};
+          const double ratio = ratios[choose.Int(0, 4)];
+          what = "revolve axis " + std::to_string(axis) + " detail " + std::to_string(detail) + " ratio " +
+                 std::to_string(ratio);
+          construction = rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          body->Revolve(axis, detail, ratio);
+          break;
+        }
+        case 3: {
+          const int dimension = choose.Int(-1, 10);
+          what = "section to " + std::to_string(dimension);
+          // A cell that is not flat (a side of a revolution) may cross the
+          // hyperplane in more than two vertices, so a section of a
+          // consistent body need not be consistent.
+          rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          // Cutting may fill the target before it refuses; it replaces the
+          // body only when the cut has succeeded.
+          std::unique_ptr<TObj> target;
+          body->SectionInto(target, dimension);
+          body = std::move(target);
+          break;
+        }
+        case 4:
+          what = "simplify";
+          construction = rebuilds = true;
+          body->Simplify();
+          break;
+        case 5: {
+          const double factor = choose.Real(-3.0, 3.0);
+          what = "scale " + std::to_string(factor);
+          body->Scale(factor);
+          break;
+        }
+        case 6:
+          what = "centre";
+          body->Centre();
+          break;
+        case 7: {
+          TMatrix m;
+          m.Dim = body->GetDim();
+          SetIdentity(m);
+          const int d = body->GetDim();
+          const int a = choose.Int(0, MaxDim - 1);
+          const int b = choose.Int(0, MaxDim - 1);
+          const double angle = choose.Real(-7.0, 7.0);
+          if (a != b && a < d && b < d) SetRotation(m, a, b, angle);
+          what = "rotate " + std::to_string(a) + "," + std::to_string(b) + " by " + std::to_string(angle);
+          body->Transform(m);
+          break;
+        }
+        case 8: {
+          const int axis = choose.Int(0, MaxDim - 1);
+          const double value = choose.Real(-300.0, 300.0);
+          what = "position " + std::to_string(axis) + " = " + std::to_string(value) + ", draw";
+          body->Position[axis] = value;
+          Draw(*body);
+          break;
+        }
+        case 9: {
+          what = "save and load";
+          if (auto loaded = SaveAndLoad(*body)) {
+            // The loaded body keeps no Position; carry it over.
+            std::copy(std::begin(body->Position), std::end(body->Position), std::begin(loaded->Position));
+            body = std::move(loaded);
+          }
+          break;
+        }
+        default:
+          what = "draw";
+          Draw(*body);
+          break;
+      }
+    } catch (const TRefusedError& e) {
+      note(what + "  refused: " + e.what());
+      if (refusalKeeps && Fingerprint(*body) != before)
+        throw TOperationFault("the refusal of '" + what + "' changed the body");
+      continue;
+    } catch (const TEnsureError& e) {
+      note(what + "  failed: " + e.what());
+      if (consistentBefore && construction)
+        throw TOperationFault("'" + what + "' failed on a consistent body: " + e.what());
+      continue;
+    }
+    note(what);
+    if (rebuilds && consistentBefore) {
+      if (const std::string stray = StrayReference(*body); !stray.empty())
+        throw TOperationFault("'" + what + "' left a reference outside the body: " + stray);
+    }
+    if (construction && consistentBefore && !Consistent(*body)) {
+      try {
+        body->Check();
+      } catch (const TEnsureError& e) {
+        throw TOperationFault("'" + what + "' left a consistent body inconsistent: " + e.what());
+      }
+    }
+  }
+}
