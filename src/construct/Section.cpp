@@ -146,8 +146,19 @@ void TObj::SectionInto(std::unique_ptr<TObj>& target, int dimension) {
     return;
   }
   RefuseDimension(GetDim());
-  auto section = Cut(*this);
-  while (dimension < section->GetDim()) section = Section(std::move(section));
+  // The old section is freed before the new one is cut, so that the cut takes
+  // the records just freed, still in the cache, instead of records freed a
+  // whole frame ago. (Not when the target holds this body itself.)
+  if (target.get() != this) target.reset();
+  std::unique_ptr<TObj> section;
+  try {
+    section = Cut(*this);
+    while (dimension < section->GetDim()) section = Section(std::move(section));
+  } catch (...) {
+    // Out of memory: the target must still hold a body.
+    if (!target) target = std::make_unique<TObj>();
+    throw;
+  }
   // When target held this body, this assignment frees it: nothing may follow.
   target = std::move(section);
 }
