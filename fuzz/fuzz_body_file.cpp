@@ -10,7 +10,8 @@
 
 #include "model/Body.h"
 #include "model/Errors.h"
-#include "render/Rasteriser.h"
+#include "render/Frame.h"
+#include "render/Surface.h"
 
 namespace {
 
@@ -55,21 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto target = std::make_unique<TObj>();
   if (body.GetDim() > 0) body.SectionInto(target, body.GetDim() - 1);
 
-  uint8_t pixels[32 * 24 * 3];
-  TSurface surface;
-  surface.Pixels = pixels;
-  surface.Width = 32;
-  surface.Height = 24;
-  surface.Pitch = 32 * 3;
-  surface.BitsPerPixel = 24;
+  // A small frame, drawn as a document window draws its body and a section.
   body.Project(2);
-  FillSurface(surface, 0xFFFFFF);
-  if (TDrawState state; BeginDrawing(state, surface)) {
-    body.DrawEdges(state, false);
-    target->Project(2);
-    target->DrawEdges(state, true);
-    EndDrawing(state);
-  }
+  target->Project(2);
+  TPixelBuffer frame(32, 24);
+  const TObj* overlays[] = {target.get()};
+  RenderFrame(frame.Surface, body, overlays);
 
   // The simplified body and the section are written too: the writer reads
   // every boundary entry, so one left pointing at a freed element shows.

@@ -33,7 +33,8 @@
 #include "geometry/Matrix.h"
 #include "model/Body.h"
 #include "model/Errors.h"
-#include "render/Rasteriser.h"
+#include "render/Frame.h"
+#include "render/Surface.h"
 
 class TOperationFault : public std::logic_error {
 public:
@@ -109,21 +110,11 @@ inline std::vector<uint64_t> Fingerprint(const TObj& body) {
 }
 
 inline void Draw(TObj& body) {
-  uint8_t pixels[40 * 30 * 4];
-  TSurface surface;
-  surface.Pixels = pixels;
-  surface.Width = 40;
-  surface.Height = 30;
-  surface.Pitch = 40 * 4;
-  surface.BitsPerPixel = 32;
+  // A 4-byte surface, with the body's edges thin and then bold over them.
   body.Project(2);
-  FillSurface(surface, 0xFFFFFF);
-  TDrawState state;
-  if (BeginDrawing(state, surface)) {
-    body.DrawEdges(state, false);
-    body.DrawEdges(state, true);
-    EndDrawing(state);
-  }
+  TPixelBuffer frame(40, 30, 32);
+  const TObj* overlays[] = {&body};
+  RenderFrame(frame.Surface, body, overlays);
 }
 
 // Saves the body, loads the text into a fresh body, which must save to the
