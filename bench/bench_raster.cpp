@@ -1,9 +1,12 @@
 // Frames drawn side by side: our rasteriser, QPainter on 24-bit and 32-bit
 // QImages, and two floors that no line algorithm can beat (the bare clear, and
 // the clear plus one 3-byte store at every pixel our lines light). After the
-// runs a table gives the median time per frame and the ratios.
+// runs a table gives the median time per frame and the ratios. Repetitions of
+// the methods are interleaved at random, so that a change in the machine's
+// speed during the run (other tenants, clock) touches all of them alike; on a
+// machine whose cores differ, pin the run to one (taskset -c 0 ...).
 //
-//   build/bench/bench_raster [--benchmark_filter=...] [--benchmark_min_time=0.2s]
+//   build/bench/bench_raster [--benchmark_filter=...] [--benchmark_min_time=0.2]
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -283,7 +286,11 @@ int main(int argc, char** argv) {
     for (auto* b : added) b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
   }
   benchmark::AddCustomContext("frame", "clear to white, then draw");
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   TMedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

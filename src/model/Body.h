@@ -116,6 +116,8 @@ public:
   // render/Project.cpp. Gives every vertex a Screen vector of `keep` coordinates.
   void Project(int keep);
 
-  // render/Rasteriser.cpp. Draws every edge into the drawing that is in progress.
+  // render/Rasteriser.cpp. Draws every edge into the drawing that is in
+  // progress, in list order. Numbers the vertices 1, 2, ... in list order, as
+  // saving does.
   void DrawEdges(TDrawState& state, bool bold) const;
 };

@@ -19,7 +19,7 @@ using TBounds = std::vector<TElement*, TPoolAllocator<TElement*>>;
 // read them; Mark is a scratch code of the same kind.
 struct TElement {
   int32_t Dim = MaxDim;
-  int32_t Number = 0;                // 1-based ordinal, assigned by SaveToFile.
+  int32_t Number = 0;                // 1-based ordinal, assigned by SaveToFile (and DrawEdges).
   std::array<uint8_t, 4> Color{};    // Red, green, blue, unused.
   uint8_t Mark = 0;
   bool HasBounds = false;            // Whether the element has a Bounds list at all.

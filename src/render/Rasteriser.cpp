@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "model/Body.h"
 
@@ -31,6 +32,7 @@ struct TColour {
   uint16_t BlueGreen;
   uint8_t Red;
 
+  TColour() = default;
   // Built with arithmetic rather than through bytes in memory: a 16-bit load
   // of two bytes just stored one by one stalls on store forwarding.
   TColour(uint8_t red, uint8_t green, uint8_t blue)
@@ -54,103 +56,114 @@ struct TSteps {
   int64_t MinorLength;
 };
 
-// The midpoint rule takes a minor step after pixel i when its error term
-// 2m(i+1) - M - 2M k_i (M, m the major and minor lengths, k_i the minor steps
-// so far) is not negative. Solved for k, the minor offset of pixel i is
-// floor((M + 2 m i) / 2M) = floor(1/2 + i m / M), ties rounding up. A 32.32
-// fixed-point sum that starts at exactly 1/2 and grows by a slope s >= m / M
-// gives that floor as long as its excess after i <= M steps, i (s - m / M),
-// stays below the gap of at least 1 / 2M between 1/2 + i m / M and the next
-// whole number, that is while 2 M^2 (s - m / M) < 2^32 (in units of 2^-32).
-// The slope below keeps the excess under 1 unit up to FixedPointLimit and
-// under 1.02 units for M <= ReciprocalLimit. So every pixel's address follows
-// from i alone, and no branch depends on an error term.
-constexpr int64_t FixedPointLimit = 46340;  // 2 * 46340^2 < 2^32.
-
-// 2^48 / M rounded up, for the short lines that make up most frames: a
-// multiplication in place of a division of 64-bit integers.
-constexpr int64_t ReciprocalLimit = 1024;
-struct TReciprocals {
-  uint64_t Of[ReciprocalLimit + 1] = {};
-  constexpr TReciprocals() {
-    for (uint64_t m = 1; m <= ReciprocalLimit; ++m) Of[m] = ((uint64_t{1} << 48) + m - 1) / m;
+// Lines at most ShortLimit pixels long along their major axis take their
+// minor steps from a table: bit i of Diagonals[M][m] is set when the pixel
+// after pixel i takes the minor step, as Bresenham's error term decides for a
+// line of major length M and minor length m. Short lines of any slope then
+// draw without a branch that depends on the slope (a frame of 100,000 short
+// random lines drew in two thirds of the time).
+constexpr int64_t ShortLimit = 8;
+static_assert(ShortLimit < 32);
+struct TDiagonals {
+  uint32_t Of[ShortLimit + 1][ShortLimit + 1] = {};
+  constexpr TDiagonals() {
+    for (int64_t major = 0; major <= ShortLimit; ++major)
+      for (int64_t minor = 0; minor <= major; ++minor) {
+        int64_t error = 2 * minor - major;
+        for (int64_t i = 0; i < major; ++i) {
+          if (error < 0) {
+            error += 2 * minor;
+          } else {
+            error += 2 * (minor - major);
+            Of[major][minor] |= uint32_t{1} << i;
+          }
+        }
+      }
   }
 };
-constexpr TReciprocals Reciprocals;
+constexpr TDiagonals Diagonals;
 
-// m / M in 32.32 fixed point, never below the exact value; with the table the
-// excess is below 1 + M / 2^16 < 1.02 units of 2^-32, with the division below 1.
-inline uint64_t FixedSlope(int64_t majorLength, int64_t minorLength) {
-  const auto major = static_cast<uint64_t>(majorLength), minor = static_cast<uint64_t>(minorLength);
-  if (majorLength <= ReciprocalLimit) return (minor * Reciprocals.Of[major] + 0xFFFF) >> 16;
-  return ((minor << 32) + major - 1) / major;
-}
-
-}  // namespace
-
-int64_t SteppedMinorOffset(int64_t majorLength, int64_t minorLength, int64_t i) {
-  const uint64_t offset = (uint64_t{1} << 31) + static_cast<uint64_t>(i) * FixedSlope(majorLength, minorLength);
-  return static_cast<int64_t>(offset >> 32);
-}
-
-namespace {
-
-void ThinFixed(const TSteps& s, TColour colour) {
-  const uint64_t slope = FixedSlope(s.MajorLength, s.MinorLength);
-  uint64_t offset = uint64_t{1} << 31;
+// Bresenham's loop: after each pixel the error term decides whether the next
+// one takes the minor step as well. For longer lines the branch follows the
+// slope's regular pattern, which the processor predicts well (neighbouring
+// edges of a wireframe have similar slopes); working each pixel's minor
+// offset out from its index instead (a fixed-point slope) ran a third slower.
+[[gnu::always_inline]] inline void ThinSteps(const TSteps& s, TColour colour) {
   uint8_t* p = s.First;
+  if (s.MajorLength <= ShortLimit) {
+    const uint32_t diagonals = Diagonals.Of[s.MajorLength][s.MinorLength];
+    for (int64_t i = 0; i < s.MajorLength; ++i) {
+      Store(p, colour);
+      p += s.Major + (s.Minor & -static_cast<std::ptrdiff_t>((diagonals >> i) & 1));
+    }
+    Store(p, colour);
+    return;
+  }
+  const int64_t straight = 2 * s.MinorLength;
+  const int64_t diagonal = 2 * (s.MinorLength - s.MajorLength);
+  const std::ptrdiff_t diagonalStep = s.Major + s.Minor;
+  int64_t error = 2 * s.MinorLength - s.MajorLength;
   for (int64_t n = s.MajorLength; n >= 0; --n) {
-    Store(p + static_cast<std::ptrdiff_t>(offset >> 32) * s.Minor, colour);
-    p += s.Major;
-    offset += slope;
+    Store(p, colour);
+    if (error < 0) {
+      error += straight;
+      p += s.Major;
+    } else {
+      error += diagonal;
+      p += diagonalStep;
+    }
   }
 }
 
-void BoldFixed(const TSteps& s, std::ptrdiff_t pitch, std::ptrdiff_t bytesPerPixel, TColour colour) {
-  const uint64_t slope = FixedSlope(s.MajorLength, s.MinorLength);
-  uint64_t offset = uint64_t{1} << 31;
-  uint8_t* p = s.First;
-  for (int64_t n = s.MajorLength; n >= 0; --n) {
-    // The 2 x 2 block whose top left is the current pixel.
-    uint8_t* q = p + static_cast<std::ptrdiff_t>(offset >> 32) * s.Minor;
-    Store(q, colour);
-    Store(q + pitch, colour);
-    Store(q + pitch + bytesPerPixel, colour);
-    Store(q + bytesPerPixel, colour);
-    p += s.Major;
-    offset += slope;
-  }
-}
-
-// The error-term loop as written, for lines too long for the fixed-point sum
-// and for bold lines on the right or bottom border, whose block pixels beyond
-// the border are dropped (it follows the pixel coordinates for that).
-void StepByError(const TSteps& s, const TDrawState& state, bool bold, int32_t x, int32_t y, int32_t majorX,
-                 int32_t majorY, int32_t minorX, int32_t minorY, TColour colour) {
-  const std::ptrdiff_t pitch = state.Pitch;
-  const std::ptrdiff_t bytesPerPixel = state.BytesPerPixel;
-  const auto lastX = static_cast<int32_t>(state.Width) - 1;
-  const auto lastY = static_cast<int32_t>(state.Height) - 1;
-  const int64_t incStraight = 2 * s.MinorLength;
-  const int64_t incDiagonal = 2 * (s.MinorLength - s.MajorLength);
+// The same pixels as 2 x 2 blocks (the current pixel their top left), for a
+// line whose blocks all lie on the surface.
+void BoldSteps(const TSteps& s, std::ptrdiff_t pitch, std::ptrdiff_t bytesPerPixel, TColour colour) {
+  const int64_t straight = 2 * s.MinorLength;
+  const int64_t diagonal = 2 * (s.MinorLength - s.MajorLength);
+  const std::ptrdiff_t diagonalStep = s.Major + s.Minor;
   int64_t error = 2 * s.MinorLength - s.MajorLength;
   uint8_t* p = s.First;
   for (int64_t n = s.MajorLength; n >= 0; --n) {
     Store(p, colour);
-    if (bold) {
-      const bool right = x < lastX;
-      const bool below = y < lastY;
-      if (below) Store(p + pitch, colour);
-      if (below && right) Store(p + pitch + bytesPerPixel, colour);
-      if (right) Store(p + bytesPerPixel, colour);
-    }
+    Store(p + pitch, colour);
+    Store(p + pitch + bytesPerPixel, colour);
+    Store(p + bytesPerPixel, colour);
     if (error < 0) {
-      error += incStraight;
+      error += straight;
+      p += s.Major;
+    } else {
+      error += diagonal;
+      p += diagonalStep;
+    }
+  }
+}
+
+// The bold loop for a line on the right or bottom border: it follows the
+// pixel coordinates as well, to drop the block pixels beyond the border.
+void BoldStepsAtBorder(const TSteps& s, const TDrawState& state, int32_t x, int32_t y, int32_t majorX,
+                       int32_t majorY, int32_t minorX, int32_t minorY, TColour colour) {
+  const std::ptrdiff_t pitch = state.Pitch;
+  const std::ptrdiff_t bytesPerPixel = state.BytesPerPixel;
+  const auto lastX = static_cast<int32_t>(state.Width) - 1;
+  const auto lastY = static_cast<int32_t>(state.Height) - 1;
+  const int64_t straight = 2 * s.MinorLength;
+  const int64_t diagonal = 2 * (s.MinorLength - s.MajorLength);
+  int64_t error = 2 * s.MinorLength - s.MajorLength;
+  uint8_t* p = s.First;
+  for (int64_t n = s.MajorLength; n >= 0; --n) {
+    const bool right = x < lastX;
+    const bool below = y < lastY;
+    Store(p, colour);
+    if (below) Store(p + pitch, colour);
+    if (below && right) Store(p + pitch + bytesPerPixel, colour);
+    if (right) Store(p + bytesPerPixel, colour);
+    if (error < 0) {
+      error += straight;
       p += s.Major;
       x += majorX;
       y += majorY;
     } else {
-      error += incDiagonal;
+      error += diagonal;
       p += s.Major + s.Minor;
       x += majorX + minorX;
       y += majorY + minorY;
@@ -158,60 +171,126 @@ void StepByError(const TSteps& s, const TDrawState& state, bool bold, int32_t x,
   }
 }
 
-// Draws a line whose ends lie on the surface.
-void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColour colour,
-                bool bold) {
-  const std::ptrdiff_t bytesPerPixel = state.BytesPerPixel;
-  const std::ptrdiff_t pitch = state.Pitch;
-  const int64_t dx = std::abs(int64_t{x2} - x1);
-  const int64_t dy = std::abs(int64_t{y2} - y1);
-  TSteps s;
-  int32_t majorX, majorY, minorX, minorY;
-  if (dx > dy) {
-    // x-major, run left to right; the minor step is chosen once.
-    if (x1 > x2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    s.MajorLength = dx;
-    s.MinorLength = dy;
-    s.Major = bytesPerPixel;
-    s.Minor = y1 < y2 ? pitch : -pitch;
-    majorX = 1, majorY = 0, minorX = 0, minorY = y1 < y2 ? 1 : -1;
-  } else {
-    // y-major (dx = dy included), run top to bottom.
-    if (y1 > y2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    s.MajorLength = dy;
-    s.MinorLength = dx;
-    s.Major = pitch;
-    s.Minor = x1 < x2 ? bytesPerPixel : -bytesPerPixel;
-    majorX = 0, majorY = 1, minorX = x1 < x2 ? 1 : -1, minorY = 0;
+// a when the mask is all ones, b when it is zero.
+inline int64_t Select(int64_t mask, int64_t a, int64_t b) { return b ^ ((a ^ b) & mask); }
+
+// The direction and steps of a line between two pixels: x-major lines run left
+// to right, y-major ones (dx = dy included) top to bottom, and the minor step
+// follows from the ends in that order. Most frames are thousands of short
+// lines whose directions change from one to the next, so everything is chosen
+// with masks: a branch here would be mispredicted for every other line.
+struct TDirection {
+  int64_t XMajor;         // All ones for an x-major line, else zero.
+  int64_t MinorBackward;  // All ones when the minor step goes up or left.
+  int32_t StartX, StartY;
+  TSteps Steps;
+
+  TDirection(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const std::ptrdiff_t bytesPerPixel = state.BytesPerPixel;
+    const std::ptrdiff_t pitch = state.Pitch;
+    const int64_t ddx = int64_t{x2} - x1, ddy = int64_t{y2} - y1;
+    const int64_t dx = ddx < 0 ? -ddx : ddx, dy = ddy < 0 ? -ddy : ddy;
+    XMajor = -static_cast<int64_t>(dx > dy);
+    const int64_t majorDelta = Select(XMajor, ddx, ddy);
+    const int64_t minorDelta = Select(XMajor, ddy, ddx);
+    // A line running backwards along its major axis starts at its other end;
+    // the minor delta then changes sign (one less than its negation has the
+    // same sign, and a zero minor delta takes no minor step anyway).
+    const int64_t backward = majorDelta >> 63;
+    StartX = static_cast<int32_t>(x1 + (ddx & backward));
+    StartY = static_cast<int32_t>(y1 + (ddy & backward));
+    MinorBackward = (minorDelta ^ backward) >> 63;
+    const int64_t minorSize = Select(XMajor, pitch, bytesPerPixel);
+    Steps.MajorLength = Select(XMajor, dx, dy);
+    Steps.MinorLength = Select(XMajor, dy, dx);
+    Steps.Major = Select(XMajor, bytesPerPixel, pitch);
+    Steps.Minor = (minorSize ^ MinorBackward) - MinorBackward;
+    Steps.First = state.Pixels + StartX * bytesPerPixel + StartY * pitch;
   }
-  s.First = state.Pixels + x1 * bytesPerPixel + y1 * pitch;
-  const bool blocksInside = std::max(x1, x2) < static_cast<int32_t>(state.Width) - 1 &&
-                            std::max(y1, y2) < static_cast<int32_t>(state.Height) - 1;
-  if (s.MajorLength > FixedPointLimit || (bold && !blocksInside))
-    StepByError(s, state, bold, x1, y1, majorX, majorY, minorX, minorY, colour);
-  else if (bold)
-    BoldFixed(s, pitch, bytesPerPixel, colour);
-  else
-    ThinFixed(s, colour);
+};
+
+// Draws a line whose ends lie on the surface.
+[[gnu::noinline]] void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                  TColour colour, bool bold) {
+  const TDirection d(state, x1, y1, x2, y2);
+  if (!bold) {
+    ThinSteps(d.Steps, colour);
+  } else if (std::max(x1, x2) < static_cast<int32_t>(state.Width) - 1 &&
+             std::max(y1, y2) < static_cast<int32_t>(state.Height) - 1) {
+    BoldSteps(d.Steps, state.Pitch, state.BytesPerPixel, colour);
+  } else {
+    const int32_t minorStep = d.MinorBackward ? -1 : 1;
+    const int32_t majorX = d.XMajor ? 1 : 0, majorY = d.XMajor ? 0 : 1;
+    const int32_t minorX = d.XMajor ? 0 : minorStep, minorY = d.XMajor ? minorStep : 0;
+    BoldStepsAtBorder(d.Steps, state, d.StartX, d.StartY, majorX, majorY, minorX, minorY, colour);
+  }
 }
 
-inline void DrawLineOn(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                       TColour colour, bool bold) {
+[[gnu::noinline]] void ClipAndRasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                         TColour colour, bool bold) {
+  if (ClipLine(state.Width, state.Height, x1, y1, x2, y2)) RasterLine(state, x1, y1, x2, y2, colour, bold);
+}
+
+// Whether a line is the common kind: thin, with both ends on the surface. It
+// needs no clipping: it would come out of the clipper unchanged, its ends at
+// most exchanged, which the stepping undoes.
+inline bool CommonLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool bold) {
   const uint32_t width = state.Width;
   const uint32_t height = state.Height;
-  // A line wholly inside comes out of the clipper unchanged (its ends at most
-  // exchanged, which the stepping undoes), so it skips the clipper.
-  const bool inside = static_cast<uint32_t>(x1) < width && static_cast<uint32_t>(x2) < width &&
-                      static_cast<uint32_t>(y1) < height && static_cast<uint32_t>(y2) < height;
-  if (!inside && !ClipLine(width, height, x1, y1, x2, y2)) return;
-  RasterLine(state, x1, y1, x2, y2, colour, bold);
+  return !bold && static_cast<uint32_t>(x1) < width && static_cast<uint32_t>(x2) < width &&
+         static_cast<uint32_t>(y1) < height && static_cast<uint32_t>(y2) < height;
 }
+
+// Draws any line: the common kind in place, the others through the clipper.
+[[gnu::always_inline]] inline void DrawLineOn(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2,
+                                              int32_t y2, TColour colour, bool bold) {
+  if (CommonLine(state, x1, y1, x2, y2, bold))
+    ThinSteps(TDirection(state, x1, y1, x2, y2).Steps, colour);
+  else
+    ClipAndRasterLine(state, x1, y1, x2, y2, colour, bold);
+}
+
+// Draws lines in the order they are added. Common lines are collected and
+// drawn together by a loop that has the registers to itself: drawn inside the
+// loop that finds them (a walk through the body), their set-up and stepping
+// run out of registers and spill to the stack. Any other line first draws
+// those collected before it.
+class TLineQueue {
+public:
+  explicit TLineQueue(const TDrawState& state) : State(state) {}
+  TLineQueue(const TLineQueue&) = delete;
+  TLineQueue& operator=(const TLineQueue&) = delete;
+  ~TLineQueue() { Flush(); }
+
+  void Add(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColour colour, bool bold) {
+    if (CommonLine(State, x1, y1, x2, y2, bold)) {
+      Lines[Count++] = {x1, y1, x2, y2, colour};
+      if (Count == Capacity) Flush();
+    } else {
+      Flush();
+      ClipAndRasterLine(State, x1, y1, x2, y2, colour, bold);
+    }
+  }
+
+  [[gnu::noinline]] void Flush() {
+    for (std::size_t i = 0; i < Count; ++i) {
+      const TLine& l = Lines[i];
+      ThinSteps(TDirection(State, l.X1, l.Y1, l.X2, l.Y2).Steps, l.Colour);
+    }
+    Count = 0;
+  }
+
+private:
+  struct TLine {
+    int32_t X1, Y1, X2, Y2;
+    TColour Colour;
+  };
+  static constexpr std::size_t Capacity = 256;  // 5 KB: stays in the nearest cache.
+
+  const TDrawState& State;
+  std::size_t Count = 0;
+  TLine Lines[Capacity];
+};
 
 // Converts one screen coordinate to a pixel coordinate around the centre,
 // truncating toward zero. Coordinates beyond +-ScreenLimit are clamped first;
@@ -239,6 +318,53 @@ inline void DrawEdgeOn(const TDrawState& state, const TElement& edge, bool bold)
   const TColour colour = bold ? TColour(255, 0, 0) : TColour(edge.Color[0], edge.Color[1], edge.Color[2]);
   DrawLineOn(state, x1, y1, x2, y2, colour, bold);
 }
+
+// How many vertices or edges ahead DrawEdges fetches each stage of its walks.
+constexpr std::size_t Ahead = 4;
+
+// The pixel positions of a body's vertices during one pass of DrawEdges, by
+// their index in the vertex list. A vertex's Number is its index + 1, as
+// saving numbers it; an edge end whose Number does not lead back to it (a
+// vertex outside the body's list) is converted from its Screen vector.
+constexpr int32_t NoPixel = INT32_MIN;  // Never a converted coordinate.
+
+class TVertexPixels {
+public:
+  TVertexPixels(const TDrawState& state, const TElementList& vertices) : State(state), Vertices(vertices) {
+    Scratch().resize(vertices.size());
+    Pixels = Scratch().data();
+    const std::size_t count = vertices.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + 2 * Ahead < count) __builtin_prefetch(vertices[i + 2 * Ahead]);
+      if (i + Ahead < count && vertices[i + Ahead]) __builtin_prefetch(vertices[i + Ahead]->Screen.get());
+      TElement* v = vertices[i];
+      TDrawState::TPoint& p = Pixels[i];
+      if (v) v->Number = static_cast<int32_t>(i + 1);
+      if (!EndPixel(state, v, p.X, p.Y)) p.X = NoPixel;
+    }
+  }
+
+  bool Of(const TElement* vertex, int32_t& x, int32_t& y) const {
+    if (!vertex) return false;
+    const auto index = static_cast<std::size_t>(vertex->Number) - 1;
+    if (index >= Vertices.size() || Vertices[index] != vertex) return EndPixel(State, vertex, x, y);
+    x = Pixels[index].X;
+    y = Pixels[index].Y;
+    return x != NoPixel;
+  }
+
+private:
+  // Kept from pass to pass, so that a drawing allocates nothing once it has
+  // met its largest body.
+  static std::vector<TDrawState::TPoint>& Scratch() {
+    thread_local std::vector<TDrawState::TPoint> scratch;
+    return scratch;
+  }
+
+  const TDrawState& State;
+  const TElementList& Vertices;
+  TDrawState::TPoint* Pixels;
+};
 
 }  // namespace
 
@@ -356,30 +482,33 @@ void DrawEdge(TDrawState& state, const TElement& edge, bool bold) {
 
 void TObj::DrawEdges(TDrawState& state, bool bold) const {
   if (!state.Writable) return;
-  // Reaching an edge's screen positions takes four dependent loads (edge,
-  // boundary list, vertex, Screen vector), and the clear before a drawing has
-  // pushed them out of the nearer caches. The loop therefore prefetches them
-  // in stages, a few edges ahead each, so that the misses overlap.
+  // Each vertex is converted to a pixel once, and the edges then read their
+  // ends from those: an edge has about two ends per vertex, and the walk from
+  // edge to end is what a frame of short lines spends most on besides the
+  // pixels.
+  const TVertexPixels pixels(state, Lists[0]);
+  // The edge records, their boundary lists and their ends are fetched a few
+  // edges ahead, each a stage after the one it is reached through, so that
+  // the cache misses overlap.
   const TElementList& edges = Lists[1];
   const std::size_t count = edges.size();
-  constexpr std::size_t step = 4;
+  TLineQueue lines(state);
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 4 * step < count) __builtin_prefetch(edges[i + 4 * step]);
-    if (i + 3 * step < count) __builtin_prefetch(edges[i + 3 * step]->Bounds.data());
-    if (i + 2 * step < count) {
-      const TBounds& bounds = edges[i + 2 * step]->Bounds;
+    if (i + 3 * Ahead < count) __builtin_prefetch(edges[i + 3 * Ahead]);
+    if (i + 2 * Ahead < count && edges[i + 2 * Ahead]) __builtin_prefetch(edges[i + 2 * Ahead]->Bounds.data());
+    if (i + Ahead < count && edges[i + Ahead]) {
+      const TBounds& bounds = edges[i + Ahead]->Bounds;
       if (bounds.size() >= 2) {
         __builtin_prefetch(bounds[0]);
         __builtin_prefetch(bounds[1]);
       }
     }
-    if (i + step < count) {
-      const TBounds& bounds = edges[i + step]->Bounds;
-      if (bounds.size() >= 2 && bounds[0] && bounds[1]) {
-        __builtin_prefetch(bounds[0]->Screen.get());
-        __builtin_prefetch(bounds[1]->Screen.get());
-      }
-    }
-    DrawEdgeOn(state, *edges[i], bold);
+    if (!edges[i]) continue;
+    const TElement& edge = *edges[i];
+    if (!edge.HasBounds || edge.Bounds.size() < 2) continue;
+    int32_t x1, y1, x2, y2;
+    if (!pixels.Of(edge.Bounds[0], x1, y1) || !pixels.Of(edge.Bounds[1], x2, y2)) continue;
+    const TColour colour = bold ? TColour(255, 0, 0) : TColour(edge.Color[0], edge.Color[1], edge.Color[2]);
+    lines.Add(x1, y1, x2, y2, colour, bold);
   }
 }

@@ -94,9 +94,3 @@ void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
 // edge with fewer than two entries, a nil entry, or an end without a usable
 // screen position is skipped.
 void DrawEdge(TDrawState& state, const TElement& edge, bool bold);
-
-// The minor-axis offset of pixel i (0 .. majorLength) of a line as the fast
-// stepping computes it, for lines up to 46340 pixels along their major axis
-// (longer ones step by the error term). It equals the midpoint rule's
-// floor((majorLength + 2 minorLength i) / (2 majorLength)); the tests check that.
-int64_t SteppedMinorOffset(int64_t majorLength, int64_t minorLength, int64_t i);

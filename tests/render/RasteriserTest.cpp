@@ -117,26 +117,19 @@ TEST(DrawLine, MatchesTheWrittenAlgorithmOnRandomLines) {
   }
 }
 
-// The fast stepping computes each pixel's minor offset from a fixed-point
-// slope; it must agree with the midpoint rule for every line it is used on.
-TEST(DrawLine, FixedPointStepsFollowTheMidpointRule) {
-  auto check = [](int64_t major, int64_t minor) {
-    for (int64_t i = 0; i <= major; ++i)
-      if (SteppedMinorOffset(major, minor, i) != (major + 2 * minor * i) / (2 * major)) {
-        ADD_FAILURE() << "length " << major << ", minor " << minor << ", pixel " << i;
-        return;
+// Every direction and slope of the short lines, which take their minor steps
+// from a table, and of the lines just longer, which follow the error term.
+TEST(DrawLine, ShortLinesOfEverySlopeMatchTheWrittenAlgorithm) {
+  for (int32_t dx = -10; dx <= 10; ++dx)
+    for (int32_t dy = -10; dy <= 10; ++dy)
+      for (bool bold : {false, true}) {
+        ASSERT_EQ(DrawOnWhite(23, 23, 11, 11, 11 + dx, 11 + dy, bold),
+                  ReferenceLine(23, 23, 11, 11, 11 + dx, 11 + dy, bold))
+            << dx << "," << dy << (bold ? " bold" : "");
       }
-  };
-  for (int64_t major = 1; major <= 200; ++major)
-    for (int64_t minor = 0; minor <= major; ++minor) check(major, minor);
-  std::mt19937 random(7);
-  for (int64_t major : {1000, 1023, 1024, 1025, 4096, 20000, 46339, 46340}) {
-    for (int64_t minor : {int64_t{0}, int64_t{1}, major / 2, major / 3, major - 1, major}) check(major, minor);
-    for (int n = 0; n < 20; ++n) check(major, std::uniform_int_distribution<int64_t>(0, major)(random));
-  }
 }
 
-// Lines longer than the fixed-point stepping covers take the error-term loop.
+// Lines tens of thousands of pixels long, whose error terms outgrow 32 bits.
 TEST(DrawLine, LongLinesMatchTheWrittenAlgorithm) {
   for (const auto& [x1, y1, x2, y2] : {std::array<int32_t, 4>{0, 0, 46999, 3}, {46999, 0, 2, 3},
                                        {0, 3, 46341, 1}, {100, 1, 46441, 2}, {5, 0, 46345, 3}}) {
@@ -310,9 +303,50 @@ TEST_F(EdgeDrawing, SkipsEdgesWithoutTwoUsableEnds) {
   AddCell(Body, 1, {a, nullptr});
   AddCell(Body, 1, {nullptr, b});
   AddCell(Body, 1, {});
+  Body.Lists[0].Append(nullptr);  // Holes in the lists are passed over.
+  Body.Lists[1].Append(nullptr);
   EXPECT_TRUE(Draw().empty());
   Edge(a, b);
   EXPECT_EQ(Draw(), TPixelSet(DrawOnWhite(21, 11, 5, 5, 15, 5)));
+}
+
+// DrawEdges converts each vertex once and draws the common lines in batches;
+// the picture must be that of drawing the edges one by one, in order: many
+// edges (several batches), overlapping in different colours, some crossing the
+// border, some ending at a vertex that is not in the body's list.
+TEST_F(EdgeDrawing, DrawsLikeEdgeByEdgeInOrder) {
+  std::mt19937 random(99);
+  std::uniform_real_distribution<double> coordinate(-14, 14);
+  std::vector<TElement*> vertices;
+  for (int i = 0; i < 40; ++i) vertices.push_back(Vertex(coordinate(random), coordinate(random)));
+  for (double far : {-40.0, 40.0}) vertices.push_back(Vertex(far, far / 2));
+  TObj other;
+  TElement* outside = AddVertex(other, {3, -2});
+  outside->Screen.reset(NewVector());
+  outside->Screen->Count = 2;
+  outside->Screen->X[0] = 3.5;
+  outside->Screen->X[1] = -2.5;
+  outside->Number = 1;  // As its own body's save numbered it.
+  vertices.push_back(outside);
+  std::uniform_int_distribution<std::size_t> pick(0, vertices.size() - 1);
+  std::uniform_int_distribution<int> shade(0, 3);
+  for (int i = 0; i < 700; ++i) {
+    const auto level = static_cast<uint8_t>(shade(random) * 60);
+    Edge(vertices[pick(random)], vertices[pick(random)], {level, uint8_t(255 - level), 7, 0});
+  }
+  for (bool bold : {false, true}) {
+    TPixelBuffer byEdge(41, 31, 32, 41 * 4 + 8, 0x5A), whole(41, 31, 32, 41 * 4 + 8, 0x5A);
+    TDrawState state;
+    BeginDrawing(state, byEdge.Surface);
+    for (const TElement* e : Body.Lists[1]) DrawEdge(state, *e, bold);
+    EndDrawing(state);
+    BeginDrawing(state, whole.Surface);
+    Body.DrawEdges(state, bold);
+    EndDrawing(state);
+    EXPECT_EQ(whole.Memory, byEdge.Memory) << (bold ? "bold" : "thin");
+    // Moving a vertex is seen by the next drawing.
+    vertices[0]->Screen->X[0] += 3;
+  }
 }
 
 TEST_F(EdgeDrawing, ClampsFarPositionsKeepingTheirDirection) {
