@@ -6,7 +6,7 @@
 // speed during the run (other tenants, clock) touches all of them alike; on a
 // machine whose cores differ, pin the run to one (taskset -c 0 ...).
 //
-//   build/bench/bench_raster [--benchmark_filter=...] [--benchmark_min_time=0.2]
+//   build/bench/bench_raster [--benchmark_filter=...] [--benchmark_repetitions=N] [--benchmark_min_time=0.2]
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -274,6 +274,9 @@ int main(int argc, char** argv) {
     if (!StoresMatchOurPixels(*w)) std::fprintf(stderr, "%s: the store floor differs from our pixels\n", w->Name.c_str());
   }
   const char* methods[] = {"ours", "qpainter_bgr888", "qpainter_rgb32", "floor_clear", "floor_store"};
+  // Five repetitions unless the command line gives a number.
+  bool repetitionsGiven = false;
+  for (int i = 1; i < argc; ++i) repetitionsGiven = repetitionsGiven || std::strstr(argv[i], "--benchmark_repetitions");
   for (const auto& w : Workloads()) {
     TWorkload* p = w.get();
     std::vector<benchmark::internal::Benchmark*> added{
@@ -282,8 +285,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((p->Name + "/qpainter_rgb32").c_str(), Painter, p, QImage::Format_RGB32),
         benchmark::RegisterBenchmark((p->Name + "/floor_clear").c_str(), FloorClear, p)};
     if (!p->Bold) added.push_back(benchmark::RegisterBenchmark((p->Name + "/floor_store").c_str(), FloorStore, p));
-    // Medians of five repetitions.
-    for (auto* b : added) b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+    for (auto* b : added) {
+      if (!repetitionsGiven) b->Repetitions(5);
+      b->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+    }
   }
   benchmark::AddCustomContext("frame", "clear to white, then draw");
   std::vector<char*> args(argv, argv + argc);
