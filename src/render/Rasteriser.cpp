@@ -83,11 +83,32 @@ struct TDiagonals {
 };
 constexpr TDiagonals Diagonals;
 
-// Bresenham's loop: after each pixel the error term decides whether the next
-// one takes the minor step as well. For longer lines the branch follows the
-// slope's regular pattern, which the processor predicts well (neighbouring
-// edges of a wireframe have similar slopes); working each pixel's minor
-// offset out from its index instead (a fixed-point slope) ran a third slower.
+// Bresenham's loop: calls plot with the address of every pixel of the line in
+// turn. After each pixel the error term decides whether the next one takes
+// the minor step as well. The branch follows the slope's regular pattern,
+// which the processor predicts well (neighbouring edges of a wireframe have
+// similar slopes); working each pixel's minor offset out from its index
+// instead (a fixed-point slope) ran a third slower.
+template <class TPlot>
+[[gnu::always_inline]] inline void StepLine(const TSteps& s, TPlot plot) {
+  const int64_t straight = 2 * s.MinorLength;
+  const int64_t diagonal = 2 * (s.MinorLength - s.MajorLength);
+  const std::ptrdiff_t diagonalStep = s.Major + s.Minor;
+  int64_t error = 2 * s.MinorLength - s.MajorLength;
+  uint8_t* p = s.First;
+  for (int64_t n = s.MajorLength; n >= 0; --n) {
+    plot(p);
+    if (error < 0) {
+      error += straight;
+      p += s.Major;
+    } else {
+      error += diagonal;
+      p += diagonalStep;
+    }
+  }
+}
+
+// A thin line: short ones from the table, longer ones by the error term.
 [[gnu::always_inline]] inline void ThinSteps(const TSteps& s, TColour colour) {
   uint8_t* p = s.First;
   if (s.MajorLength <= ShortLimit) {
@@ -99,43 +120,18 @@ constexpr TDiagonals Diagonals;
     Store(p, colour);
     return;
   }
-  const int64_t straight = 2 * s.MinorLength;
-  const int64_t diagonal = 2 * (s.MinorLength - s.MajorLength);
-  const std::ptrdiff_t diagonalStep = s.Major + s.Minor;
-  int64_t error = 2 * s.MinorLength - s.MajorLength;
-  for (int64_t n = s.MajorLength; n >= 0; --n) {
-    Store(p, colour);
-    if (error < 0) {
-      error += straight;
-      p += s.Major;
-    } else {
-      error += diagonal;
-      p += diagonalStep;
-    }
-  }
+  StepLine(s, [colour](uint8_t* pixel) { Store(pixel, colour); });
 }
 
 // The same pixels as 2 x 2 blocks (the current pixel their top left), for a
 // line whose blocks all lie on the surface.
 void BoldSteps(const TSteps& s, std::ptrdiff_t pitch, std::ptrdiff_t bytesPerPixel, TColour colour) {
-  const int64_t straight = 2 * s.MinorLength;
-  const int64_t diagonal = 2 * (s.MinorLength - s.MajorLength);
-  const std::ptrdiff_t diagonalStep = s.Major + s.Minor;
-  int64_t error = 2 * s.MinorLength - s.MajorLength;
-  uint8_t* p = s.First;
-  for (int64_t n = s.MajorLength; n >= 0; --n) {
-    Store(p, colour);
-    Store(p + pitch, colour);
-    Store(p + pitch + bytesPerPixel, colour);
-    Store(p + bytesPerPixel, colour);
-    if (error < 0) {
-      error += straight;
-      p += s.Major;
-    } else {
-      error += diagonal;
-      p += diagonalStep;
-    }
-  }
+  StepLine(s, [=](uint8_t* pixel) {
+    Store(pixel, colour);
+    Store(pixel + pitch, colour);
+    Store(pixel + pitch + bytesPerPixel, colour);
+    Store(pixel + bytesPerPixel, colour);
+  });
 }
 
 // The bold loop for a line on the right or bottom border: it follows the
