@@ -129,7 +129,7 @@ TEST(DrawLine, ShortLinesOfEverySlopeMatchTheWrittenAlgorithm) {
       }
 }
 
-// Lines tens of thousands of pixels long, whose error terms outgrow 32 bits.
+// Lines tens of thousands of pixels long keep to the written path over their whole length.
 TEST(DrawLine, LongLinesMatchTheWrittenAlgorithm) {
   for (const auto& [x1, y1, x2, y2] : {std::array<int32_t, 4>{0, 0, 46999, 3}, {46999, 0, 2, 3},
                                        {0, 3, 46341, 1}, {100, 1, 46441, 2}, {5, 0, 46345, 3}}) {
