@@ -1,17 +1,11 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "model/AtomicFile.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "model/RealFormat.h"
@@ -27,10 +21,6 @@ namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char EndOfFileMark = '\x1a';
-
-std::string Quoted(const std::string& name) { return "'" + name + "'"; }
-
-std::string SystemError(int error) { return std::strerror(error); }
 
 // Splits the text of a body file into numbers:
 // - a blank is any byte of code 32 or less (control characters included);
@@ -91,7 +81,7 @@ public:
   }
 
   [[noreturn]] void Fail(std::size_t at, const std::string& what) const {
-    throw TFileError(Quoted(Name) + ", line " + std::to_string(LineAt(at)) + ": " + what);
+    throw TFileError(QuotedFileName(Name) + ", line " + std::to_string(LineAt(at)) + ": " + what);
   }
 
   std::size_t TokenStart = 0;
@@ -168,18 +158,6 @@ int32_t ReadCount(TReader& in, int dim, std::size_t minBytesEach) {
   return count;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
 // The output of the writer: a buffer filled through a pointer (far faster
 // than appending small strings). Either the whole text is gathered (for
 // SaveToText), or the buffer is written out to a file whenever it is full, so
@@ -188,12 +166,12 @@ class TWriter {
 public:
   // Gathers the whole text; expected is an upper bound of its length.
   explicit TWriter(std::size_t expected) { Buffer.resize(expected); }
-  // Writes to fd in chunks; what names the target in error messages.
-  TWriter(int fd, const std::string& what) : Fd(fd), What(what) { Buffer.resize(ChunkSize); }
+  // Writes to file in chunks.
+  explicit TWriter(TAtomicFile& file) : File(&file) { Buffer.resize(ChunkSize); }
 
   char* Room(std::size_t n) {
     if (Length + n > Buffer.size()) {
-      if (Fd >= 0) Flush();
+      if (File) Flush();
       if (Length + n > Buffer.size()) Buffer.resize(std::max(Buffer.size() * 2, Length + n + 4096));
     }
     return Buffer.data() + Length;
@@ -210,7 +188,7 @@ public:
     Advance(std::to_chars(p, p + 24, value).ptr);
   }
   void Flush() {
-    if (!WriteAll(Fd, Buffer.data(), Length)) throw TFileError("cannot save " + What + ": " + SystemError(errno));
+    File->Write(Buffer.data(), Length);
     Length = 0;
   }
   std::string Take() {
@@ -222,8 +200,7 @@ private:
   static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
   std::string Buffer;
   std::size_t Length = 0;
-  int Fd = -1;
-  std::string What;
+  TAtomicFile* File = nullptr;
 };
 
 // Numbers the elements and checks that every vertex has coordinates and every
@@ -318,16 +295,6 @@ void WriteText(const TObj& body, TWriter& out) {
 
 // Closes a descriptor when it goes out of scope and, unless kept, removes the
 // temporary file it was writing.
-struct TTemporary {
-  int Fd = -1;
-  std::string Path;
-  bool Keep = false;
-  ~TTemporary() {
-    if (Fd >= 0) ::close(Fd);
-    if (!Path.empty() && !Keep) ::unlink(Path.c_str());
-  }
-};
-
 
 }  // namespace
 
@@ -389,23 +356,7 @@ void TObj::LoadFromText(std::string_view text, const std::string& sourceName) {
 }
 
 void TObj::LoadFromFile(const std::string& fileName) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw TFileError("cannot open " + Quoted(fileName) + ": " + SystemError(errno));
-  TTemporary guard{fd, {}, true};
-  std::string text;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw TFileError("cannot read " + Quoted(fileName) + ": " + SystemError(errno));
-    }
-    if (got == 0) break;
-    text.append(chunk, static_cast<std::size_t>(got));
-  }
-  LoadFromText(text, fileName);
+  LoadFromText(ReadWholeFile(fileName), fileName);
 }
 
 std::string TObj::SaveToText() {
@@ -417,54 +368,10 @@ std::string TObj::SaveToText() {
 
 void TObj::SaveToFile(const std::string& fileName) {
   // A body that cannot be written is refused before any file is touched.
-  PrepareToWrite(*this, Quoted(fileName));
-
-  // Write beside the file that is really meant: through a symbolic link, to
-  // the file it points at, so that the link survives.
-  std::string target = fileName;
-  struct stat info {};
-  if (::lstat(fileName.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    if (char* real = ::realpath(fileName.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  const bool exists = ::stat(target.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(EISDIR));
-  // Replacing the file by a rename would get round its write protection.
-  if (exists && ::access(target.c_str(), W_OK) != 0) throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(errno));
-
-  const std::size_t slash = target.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  static std::atomic<unsigned> serial{0};
-
-  TTemporary temporary;
-  for (int attempt = 0; temporary.Fd < 0; ++attempt) {
-    const std::string path = directory + "." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-    temporary.Fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (temporary.Fd >= 0) {
-      temporary.Path = path;
-    } else if (errno != EEXIST || attempt > 100) {
-      throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(errno));
-    }
-  }
-  auto fail = [&](int error) { throw TFileError("cannot save " + Quoted(fileName) + ": " + SystemError(error)); };
-  // A new file gets the usual permissions (0666 less the umask); a replaced
-  // one keeps its own, and its owner where we may set it.
-  if (exists) {
-    if (::fchown(temporary.Fd, info.st_uid, info.st_gid) != 0) {
-      // Only the superuser may give a file away; the new file stays ours.
-    }
-    if (::fchmod(temporary.Fd, info.st_mode & 07777) != 0) fail(errno);
-  }
-  TWriter out(temporary.Fd, Quoted(fileName));
+  PrepareToWrite(*this, QuotedFileName(fileName));
+  TAtomicFile file(fileName);
+  TWriter out(file);
   WriteText(*this, out);
   out.Flush();
-  if (::fsync(temporary.Fd) != 0) fail(errno);
-  const int fd = temporary.Fd;
-  temporary.Fd = -1;
-  if (::close(fd) != 0) fail(errno);
-  if (::rename(temporary.Path.c_str(), target.c_str()) != 0) fail(errno);
-  temporary.Keep = true;
+  file.Commit();
 }
