@@ -26,12 +26,15 @@ std::unique_ptr<TObj> Source(const benchmark::State& state) {
   auto sphere = std::make_unique<TObj>();
   CreateSphere(*sphere, 5, 100, 16);
   if (state.range(0) != 0) {
-    TMatrix turn;
-    turn.Dim = 5;
-    SetRotation(turn, 0, 4, 0.3);
-    sphere->Transform(turn);
-    SetRotation(turn, 1, 3, 0.7);
-    sphere->Transform(turn);
+    // The last two axes against every other, so that no vertex stays on a
+    // cutting hyperplane.
+    for (int axis = 0; axis < 3; ++axis)
+      for (int last : {3, 4}) {
+        TMatrix turn;
+        turn.Dim = 5;
+        SetRotation(turn, axis, last, 0.3 + 0.2 * axis + 0.1 * last);
+        sphere->Transform(turn);
+      }
   }
   return sphere;
 }
