@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/AtomicFile.h"
@@ -153,6 +154,15 @@ std::string CountedName(int i) {
 
 std::string Plural(const std::string& name) { return name == "vertex" ? "vertices" : name + "s"; }
 
+// An element listed by indices into the elements below it, with the texts that
+// messages about it need (made once, not for every element).
+struct TItemKind {
+  TItemKind(std::string name, std::string below)
+      : Name(std::move(name)), Below(std::move(below)), SizeWanted("the number of " + Plural(Below) + " of a " + Name),
+        IndexWanted("the index of a " + Below) {}
+  std::string Name, Below, SizeWanted, IndexWanted;
+};
+
 // The vertices of one face, reused from face to face.
 struct TFaceScratch {
   std::vector<uint32_t> Vertices;
@@ -231,24 +241,23 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
   }
 
   // Reads "k i0 ... i(k-1)" with every index below `below`; leaves them in `into`.
-  auto readIndices = [&](const std::string& name, const std::string& belowName, int64_t below, std::size_t minimum,
-                         std::vector<uint32_t>& into) {
+  auto readIndices = [&](const TItemKind& kind, int64_t below, std::size_t minimum, std::vector<uint32_t>& into) {
     into.clear();
     const std::size_t itemAt = in.Position();
-    const int32_t k = in.Integer(in.TokenOnLine(), ("the number of " + Plural(belowName) + " of a " + name).c_str());
+    const int32_t k = in.Integer(in.TokenOnLine(), kind.SizeWanted.c_str());
     if (k < 0 || static_cast<std::size_t>(k) < minimum)
-      in.Fail(itemAt, "a " + name + " of " + std::to_string(k) + " " + (k == 1 ? belowName : Plural(belowName)) +
-                          (minimum > 0 ? " (a " + name + " needs at least " + std::to_string(minimum) + ")" : std::string()));
+      in.Fail(itemAt, "a " + kind.Name + " of " + std::to_string(k) + " " + (k == 1 ? kind.Below : Plural(kind.Below)) +
+                          (minimum > 0 ? " (a " + kind.Name + " needs at least " + std::to_string(minimum) + ")" : std::string()));
     for (int32_t j = 0; j < k; ++j) {
       const std::string_view token = in.TokenOnLine();
       if (token.empty())
-        in.Fail(in.Position(), "the " + name + " lists " + std::to_string(k) + " " + Plural(belowName) +
+        in.Fail(in.Position(), "the " + kind.Name + " lists " + std::to_string(k) + " " + Plural(kind.Below) +
                                    " but its line ends after " + std::to_string(j));
-      const int32_t index = in.Integer(token, ("the index of a " + belowName).c_str());
+      const int32_t index = in.Integer(token, kind.IndexWanted.c_str());
       if (index < 0 || index >= below)
-        in.Fail(in.TokenStart, "the " + belowName + " index " + std::to_string(index) + " is out of range" +
-                                   (below == 0 ? " (there are no " + Plural(belowName) + ")"
-                                               : " (the " + Plural(belowName) + " are numbered 0 .. " +
+        in.Fail(in.TokenStart, "the " + kind.Below + " index " + std::to_string(index) + " is out of range" +
+                                   (below == 0 ? " (there are no " + Plural(kind.Below) + ")"
+                                               : " (the " + Plural(kind.Below) + " are numbered 0 .. " +
                                                      std::to_string(below - 1) + ")"));
       into.push_back(static_cast<uint32_t>(index));
     }
@@ -263,12 +272,13 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
     // Edges are found by the pair of vertices they join, whichever way round.
     std::unordered_map<uint64_t, TElement*> edgeOf;
     edgeOf.reserve(static_cast<std::size_t>(faceCount) * 2);
+    const TItemKind faceKind("face", "vertex");
     TFaceScratch scratch;
     scratch.Seen.assign(static_cast<std::size_t>(vertexCount), 0);
     for (int64_t p = 0; p < faceCount; ++p) {
       if (!in.StartItem()) missing("face", p, faceCount);
       const std::size_t faceAt = in.Position();
-      readIndices("face", "vertex", vertexCount, 3, scratch.Vertices);
+      readIndices(faceKind, vertexCount, 3, scratch.Vertices);
       // A vertex passed twice would give an edge from a vertex to itself, or a
       // face whose edges are no simple cycle: nothing a polytope has, and
       // nothing the writer could give back.
@@ -302,11 +312,10 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
     const TElementList& below = fresh.Lists[r - 1];
     TElementList& list = fresh.Lists[r];
     list.Reserve(static_cast<std::size_t>(count));
-    const std::string name = CountedName(r);
-    const std::string belowName = r == 3 ? "face" : CountedName(r - 1);
+    const TItemKind kind(CountedName(r), r == 3 ? "face" : CountedName(r - 1));
     for (int64_t p = 0; p < count; ++p) {
-      if (!in.StartItem()) missing(name, p, count);
-      readIndices(name, belowName, static_cast<int64_t>(below.size()), 0, indices);
+      if (!in.StartItem()) missing(kind.Name, p, count);
+      readIndices(kind, static_cast<int64_t>(below.size()), 0, indices);
       TElement* e = NewCell(r);
       list.Append(e);
       e->Bounds.reserve(indices.size());
