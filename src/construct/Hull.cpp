@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 
@@ -31,6 +32,10 @@ namespace {
 // Points whose spread from the first point stays below this fraction of the
 // largest spread in some direction are taken to be flat in that direction.
 constexpr double FlatnessTolerance = 1e-9;
+
+// Points this close together in every coordinate, as a fraction of the half
+// width of their bounding box, are repeats of each other (2^-33, about 1e-10).
+const double NearRepeat = std::ldexp(1.0, -33);
 
 // Qhull verifies its output ('Tv': the structure, convexity, and every point
 // against every facet) when the points are this few. The last check costs
@@ -105,20 +110,95 @@ std::vector<uint32_t> DistinctPoints(const std::vector<TPoint>& points) {
   return distinct;
 }
 
-// The dimension of the affine hull of the points, by Gram-Schmidt with the
-// largest remaining spread as the pivot at each step (so the answer does not
-// depend on the order of the points).
-int AffineRank(const std::vector<TPoint>& points, const std::vector<uint32_t>& ids, int n) {
-  const std::size_t m = ids.size() - 1;
+// The distinct points' coordinates, one point after the other, moved and
+// scaled so that their bounding box is centred on the origin with a half-width
+// between 1/2 and 1 along its widest axis. Qhull's determinants multiply up to
+// ten coordinates, which for coordinates of 1e31 and beyond overflow (and
+// crash Qhull); scaled by a power of two, no precision is lost but what lies
+// below the roundoff of the widest extent anyway. Halving first keeps the
+// arithmetic finite for coordinates near the largest double.
+std::vector<double> NormalizedCoordinates(const std::vector<TPoint>& points, const std::vector<uint32_t>& distinct,
+                                          int n) {
   const auto dim = static_cast<std::size_t>(n);
-  const TPoint& origin = points[ids[0]];
+  std::vector<double> low(points[distinct[0]]);
+  std::vector<double> high(low);
+  for (const uint32_t i : distinct)
+    for (std::size_t c = 0; c < dim; ++c) {
+      low[c] = std::min(low[c], points[i][c]);
+      high[c] = std::max(high[c], points[i][c]);
+    }
+  std::vector<double> centre(dim);
+  double halfWidth = 0;
+  for (std::size_t c = 0; c < dim; ++c) {
+    centre[c] = low[c] / 2 + high[c] / 2;
+    halfWidth = std::max(halfWidth, high[c] / 2 - low[c] / 2);
+  }
+  int exponent = 0;
+  if (halfWidth > 0) std::frexp(halfWidth, &exponent);
+  std::vector<double> coordinates(distinct.size() * dim);
+  for (std::size_t i = 0; i < distinct.size(); ++i)
+    for (std::size_t c = 0; c < dim; ++c)
+      coordinates[i * dim + c] = std::ldexp(points[distinct[i]][c] / 2 - centre[c] / 2, 1 - exponent);
+  return coordinates;
+}
+
+// Keeps, of every cluster of points lying within NearRepeat of each other in
+// every coordinate (normalized), the first; returns the kept points, in order,
+// with their coordinates. Qhull's facets around points that close together
+// (1e-12 of the extent, say) need not fit together; such points are repeats
+// for every purpose of a body. Clusters are found one axis after the other:
+// sorted along the axis, a group splits where two neighbours lie further apart
+// than NearRepeat, so the work is n sorts of the points.
+void DropNearRepeats(std::vector<uint32_t>& ids, std::vector<double>& coordinates, int n) {
+  const auto dim = static_cast<std::size_t>(n);
+  std::vector<uint32_t> order(ids.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::vector<uint32_t> kept;
+  const auto split = [&](auto& self, std::size_t begin, std::size_t end, std::size_t axis) -> void {
+    if (end - begin == 1 || axis == dim) {
+      kept.push_back(*std::min_element(order.begin() + static_cast<std::ptrdiff_t>(begin),
+                                       order.begin() + static_cast<std::ptrdiff_t>(end)));
+      return;
+    }
+    const auto at = [&](std::size_t i) { return coordinates[order[i] * dim + axis]; };
+    std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
+              [&](uint32_t a, uint32_t b) { return coordinates[a * dim + axis] < coordinates[b * dim + axis]; });
+    std::size_t start = begin;
+    for (std::size_t i = begin + 1; i <= end; ++i)
+      if (i == end || at(i) - at(i - 1) > NearRepeat) {
+        self(self, start, i, axis + 1);
+        start = i;
+      }
+  };
+  split(split, 0, order.size(), 0);
+  if (kept.size() == ids.size()) return;
+  std::sort(kept.begin(), kept.end());
+  std::vector<uint32_t> keptIds;
+  std::vector<double> keptCoordinates;
+  keptIds.reserve(kept.size());
+  keptCoordinates.reserve(kept.size() * dim);
+  for (const uint32_t k : kept) {
+    keptIds.push_back(ids[k]);
+    keptCoordinates.insert(keptCoordinates.end(), coordinates.begin() + static_cast<std::ptrdiff_t>(k * dim),
+                           coordinates.begin() + static_cast<std::ptrdiff_t>((k + 1) * dim));
+  }
+  ids = std::move(keptIds);
+  coordinates = std::move(keptCoordinates);
+}
+
+// The dimension of the affine hull of count points (coordinates one point
+// after the other), by Gram-Schmidt with the largest remaining spread as the
+// pivot at each step, so that the answer does not depend on the order of the
+// points.
+int AffineRank(const std::vector<double>& coordinates, std::size_t count, int n) {
+  const std::size_t m = count - 1;
+  const auto dim = static_cast<std::size_t>(n);
   std::vector<double> residual(m * dim);
   std::vector<double> norm2(m, 0.0);
   double largest = 0;
   for (std::size_t i = 0; i < m; ++i) {
-    const TPoint& p = points[ids[i + 1]];
     for (std::size_t c = 0; c < dim; ++c) {
-      const double x = p[c] - origin[c];
+      const double x = coordinates[(i + 1) * dim + c] - coordinates[c];
       residual[i * dim + c] = x;
       norm2[i] += x * x;
     }
@@ -127,9 +207,9 @@ int AffineRank(const std::vector<TPoint>& points, const std::vector<uint32_t>& i
   const double tolerance2 = largest * FlatnessTolerance * FlatnessTolerance;
   std::vector<double> axis(dim);
   int rank = 0;
-  while (rank < n) {
+  while (rank < n && m > 0) {
     const auto pivot = static_cast<std::size_t>(std::max_element(norm2.begin(), norm2.end()) - norm2.begin());
-    if (m == 0 || !(norm2[pivot] > tolerance2)) break;
+    if (!(norm2[pivot] > tolerance2)) break;
     const double length = std::sqrt(norm2[pivot]);
     for (std::size_t c = 0; c < dim; ++c) axis[c] = residual[pivot * dim + c] / length;
     for (std::size_t i = 0; i < m; ++i) {
@@ -219,13 +299,9 @@ private:
   }
 }
 
-// The point sets of the facets of the hull of the distinct points, as indices
-// of the points.
-TFaceLevel QhullFacets(const std::vector<TPoint>& points, const std::vector<uint32_t>& distinct, int n) {
-  const auto dim = static_cast<std::size_t>(n);
-  std::vector<double> coordinates(distinct.size() * dim);
-  for (std::size_t i = 0; i < distinct.size(); ++i)
-    std::copy(points[distinct[i]].begin(), points[distinct[i]].end(), coordinates.begin() + static_cast<std::ptrdiff_t>(i * dim));
+// The point sets of the facets of the hull of the distinct points (their
+// normalized coordinates one after the other), as indices of the points.
+TFaceLevel QhullFacets(std::vector<double>& coordinates, const std::vector<uint32_t>& distinct, int n) {
   auto run = std::make_unique<TQhullRun>();
   const int exitCode = run->Run(n, static_cast<int>(distinct.size()), coordinates.data(),
                                 distinct.size() <= VerifiedPointCount);
@@ -304,8 +380,10 @@ std::unique_ptr<TObj> BodyOf(const TFaceLattice& lattice, const std::vector<TPoi
 
 void CreateHull(TObj& body, const std::vector<TPoint>& points) {
   const int n = CheckPoints(points);
-  const std::vector<uint32_t> distinct = DistinctPoints(points);
-  const int rank = AffineRank(points, distinct, n);
+  std::vector<uint32_t> distinct = DistinctPoints(points);
+  std::vector<double> coordinates = NormalizedCoordinates(points, distinct, n);
+  DropNearRepeats(distinct, coordinates, n);
+  const int rank = AffineRank(coordinates, distinct.size(), n);
   if (rank < n)
     throw TRefusedError("The points span only " + std::to_string(rank) + (rank == 1 ? " dimension" : " dimensions") +
                         " of their " + std::to_string(n) +
@@ -322,7 +400,7 @@ void CreateHull(TObj& body, const std::vector<TPoint>& points) {
   if (n == 1) {
     lattice = SegmentLattice(points);
   } else {
-    lattice = BuildFaceLattice(n, QhullFacets(points, distinct, n), checkCounts);
+    lattice = BuildFaceLattice(n, QhullFacets(coordinates, distinct, n), checkCounts);
   }
   std::unique_ptr<TObj> hull = BodyOf(lattice, points);
 

@@ -90,6 +90,25 @@ TEST(Hull, LeavesOutPointsInsideAndOnTheFaces) {
   EXPECT_TRUE(IsConvexPolytope(hull));
 }
 
+// Qhull's facets around points 1e-12 apart need not fit together; such
+// points are one vertex, the first of them, even where the later one lies
+// outside.
+TEST(Hull, TakesPointsAlmostAtAnEarlierOneAsRepeats) {
+  const std::vector<TPoint> corners = CubeCorners(4);
+  std::vector<TPoint> points = corners;
+  TPoint outside = corners[0];
+  outside[2] += 1e-10;
+  TPoint inside = corners.back();
+  inside[0] += 1e-10;
+  inside[3] += 1e-10;
+  points.insert(points.begin() + 3, outside);
+  points.push_back(inside);
+  TObj hull;
+  CreateHull(hull, points);
+  EXPECT_TRUE(CheckedWithCounts(hull, {16, 32, 24, 8, 1}));
+  EXPECT_EQ(VertexCoordinates(hull), corners);
+}
+
 TEST(Hull, MergesCoplanarPointsIntoOneFacet) {
   // A square of 25 points over a square of 4: a box with square faces.
   std::vector<TPoint> points = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}};
@@ -104,6 +123,24 @@ TEST(Hull, MergesCoplanarPointsIntoOneFacet) {
   CreateHull(polygon, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 3}, {1, 1}, {0, 3}, {0, 2}, {3, 1}});
   EXPECT_TRUE(CheckedWithCounts(polygon, {4, 4, 1}));
   EXPECT_EQ(VertexCoordinates(polygon), (std::vector<TPoint>{{0, 0}, {3, 0}, {3, 3}, {0, 3}}));
+}
+
+// Qhull's arithmetic would overflow for the large ones and lose the small
+// ones; the hull does not depend on the scale or the place of the points.
+TEST(Hull, DoesNotDependOnScaleOrPlace) {
+  const std::vector<TPoint> points = PointsOnSphere(4, 30, 11);
+  TObj reference;
+  CreateHull(reference, points);
+  for (const double scale : {1e-300, 1e-150, 1e150, 1e300})
+    for (const double offset : {0.0, 1e6}) {
+      std::vector<TPoint> moved = points;
+      for (TPoint& p : moved)
+        for (double& x : p) x = x * scale + offset * scale;
+      TObj hull;
+      CreateHull(hull, moved);
+      EXPECT_EQ(VertexCoordinates(hull), moved) << scale << " " << offset;
+      EXPECT_EQ(VertexIndexSets(hull), VertexIndexSets(reference)) << scale << " " << offset;
+    }
 }
 
 TEST(Hull, OfOneCoordinateIsTheSegmentBetweenTheExtremes) {
