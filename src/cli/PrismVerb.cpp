@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/Verb.h"
+#include "construct/Extrude.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void Setup(CLI::App& app) {
   verb->add_option("-o,--output", options->Output, "Body file to write, or - for standard output")->required();
   verb->callback([options] {
     auto body = ReadBody(options->Input);
-    body->Extrude(options->Depth);
+    Extrude(*body, options->Depth);
     WriteBody(*body, options->Output);
   });
 }

@@ -6,7 +6,9 @@
 
 #include "cli/Png.h"
 #include "cli/Verb.h"
+#include "construct/Section.h"
 #include "render/Frame.h"
+#include "render/Project.h"
 
 namespace {
 
@@ -58,12 +60,12 @@ void Render(const TRenderOptions& options) {
       throw TUsageError("--section: a section of this body needs a dimension from 0 to " +
                         std::to_string(body->GetDim() - 1) + ", not " + std::to_string(dimension));
     auto section = std::make_unique<TObj>();
-    body->SectionInto(section, dimension);
-    section->Project(2);
+    SectionInto(*body, section, dimension);
+    Project(*section, 2);
     overlays.push_back(section.get());
     sections.push_back(std::move(section));
   }
-  body->Project(2);
+  Project(*body, 2);
   TPixelBuffer picture(width, height, 24);
   RenderFrame(picture.Surface, *body, overlays);
   WritePng(picture.Surface, options.Output);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/Verb.h"
+#include "construct/Revolve.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void Setup(CLI::App& app) {
   verb->add_option("-o,--output", options->Output, "Body file to write, or - for standard output")->required();
   verb->callback([options] {
     auto body = ReadBody(options->Input);
-    body->Revolve(options->Axis, options->Detail, options->Ratio);
+    Revolve(*body, options->Axis, options->Detail, options->Ratio);
     WriteBody(*body, options->Output);
   });
 }

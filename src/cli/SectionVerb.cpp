@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/Verb.h"
+#include "construct/Section.h"
 
 // tessarim-cli section IN --dim K [--position x0,x1,...] -o OUT
 namespace {
@@ -21,7 +22,7 @@ void Run(const TSectionOptions& options) {
   auto body = ReadBody(options.Input);
   for (std::size_t i = 0; i < position.size(); ++i) body->Position[i] = position[i];
   std::unique_ptr<TObj> section;
-  body->SectionInto(section, options.Dimension);
+  SectionInto(*body, section, options.Dimension);
   WriteBody(*section, options.Output);
 }
 

@@ -1,9 +1,10 @@
+#include "construct/Extrude.h"
+
 #include <memory>
 #include <string>
 
 #include "construct/Budget.h"
 #include "construct/SideCells.h"
-#include "model/Body.h"
 #include "model/Errors.h"
 
 namespace {
@@ -64,30 +65,30 @@ void BuildSideCells(TObj& body) {
   }
 }
 
-void TObj::BuildSides() {
-  if (GetDim() >= MaxDim) throw TRefusedError(CannotRaise("sides"));
-  const int n = GetDim();
-  BuildSideCells(*this);
-  SetDim(n + 1);
+void BuildSides(TObj& body) {
+  if (body.GetDim() >= MaxDim) throw TRefusedError(CannotRaise("sides"));
+  const int n = body.GetDim();
+  BuildSideCells(body);
+  body.SetDim(n + 1);
 }
 
 // The prism: the body is copied into a scratch body, the two are pushed apart
 // on a new last axis, the scratch body gets the side cells, and its lists are
 // spliced behind the body's, so that each list reads: own elements, copies,
 // side cells.
-void TObj::Extrude(double h) {
-  const int d = GetDim();
+void Extrude(TObj& body, double h) {
+  const int d = body.GetDim();
   if (d >= MaxDim) throw TRefusedError(CannotRaise("a prism"));
-  EnsureFits(ExtrudedCounts(CountsOf(*this)), "The prism");
+  EnsureFits(ExtrudedCounts(CountsOf(body)), "The prism");
 
   const double a = h / 2;
   auto scratch = std::make_unique<TObj>();
   scratch->SetDim(d);
-  SetDim(d + 1);
+  body.SetDim(d + 1);
   for (int i = 0; i <= d; ++i) {
     TElementList& copies = scratch->Lists[i];
-    copies.Reserve(Lists[i].size() + (i > 0 ? Lists[i - 1].size() : 0));
-    for (TElement* e : Lists[i]) {
+    copies.Reserve(body.Lists[i].size() + (i > 0 ? body.Lists[i - 1].size() : 0));
+    for (TElement* e : body.Lists[i]) {
       TElement* c = CopyElement(*e);
       if (e->Dim == 0 && e->Coords) {
         e->Coords->Count = d + 1;
@@ -101,15 +102,15 @@ void TObj::Extrude(double h) {
       c->Mark = 1;
     }
   }
-  scratch->Lists[d + 1].Reserve(Lists[d].size());
-  for (int i = 1; i <= d; ++i) RelinkBounds(scratch->Lists[i], Lists[i]);
+  scratch->Lists[d + 1].Reserve(body.Lists[d].size());
+  for (int i = 1; i <= d; ++i) RelinkBounds(scratch->Lists[i], body.Lists[i]);
 
   // On a failed Ensure the scratch body and everything in it are freed here;
   // the body keeps its raised dimension and the new coordinate.
-  scratch->BuildSides();
+  BuildSides(*scratch);
 
   for (int i = 0; i <= d + 1; ++i) {
-    Lists[i].Reserve(Lists[i].size() + scratch->Lists[i].size());
-    Lists[i].Splice(scratch->Lists[i]);
+    body.Lists[i].Reserve(body.Lists[i].size() + scratch->Lists[i].size());
+    body.Lists[i].Splice(scratch->Lists[i]);
   }
 }

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "construct/Budget.h"
+#include "construct/Extrude.h"
+#include "construct/Pyramid.h"
+#include "construct/Revolve.h"
 #include "model/Errors.h"
 
 namespace {
@@ -44,8 +47,8 @@ void StartFromPoint(TObj& body) {
 // toroid are made of.
 void InnerBall(TObj& body, int n, int s, int detail) {
   StartFromVertex(body, s / 2.0);
-  for (int j = 0; j <= n - 4; ++j) body.Revolve(j, detail, 0.5);
-  body.Revolve(n - 3, detail, 1);
+  for (int j = 0; j <= n - 4; ++j) Revolve(body, j, detail, 0.5);
+  Revolve(body, n - 3, detail, 1);
 }
 
 void Sphere(TObj& body, int n, int s, int detail) {
@@ -56,12 +59,12 @@ void Sphere(TObj& body, int n, int s, int detail) {
   if (n == 1) {
     // The ball of one dimension: the segment from -s to +s.
     StartFromPoint(body);
-    body.Extrude(2.0 * s);
+    Extrude(body, 2.0 * s);
     return;
   }
   StartFromVertex(body, s);
-  for (int j = 0; j <= n - 3; ++j) body.Revolve(j, detail, 0.5);
-  body.Revolve(n - 2, detail, 1);
+  for (int j = 0; j <= n - 3; ++j) Revolve(body, j, detail, 0.5);
+  Revolve(body, n - 2, detail, 1);
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ void Sphere(TObj& body, int n, int s, int detail) {
 void CreateCube(TObj& body, int n, int s) {
   Prepare(body, 0, n, s, 0);
   StartFromPoint(body);
-  for (int i = 0; i < n; ++i) body.Extrude(s);
+  for (int i = 0; i < n; ++i) Extrude(body, s);
 }
 
 void CreateSphere(TObj& body, int n, int s, int D) {
@@ -81,7 +84,7 @@ void CreateCylinder(TObj& body, int n, int s, int D) {
   Prepare(body, 2, n, s, D);
   if (n < 3) return;
   InnerBall(body, n, s, D);
-  body.Extrude(s);
+  Extrude(body, s);
 }
 
 // Two balls of radius s, in the hyperplanes at -s and +s on the last axis,
@@ -96,7 +99,7 @@ void CreateCone(TObj& body, int n, int s, int D) {
   upper->AddCoordinate(s);
   for (int i = 0; i <= n; ++i) body.Lists[i].Splice(upper->Lists[i]);
   body.Check();
-  body.ConeTo(NewVertex(n));
+  ConeTo(body, NewVertex(n));
 }
 
 // A segment raised by pyramids whose apex lies at distance s from every
@@ -105,12 +108,12 @@ void CreateSimplex(TObj& body, int n, int s) {
   Prepare(body, 4, n, s, 0);
   if (n < 2) return;
   StartFromPoint(body);
-  body.Extrude(s);
+  Extrude(body, s);
   const int sizeSquared = s * s;
   while (body.GetDim() < n) {
     const auto c = body.Centroid();
     const double r = VertexDistance(*body.Lists[0].front()->Coords, *c->Coords);
-    body.MakePyramid(std::sqrt(sizeSquared - r * r));
+    MakePyramid(body, std::sqrt(sizeSquared - r * r));
   }
   body.Centre();
 }
@@ -132,7 +135,7 @@ void CreateToroid(TObj& body, int n, int s, int D) {
   shift.Dim = n - 1;
   SetTranslation(shift, 0, s);
   body.Transform(shift);
-  body.Revolve(0, D, 1);
+  Revolve(body, 0, D, 1);
 }
 
 void GenerateBody(TObj& body, const TBodyParams& params) {

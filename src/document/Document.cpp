@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "construct/Section.h"
 #include "geometry/Matrix.h"
 #include "render/Frame.h"
+#include "render/Project.h"
 
 TDocument::TDocument() : BodyPtr(std::make_unique<TObj>()) {}
 
@@ -74,11 +76,11 @@ void TDocument::Redraw(bool recompute) {
       const std::size_t count = SectionList.size();
       for (std::size_t i = 0; i < count; ++i) {
         TDocument* section = SectionList[i];
-        Body().SectionInto(section->BodySlot(), section->Body().GetDim());
+        SectionInto(Body(), section->BodySlot(), section->Body().GetDim());
         section->Redraw(true);
       }
     }
-    Body().Project(2);
+    Project(Body(), 2);
   }
   std::vector<const TObj*> overlays;
   if (withSections)

@@ -21,6 +21,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "construct/Extrude.h"
+#include "construct/Pyramid.h"
+#include "construct/Revolve.h"
 #include "geometry/Matrix.h"
 #include "model/Body.h"
 #include "model/Errors.h"
@@ -719,7 +722,7 @@ void TMainForm::MakePrismActExecute() {
   if (!InputQuery(this, QStringLiteral("Derinleştir"), QStringLiteral("Derinleştirme değerini giriniz:"),
                   answer))
     return;
-  document->Body().Extrude(StrToFloat(answer));
+  Extrude(document->Body(), StrToFloat(answer));
   document->Document.ResetAxes();
   document->Document.Redraw(true);
 }
@@ -737,7 +740,7 @@ void TMainForm::MakeCylinderActExecute() {
   answer = QStringLiteral("1");
   if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme oranı:"), answer)) return;
   const double ratio = StrToFloat(answer);
-  document->Body().Revolve(axis, detail, ratio);
+  Revolve(document->Body(), axis, detail, ratio);
   document->Document.ResetAxes();
   document->Document.Redraw(true);
 }
@@ -748,7 +751,7 @@ void TMainForm::MakePyramidActExecute() {
   QString answer = QStringLiteral("100");
   if (!InputQuery(this, QStringLiteral("Piramitleştir"), QStringLiteral("Yüksekliği giriniz:"), answer))
     return;
-  document->Body().MakePyramid(StrToFloat(answer));
+  MakePyramid(document->Body(), StrToFloat(answer));
   document->Document.ResetAxes();
   document->Document.Redraw(true);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "construct/Extrude.h"
 #include "model/Errors.h"
 #include "support/Fixtures.h"
 #include "support/SmallBodies.h"
@@ -56,7 +57,7 @@ std::unique_ptr<TObj> MakeCube(int n, double h) {
 
 std::unique_ptr<TObj> Cut(std::unique_ptr<TObj> body, int dimension) {
   std::unique_ptr<TObj> target;
-  body->SectionInto(target, dimension);
+  SectionInto(*body, target, dimension);
   return target;
 }
 
@@ -204,7 +205,7 @@ TEST(SectionInto, GivesExactlyWhatCuttingACopyGives) {
       while (dimension < copy->GetDim()) copy = Section(std::move(copy));
 
       std::unique_ptr<TObj> target = std::make_unique<TObj>();
-      source->SectionInto(target, dimension);
+      SectionInto(*source, target, dimension);
       EXPECT_EQ(CompareBodies(*target, *copy), "") << "position " << position << ", dimension " << dimension;
     }
   }
@@ -218,7 +219,7 @@ TEST(SectionInto, AtOrAboveTheSourcesDimensionIsAnExactCopy) {
     // The target held a body with elements in a list above the source's
     // dimension: none of it may survive.
     auto target = MakeCube(5, 1);
-    source->SectionInto(target, dimension);
+    SectionInto(*source, target, dimension);
     EXPECT_EQ(CompareBodies(*target, *expected), "") << dimension;
     EXPECT_EQ(target->Position[3], 12.5);
   }
@@ -228,7 +229,7 @@ TEST(SectionInto, RefusesANegativeDimensionAndLeavesTheTarget) {
   auto source = MakeCube(2, 50);
   auto target = MakeSquare();
   const TObj* held = target.get();
-  EXPECT_THROW(source->SectionInto(target, -1), TRefusedError);
+  EXPECT_THROW(SectionInto(*source, target, -1), TRefusedError);
   EXPECT_EQ(target.get(), held);
   EXPECT_EQ(Counts(*target), (std::vector<std::size_t>{4, 4, 1}));
 }
@@ -242,14 +243,14 @@ TEST(Section, RefusesABodyWithoutALastAxisAndGivesItBack) {
   auto tooHigh = MakeCube(2, 50);
   tooHigh->SetDim(MaxDim + 1);
   std::unique_ptr<TObj> target;
-  EXPECT_THROW(tooHigh->SectionInto(target, 1), TRefusedError);
+  EXPECT_THROW(SectionInto(*tooHigh, target, 1), TRefusedError);
   EXPECT_EQ(target, nullptr);
 }
 
 TEST(SectionInto, SectionCanReplaceItsOwnSource) {
   auto body = MakeCube(3, 50);
   TObj* source = body.get();
-  source->SectionInto(body, 2);
+  SectionInto(*source, body, 2);
   EXPECT_EQ(Counts(*body), (std::vector<std::size_t>{4, 4, 1}));
 }
 
@@ -309,13 +310,13 @@ TEST(Section, AFlatBodyInTheHyperplaneLeavesNothingAboveTheSectionsDimension) {
           {AddCell(*flat, 1, {a, b}), AddCell(*flat, 1, {b, c}), AddCell(*flat, 1, {c, d}),
            AddCell(*flat, 1, {d, a})});
   std::unique_ptr<TObj> section;
-  flat->SectionInto(section, 1);
+  SectionInto(*flat, section, 1);
   ASSERT_EQ(section->GetDim(), 1);
   EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{8, 4}));
   for (int k = 2; k <= MaxDim; ++k) EXPECT_TRUE(section->Lists[k].empty()) << k;
 
   section->Simplify();
-  section->Extrude(10);
+  Extrude(*section, 10);
   EXPECT_NO_THROW(section->Check());
   EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{4, 6, 2}));
 }

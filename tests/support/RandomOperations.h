@@ -29,11 +29,16 @@
 #include <vector>
 
 #include "construct/Budget.h"
+#include "construct/Extrude.h"
 #include "construct/Generators.h"
+#include "construct/Pyramid.h"
+#include "construct/Revolve.h"
+#include "construct/Section.h"
 #include "geometry/Matrix.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "render/Frame.h"
+#include "render/Project.h"
 #include "render/Surface.h"
 
 class TOperationFault : public std::logic_error {
@@ -111,7 +116,7 @@ inline std::vector<uint64_t> Fingerprint(const TObj& body) {
 
 inline void Draw(TObj& body) {
   // A 4-byte surface, with the body's edges thin and then bold over them.
-  body.Project(2);
+  Project(body, 2);
   TPixelBuffer frame(40, 30, 32);
   const TObj* overlays[] = {&body};
   RenderFrame(frame.Surface, body, overlays);
@@ -195,7 +200,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           what = "extrude " + std::to_string(h);
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
-          body->Extrude(h);
+          Extrude(*body, h);
           break;
         }
         case 1: {
@@ -203,7 +208,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           what = "pyramid " + std::to_string(h);
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
-          body->MakePyramid(h);
+          MakePyramid(*body, h);
           break;
         }
         case 2: {
@@ -215,7 +220,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
                  std::to_string(ratio);
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
-          body->Revolve(axis, detail, ratio);
+          Revolve(*body, axis, detail, ratio);
           break;
         }
         case 3: {
@@ -229,7 +234,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           // Cutting may fill the target before it refuses; it replaces the
           // body only when the cut has succeeded.
           std::unique_ptr<TObj> target;
-          body->SectionInto(target, dimension);
+          SectionInto(*body, target, dimension);
           body = std::move(target);
           break;
         }
