@@ -6,6 +6,7 @@
 #include "construct/Budget.h"
 #include "construct/SideCells.h"
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void BuildSideCells(TObj& body) {
   const int n = body.GetDim();
   if (n >= MaxDim)
     for (const TElement* e : body.Lists[MaxDim])
-      if (e->Mark == 1) throw TRefusedError(CannotRaise("sides"));
+      if (e->Mark == MarkToSweep) throw TRefusedError(CannotRaise("sides"));
 
   // Side edges: every vertex, whatever its mark, is joined to its partner.
   TElementList& vertices = body.Lists[0];
@@ -30,35 +31,36 @@ void BuildSideCells(TObj& body) {
     s->Bounds.reserve(2);
     s->Bounds.push_back(v);
     s->Bounds.push_back(v->Twin);
-    v->Mark = 2;
-    v->Twin->Mark = 2;
-    s->Mark = 5;
+    v->Mark = MarkSwept;
+    v->Twin->Mark = MarkSwept;
+    s->Mark = MarkOuterSide;
     edges.Append(s);
     v->Side = s;
   }
 
   // Side cells, lowest dimension first, so that every boundary element of a
   // consistent body has its side before the element that it bounds. The side
-  // cells appended to a list during the pass below it carry 5 or 3, never 1,
-  // so the marks alone keep them from being swept.
+  // cells appended to a list during the pass below it carry MarkOuterSide or
+  // MarkInnerSide, never MarkToSweep, so the marks alone keep them from being
+  // swept.
   for (int i = 1; i <= n && i < MaxDim; ++i) {
     TElementList& list = body.Lists[i];
     TElementList& above = body.Lists[i + 1];
     const std::size_t count = list.size();
     for (std::size_t index = 0; index < count; ++index) {
       TElement* e = list[index];
-      if (e->Mark != 1) continue;
+      if (e->Mark != MarkToSweep) continue;
       std::unique_ptr<TElement> s(NewCell(i + 1));
       s->Bounds.reserve(e->Bounds.size() + 2);
       s->Bounds.push_back(e);
       s->Bounds.push_back(e->Twin);
       for (TElement* b : e->Bounds) {
-        Ensure(b != nullptr && b->Mark == 2, "Bağsız hiperkenar hatası");
-        b->Side->Mark = 3;
+        Ensure(b != nullptr && b->Mark == MarkSwept, "Bağsız hiperkenar hatası");
+        b->Side->Mark = MarkInnerSide;
         s->Bounds.push_back(b->Side);
       }
-      s->Mark = 5;
-      e->Mark = 2;
+      s->Mark = MarkOuterSide;
+      e->Mark = MarkSwept;
       e->Side = s.get();
       above.Append(s.release());
     }
@@ -99,7 +101,7 @@ void Extrude(TObj& body, double h) {
       c->Twin = e;
       e->Twin = c;
       copies.Append(c);
-      c->Mark = 1;
+      c->Mark = MarkToSweep;
     }
   }
   scratch->Lists[d + 1].Reserve(body.Lists[d].size());

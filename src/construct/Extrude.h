@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Body.h"
+#include "model/Marks.h"
 
 // The prism of depth h one dimension higher: the body's own vertices at +h/2
 // on the new axis, their copies at -h/2; each list reads own elements, copies,
@@ -10,7 +11,7 @@
 // coordinate but no copies or sides.
 void Extrude(TObj& body, double h);
 
-// Joins every vertex to its Twin by a side edge and every element marked 1 to
-// its Twin by a side cell; raises the dimension by one. Throws TRefusedError
+// Joins every vertex to its Twin by a side edge and every element marked
+// MarkToSweep to its Twin by a side cell; raises the dimension by one. Throws TRefusedError
 // at dimension MaxDim, TEnsureError as Extrude.
 void BuildSides(TObj& body);

@@ -5,25 +5,26 @@
 
 #include "construct/Budget.h"
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 // Joins every element to the apex. The cone of an element is bounded by the
 // element and the cones of its boundary elements; dimensions are taken in
 // increasing order so that those cones exist when they are needed. The apex
-// and the cones carry 3, so none of them is coned in turn.
+// and the cones carry MarkInnerSide, so none of them is coned in turn.
 void ConeTo(TObj& body, TElement* apex) {
   const int n = body.GetDim();
   for (int i = 0; i <= n && i <= MaxDim; ++i)
-    for (TElement* e : body.Lists[i]) e->Mark = 1;
+    for (TElement* e : body.Lists[i]) e->Mark = MarkToSweep;
   body.Lists[0].Append(apex);
-  apex->Mark = 3;
+  apex->Mark = MarkInnerSide;
 
   TElementList& vertices = body.Lists[0];
   if (n >= 1) {
     body.Lists[1].Reserve(body.Lists[1].size() + vertices.size());
     for (TElement* v : vertices) {
-      if (v->Mark != 1) continue;
+      if (v->Mark != MarkToSweep) continue;
       TElement* s = NewCell(1);
-      s->Mark = 3;
+      s->Mark = MarkInnerSide;
       s->Bounds.reserve(2);
       s->Bounds.push_back(v);
       s->Bounds.push_back(apex);
@@ -38,9 +39,9 @@ void ConeTo(TObj& body, TElement* apex) {
     above.Reserve(above.size() + count);
     for (std::size_t index = 0; index < count; ++index) {
       TElement* e = list[index];
-      if (e->Mark != 1) continue;
+      if (e->Mark != MarkToSweep) continue;
       TElement* s = NewCell(i + 1);
-      s->Mark = 3;
+      s->Mark = MarkInnerSide;
       s->Bounds.reserve(e->Bounds.size() + 1);
       s->Bounds.push_back(e);
       for (TElement* b : e->Bounds) s->Bounds.push_back(b ? b->Twin : nullptr);

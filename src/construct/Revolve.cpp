@@ -8,18 +8,19 @@
 #include "construct/Budget.h"
 #include "construct/SideCells.h"
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 namespace {
 
-// Sets 4 on an element and on its whole boundary closure. An element that
-// already carries 4 was reached before, and its closure carries 4 as well
-// (only this walk sets 4, and boundaries go strictly down in dimension), so
+// Sets MarkAbsorbed on an element and on its whole boundary closure. An
+// element that already carries it was reached before, and its closure carries
+// it as well (only this walk sets it, and boundaries go strictly down in dimension), so
 // it is not walked again: the marks come out as a walk along every path
 // would leave them, in time linear in the boundary references.
 void Absorb(TElement* e) {
-  e->Mark = 4;
+  e->Mark = MarkAbsorbed;
   for (TElement* b : e->Bounds)
-    if (b != nullptr && b->Mark != 4) Absorb(b);
+    if (b != nullptr && b->Mark != MarkAbsorbed) Absorb(b);
 }
 
 void SpliceInto(TObj& body, TObj& ring, int top, const TCounts& final) {
@@ -80,7 +81,7 @@ void Revolve(TObj& body, int axis, double detail, double ratio) {
         TElement* c = CopyElement(*e);
         copies.Append(c);
         e->Twin = c;
-        e->Mark = 1;
+        e->Mark = MarkToSweep;
       }
     }
     for (int i = 0; i <= top; ++i) RelinkBounds(next->Lists[i], ring->Lists[i]);
@@ -99,23 +100,23 @@ void Revolve(TObj& body, int axis, double detail, double ratio) {
   for (int i = 0; i <= top; ++i)
     for (TElement* e : ring->Lists[i]) {
       e->Twin = e->Saved;
-      e->Mark = 1;
+      e->Mark = MarkToSweep;
     }
   BuildSideCells(*ring);
   SpliceInto(body, *ring, top, final);
 
-  // Caps: the side cells still marked 5 bound nothing; of each dimension they
-  // form a closed shell, which one new cell fills. Its closure is marked 4 so
+  // Caps: the outer side cells bound nothing; of each dimension they form a
+  // closed shell, which one new cell fills. Its closure is absorbed so
   // that the smaller shells inside it do not get caps of their own.
   for (int i = d; i >= 1; --i) {
     std::size_t count = 0;
     for (const TElement* e : body.Lists[i])
-      if (e->Mark == 5) ++count;
+      if (e->Mark == MarkOuterSide) ++count;
     if (count == 0) continue;
     TElement* q = NewCell(i + 1);
     q->Bounds.reserve(count);
     for (TElement* e : body.Lists[i])
-      if (e->Mark == 5) {
+      if (e->Mark == MarkOuterSide) {
         q->Bounds.push_back(e);
         Absorb(e);
       }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TElement* SectionEdge(TObj& section, const TElement& edge, const double position
     TElement* qc = ReducedCopy(*q, k);
     TElement* s = NewCell(1);
     s->Bounds = {pc, qc};
-    pc->Mark = 7;
-    qc->Mark = 7;
+    pc->Mark = MarkInHyperplane;
+    qc->Mark = MarkInHyperplane;
     section.Lists[0].Append(pc);
     section.Lists[0].Append(qc);
     section.Lists[1].Append(s);

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "model/Body.h"
+#include "model/Marks.h"
 
 // Cuts one edge of a body by the hyperplane on which coordinate k of the body
 // (k = section's dimension, the cut body's last axis) plus position[k] is zero,
 // and appends the result to section:
-// - both ends on the hyperplane: copies of both ends (Mark 7, k coordinates)
-//   go to section.Lists[0], then a new edge joining them to Lists[1];
+// - both ends on the hyperplane: copies of both ends (MarkInHyperplane, k
+//   coordinates) go to section.Lists[0], then a new edge joining them to
+//   Lists[1];
 // - the ends strictly on opposite sides: a new vertex of k coordinates at the
 //   crossing, with the Color of the edge's first end;
 // - otherwise nothing.
