@@ -30,9 +30,8 @@ void ParseFrame(const std::string& text, uint32_t& width, uint32_t& height) {
   height = h;
 }
 
-int KindIndex(const std::string& kind) {
-  for (int i = 0; i < BodyKindCount; ++i)
-    if (kind == BodyKindNames[i]) return i;
+TBodyKind KindIndex(const std::string& kind) {
+  if (const TBodyKindInfo* info = FindBodyKind(kind)) return info->Kind;
   throw TUsageError("unknown body kind '" + kind + "'");
 }
 

@@ -12,11 +12,10 @@ struct TGenerateOptions {
   std::string Output;
 };
 
-int KindIndex(const std::string& name) {
-  for (int i = 0; i < BodyKindCount; ++i)
-    if (name == BodyKindNames[i]) return i;
+TBodyKind KindIndex(const std::string& name) {
+  if (const TBodyKindInfo* info = FindBodyKind(name)) return info->Kind;
   std::string known;
-  for (int i = 0; i < BodyKindCount; ++i) known += std::string(i ? ", " : "") + BodyKindNames[i];
+  for (const TBodyKindInfo& info : BodyKinds()) known += std::string(known.empty() ? "" : ", ") + info.Name;
   throw TUsageError("unknown kind '" + name + "'; expected one of " + known);
 }
 

@@ -164,14 +164,16 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
   TBudgetGuard budget;
 
   auto body = std::make_unique<TObj>();
-  const int start = choose.Int(0, BodyKindCount + 1);
-  if (start < BodyKindCount) {
+  const int kindCount = static_cast<int>(BodyKinds().size());
+  const int start = choose.Int(0, kindCount + 1);
+  if (start < kindCount) {
+    const TBodyKindInfo& kind = BodyKinds()[static_cast<std::size_t>(start)];
     TBodyParams params;
-    params.Kind = start;
+    params.Kind = kind.Kind;
     params.Dimensions = choose.Int(0, 5);
     params.Size = 10 * choose.Int(1, 50);
     params.Detail = 4 * choose.Int(1, 3);
-    note("generate " + std::string(BodyKindNames[start]) + " dim " + std::to_string(params.Dimensions) +
+    note("generate " + std::string(kind.Name) + " dim " + std::to_string(params.Dimensions) +
          " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail));
     try {
       GenerateBody(*body, params);
@@ -180,8 +182,8 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
       if (CountsOf(*body).Total() != 0) throw TOperationFault("a refused generator left elements in the body");
     }
   } else {
-    note("load text " + std::to_string(start - BodyKindCount));
-    body->LoadFromText(LoadedTexts[start - BodyKindCount], "start.body");
+    note("load text " + std::to_string(start - kindCount));
+    body->LoadFromText(LoadedTexts[start - kindCount], "start.body");
   }
 
   for (int step = 0; step < maxSteps && choose.More(); ++step) {

@@ -42,7 +42,7 @@ private slots:
     QCOMPARE(form.ObjListBox->currentRow(), 0);
     QCOMPARE(form.ObjListBox->selectionMode(), QAbstractItemView::SingleSelection);
     const TBodyParams params = form.Params();
-    QCOMPARE(params.Kind, 0);
+    QVERIFY(params.Kind == TBodyKind::Cube);
     QCOMPARE(params.Dimensions, 3);
     QCOMPARE(params.Size, 100);
     QCOMPARE(params.Detail, 16);
@@ -85,7 +85,7 @@ private slots:
     QVERIFY(form.isHidden());
     QVERIFY(ShowActive(form));
     const TBodyParams params = form.Params();
-    QCOMPARE(params.Kind, 2);
+    QVERIFY(params.Kind == TBodyKind::Cylinder);
     QCOMPARE(params.Dimensions, 4);
     QCOMPARE(params.Detail, 24);
   }
