@@ -53,25 +53,25 @@ void RunBench(const TBenchOptions& options) {
   TDocument source;
   source.SetView(&sourceView);
   GenerateBody(source.Body(), params);
-  source.ResetAxes();
-  source.Redraw(true);
+  source.BodyChanged(TChange::Dimension);
 
   std::vector<std::unique_ptr<THeadlessView>> views;
   std::vector<std::unique_ptr<TDocument>> sections;
   if (!options.Sections.empty()) {
     for (double value : ParseDoubleList(options.Sections, "--sections")) {
       const int dim = static_cast<int>(value);
-      if (dim != value || dim < 0 || dim >= source.Body().GetDim())
-        throw TUsageError("--sections: a section needs a dimension from 0 to " +
-                          std::to_string(source.Body().GetDim() - 1));
+      const std::string range = "--sections: a section needs a dimension from 0 to " +
+                                std::to_string(source.Body().GetDim() - 1);
+      if (dim != value) throw TUsageError(range);
       views.push_back(std::make_unique<THeadlessView>(width, height));
       sections.push_back(std::make_unique<TDocument>());
       TDocument& section = *sections.back();
       section.SetView(views.back().get());
-      section.Body().SetDim(dim);
-      if (!source.AddSection(&section)) throw TUsageError("a document holds at most 10 sections");
-      section.ResetAxes();
-      source.Redraw(true);
+      switch (source.OpenSection(section, dim)) {
+        case TSectionOutcome::Opened: break;
+        case TSectionOutcome::TooManySections: throw TUsageError("a document holds at most 10 sections");
+        default: throw TUsageError(range);
+      }
     }
   }
 

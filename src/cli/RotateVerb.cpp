@@ -3,6 +3,7 @@
 
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
+#include "document/Document.h"
 
 // tessarim-cli rotate IN --plane A,B --degrees X -o OUT: turns the body in the
 // plane of axes A and B (0-based) by X degrees; the identity when A = B.
@@ -40,19 +41,18 @@ const bool registered = RegisterVerb([](CLI::App& app) {
   verb->callback([args] {
     const auto [a, b] = ParsePlane(args->Plane);
     const double degrees = ParseFiniteReal(args->Degrees, "--degrees");
-    const auto body = ReadBody(args->Input);
-    const int d = body->GetDim();
-    if (a >= d || b >= d)
+    TDocument document;
+    document.BodySlot() = ReadBody(args->Input);
+    TRotation rotation;
+    rotation.Axis1 = a;
+    rotation.Axis2 = b;
+    rotation.Radians = degrees * std::numbers::pi / 180.0;
+    if (!document.RotateBy(rotation)) {
+      const int d = document.Body().GetDim();
       throw TRefusedError("the plane " + std::to_string(a) + "," + std::to_string(b) + " is outside the body's " +
                           std::to_string(d) + " axes (0 .. " + std::to_string(d - 1) + ")");
-    TMatrix m;
-    m.Dim = d;
-    if (a == b)
-      SetIdentity(m);
-    else
-      SetRotation(m, a, b, degrees * std::numbers::pi / 180.0);
-    body->Transform(m);
-    WriteBody(*body, args->Output);
+    }
+    WriteBody(document.Body(), args->Output);
   });
 });
 

@@ -68,8 +68,9 @@ void TMDIChild::Present() {
 void TMDIChild::FormActivate() {
   if (Closed) return;
   MainForm->UpdateIntersectionsAct->setChecked(Document.UpdateSections);
-  MainForm->SetStatusText(0, QStringLiteral("Yatay: b%1 - b%2").arg(Document.HAxis1).arg(Document.HAxis2));
-  MainForm->SetStatusText(1, QStringLiteral("Dikey: b%1 - b%2").arg(Document.VAxis1).arg(Document.VAxis2));
+  const TNavigation& n = Document.Navigation;
+  MainForm->SetStatusText(0, QStringLiteral("Yatay: b%1 - b%2").arg(n.Horizontal.Axis1).arg(n.Horizontal.Axis2));
+  MainForm->SetStatusText(1, QStringLiteral("Dikey: b%1 - b%2").arg(n.Vertical.Axis1).arg(n.Vertical.Axis2));
   MainForm->SetStatusText(2, QStringLiteral("%1 boyutlu.").arg(Body().GetDim()));
   MainForm->SetReloadItemEnabled(!NoFile);
   MainForm->SetDocumentCommandsEnabled(true);

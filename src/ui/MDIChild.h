@@ -50,7 +50,7 @@ public:
   // TDocumentView.
   TSurface* BackSurface() override;
   void Present() override;
-  void Activate() override { FormActivate(); }
+  void NavigationChanged() override { FormActivate(); }
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -24,7 +24,6 @@
 #include "construct/Extrude.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
-#include "geometry/Matrix.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "ui/AboutBox.h"
@@ -509,8 +508,7 @@ std::string LocalPath(const QString& path) {
 }  // namespace
 
 TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
-  if (source && static_cast<int>(source->Document.Sections().size()) >= TDocument::MaxSections)
-    return nullptr;
+  if (source && !source->Document.HasRoomForSection()) return nullptr;
   const QPointer<TMDIChild> sourceWindow(source);
 
   auto* child = new TMDIChild(this);
@@ -528,24 +526,27 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       const QString answer = InputBox(this, QStringLiteral("Yeni arakesit..."),
                                       QStringLiteral("Boyut sayısı:"), QString::number(sourceDim - 1));
       const int n = StrToInt(answer);
-      if (!sourceWindow || sourceWindow->IsClosed())
-        throw TRefusedError("Arakesitin alınacağı pencere kapandı.");
-      if (sourceDim < 1) throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
-      if (n < 0 || n >= sourceDim) {
-        throw TRefusedError(
-            QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.").arg(sourceDim - 1).toStdString());
+      // The source window may have closed while the prompt was open.
+      const TSectionOutcome outcome =
+          sourceWindow ? sourceWindow->Document.OpenSection(child->Document, n) : TSectionOutcome::SourceClosed;
+      switch (outcome) {
+        case TSectionOutcome::Opened:
+          break;
+        case TSectionOutcome::SourceClosed:
+          throw TRefusedError("Arakesitin alınacağı pencere kapandı.");
+        case TSectionOutcome::NothingToCut:
+          throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
+        case TSectionOutcome::DimensionOutOfRange:
+          throw TRefusedError(
+              QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.").arg(sourceDim - 1).toStdString());
+        case TSectionOutcome::TooManySections:
+          throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
       }
-      child->Body().SetDim(n);
-      if (!source->Document.AddSection(&child->Document))
-        throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
-      child->Document.ResetAxes();
-      source->Document.Redraw(true);
       child->NoFile = true;
     } else if (file.isFile()) {
       TWaitCursor wait;
       child->Body().LoadFromFile(LocalPath(path));
-      child->Document.ResetAxes();
-      child->Document.Redraw(true);
+      child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = false;
     } else {
       // The dialog's OK builds the body; after Cancel it stays empty, of
@@ -553,8 +554,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       CreatorForm->Target = &child->Body();
       CreatorForm->exec();
       CreatorForm->Target = nullptr;
-      child->Document.ResetAxes();
-      child->Document.Redraw(true);
+      child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = true;
     }
   } catch (...) {
@@ -606,9 +606,10 @@ void TMainForm::FileSaveAs1Execute() {
 void TMainForm::ReloadExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  // The load is all or nothing: after a failure the body is as it was.
+  // The load is all or nothing: after a failure the body is as it was. The
+  // navigation stays, whatever the file's dimension.
   document->Body().LoadFromFile(LocalPath(document->FilePath()));
-  document->Document.Redraw(true);
+  document->Document.BodyChanged(TChange::Coordinates);
 }
 
 void TMainForm::FileExit1Execute() {
@@ -640,29 +641,22 @@ void TMainForm::UpdateIntersectionsActExecute() {
 void TMainForm::RotateActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  RotateForm->R1Edit->SetText(QStringLiteral("b%1").arg(document->Document.HAxis1));
-  RotateForm->R2Edit->SetText(QStringLiteral("b%1").arg(document->Document.HAxis2));
+  const TDragAxis& horizontal = document->Document.Navigation.Horizontal;
+  RotateForm->R1Edit->SetText(QStringLiteral("b%1").arg(horizontal.Axis1));
+  RotateForm->R2Edit->SetText(QStringLiteral("b%1").arg(horizontal.Axis2));
   if (RotateForm->exec() != QDialog::Accepted) return;
-  const double radians = ReadAngle(RotateForm->AngleText()) / 180.0 * std::numbers::pi;
-  const int a = ReadAxis(RotateForm->R1Edit->Text());
-  const int c = ReadAxis(RotateForm->R2Edit->Text());
-  TObj& body = document->Body();
-  TMatrix m;
-  m.Dim = body.GetDim();
+  TRotation rotation;
+  rotation.Radians = ReadAngle(RotateForm->AngleText()) / 180.0 * std::numbers::pi;
+  rotation.Axis1 = ReadAxis(RotateForm->R1Edit->Text());
+  rotation.Axis2 = ReadAxis(RotateForm->R2Edit->Text());
   // A plane with an axis outside the body turns nothing.
-  if (a == c || a >= m.Dim || c >= m.Dim) {
-    SetIdentity(m);
-  } else {
-    SetRotation(m, a, c, radians);
-  }
-  body.Transform(m);
-  document->Document.Redraw(true);
+  document->Document.RotateBy(rotation);
 }
 
 void TMainForm::RotatingPlanesActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  TDocument& d = document->Document;
+  TNavigation& d = document->Document.Navigation;
   TRotPlanesForm* form = RotPlanesForm;
   // Writing a field moves the focus on, which only an enabled field takes:
   // each group is switched to the mode whose fields are written.
@@ -674,14 +668,15 @@ void TMainForm::RotatingPlanesActExecute() {
   };
   auto axis = [](int value) { return QStringLiteral("b%1").arg(value); };
   setModes(0, 0);
-  form->H1Edit->SetText(axis(d.HAxis1));
-  form->H2Edit->SetText(axis(d.HAxis2));
-  form->V1Edit->SetText(axis(d.VAxis1));
-  form->V2Edit->SetText(axis(d.VAxis2));
+  form->H1Edit->SetText(axis(d.Horizontal.Axis1));
+  form->H2Edit->SetText(axis(d.Horizontal.Axis2));
+  form->V1Edit->SetText(axis(d.Vertical.Axis1));
+  form->V2Edit->SetText(axis(d.Vertical.Axis2));
   setModes(1, 1);
-  form->H3Edit->SetText(axis(d.HShiftAxis));
-  form->V3Edit->SetText(axis(d.VShiftAxis));
-  setModes(d.HMode, d.VMode);
+  form->H3Edit->SetText(axis(d.Horizontal.ShiftAxis));
+  form->V3Edit->SetText(axis(d.Vertical.ShiftAxis));
+  auto index = [](TDragMode mode) { return mode == TDragMode::Shift ? 1 : 0; };
+  setModes(index(d.Horizontal.Mode), index(d.Vertical.Mode));
   if (form->exec() != QDialog::Accepted) return;
 
   // Every field is read, enabled or not; an axis not below the dimension
@@ -691,14 +686,15 @@ void TMainForm::RotatingPlanesActExecute() {
     const int value = ReadAxis(edit->Text());
     if (value < dim) field = value;
   };
-  readBack(form->H1Edit, d.HAxis1);
-  readBack(form->H2Edit, d.HAxis2);
-  readBack(form->H3Edit, d.HShiftAxis);
-  readBack(form->V1Edit, d.VAxis1);
-  readBack(form->V2Edit, d.VAxis2);
-  readBack(form->V3Edit, d.VShiftAxis);
-  d.HMode = form->HGroup->ItemIndex();
-  d.VMode = form->VGroup->ItemIndex();
+  readBack(form->H1Edit, d.Horizontal.Axis1);
+  readBack(form->H2Edit, d.Horizontal.Axis2);
+  readBack(form->H3Edit, d.Horizontal.ShiftAxis);
+  readBack(form->V1Edit, d.Vertical.Axis1);
+  readBack(form->V2Edit, d.Vertical.Axis2);
+  readBack(form->V3Edit, d.Vertical.ShiftAxis);
+  auto mode = [](int index) { return index == 1 ? TDragMode::Shift : TDragMode::Turn; };
+  d.Horizontal.Mode = mode(form->HGroup->ItemIndex());
+  d.Vertical.Mode = mode(form->VGroup->ItemIndex());
 }
 
 void TMainForm::VectorizeActExecute() {
@@ -712,7 +708,7 @@ void TMainForm::VectorizeActExecute() {
   // The body is reached anew after the dialog's modal loop.
   TObj& target = document->Body();
   std::copy(std::begin(VectorForm->Vector), std::end(VectorForm->Vector), std::begin(target.Position));
-  document->Document.Redraw(true);
+  document->Document.BodyChanged(TChange::Coordinates);
 }
 
 void TMainForm::MakePrismActExecute() {
@@ -723,8 +719,7 @@ void TMainForm::MakePrismActExecute() {
                   answer))
     return;
   Extrude(document->Body(), StrToFloat(answer));
-  document->Document.ResetAxes();
-  document->Document.Redraw(true);
+  document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::MakeCylinderActExecute() {
@@ -741,8 +736,7 @@ void TMainForm::MakeCylinderActExecute() {
   if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme oranı:"), answer)) return;
   const double ratio = StrToFloat(answer);
   Revolve(document->Body(), axis, detail, ratio);
-  document->Document.ResetAxes();
-  document->Document.Redraw(true);
+  document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::MakePyramidActExecute() {
@@ -752,8 +746,7 @@ void TMainForm::MakePyramidActExecute() {
   if (!InputQuery(this, QStringLiteral("Piramitleştir"), QStringLiteral("Yüksekliği giriniz:"), answer))
     return;
   MakePyramid(document->Body(), StrToFloat(answer));
-  document->Document.ResetAxes();
-  document->Document.Redraw(true);
+  document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::ScaleActExecute() {
@@ -764,7 +757,7 @@ void TMainForm::ScaleActExecute() {
                   answer))
     return;
   document->Body().Scale(StrToFloat(answer) / 100.0);
-  document->Document.Redraw(true);
+  document->Document.BodyChanged(TChange::Coordinates);
 }
 
 void TMainForm::CenterizeActExecute() {

@@ -105,17 +105,17 @@ private slots:
     TMDIChild* window = f.NewBody(0, 2);
     TObj expected;
     window->Body().CopyTo(expected);
-    window->Document.HAxis1 = 0;
+    window->Document.Navigation.Horizontal.Axis1 = 0;
     f.Prompts.Answers = {"50"};
     f.Form.ScaleAct->trigger();
     expected.Scale(0.5);
     QVERIFY(Distance(window->Body(), expected) < 1e-12);
-    QCOMPARE(window->Document.HAxis1, 0);
+    QCOMPARE(window->Document.Navigation.Horizontal.Axis1, 0);
 
     f.Prompts.Answers = {"100"};
     f.Form.MakePrismAct->trigger();
     QCOMPARE(window->Body().GetDim(), 3);
-    QCOMPARE(window->Document.HAxis1, 2);
+    QCOMPARE(window->Document.Navigation.Horizontal.Axis1, 2);
     QCOMPARE(f.Form.StatusText(2), QStringLiteral("3 boyutlu."));
 
     f.Prompts.Answers = {"b0", "4", "1"};
@@ -212,8 +212,8 @@ private slots:
     TFrameFixture f;
     QVERIFY(f.WaitActive());
     TMDIChild* window = f.NewBody(0, 3);
-    TDocument& d = window->Document;
-    d.VMode = 1;
+    TNavigation& d = window->Document.Navigation;
+    d.Vertical.Mode = TDragMode::Shift;
     TRotPlanesForm* dialog = f.Form.RotPlanesForm;
     QStringList shown;
     auto answer = [&](QStringList texts, int hMode) {
@@ -233,24 +233,24 @@ private slots:
     };
     answer({"b5", "b1", "b1", "b0", "b2", "b2"}, 1);
     QCOMPARE(shown, QStringList({"b2", "b0", "b2-", "b1-", "b2-", "b0", "01"}));
-    QCOMPARE(d.HAxis1, 2);
-    QCOMPARE(d.HAxis2, 1);
-    QCOMPARE(d.HShiftAxis, 1);
-    QCOMPARE(d.VAxis1, 0);
-    QCOMPARE(d.VAxis2, 2);
-    QCOMPARE(d.VShiftAxis, 2);
-    QCOMPARE(d.HMode, 1);
-    QCOMPARE(d.VMode, 1);
+    QCOMPARE(d.Horizontal.Axis1, 2);
+    QCOMPARE(d.Horizontal.Axis2, 1);
+    QCOMPARE(d.Horizontal.ShiftAxis, 1);
+    QCOMPARE(d.Vertical.Axis1, 0);
+    QCOMPARE(d.Vertical.Axis2, 2);
+    QCOMPARE(d.Vertical.ShiftAxis, 2);
+    QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
+    QVERIFY(d.Vertical.Mode == TDragMode::Shift);
 
     answer({"b0", "b2", "b0", "b ", "b1", "b1"}, 0);
     QCOMPARE(f.Prompts.Errors, QStringList({"' ' is not a valid integer value"}));
-    QCOMPARE(d.HAxis1, 0);
-    QCOMPARE(d.HAxis2, 2);
-    QCOMPARE(d.HShiftAxis, 0);
-    QCOMPARE(d.VAxis1, 0);
-    QCOMPARE(d.VAxis2, 2);
-    QCOMPARE(d.VShiftAxis, 2);
-    QCOMPARE(d.HMode, 1);
+    QCOMPARE(d.Horizontal.Axis1, 0);
+    QCOMPARE(d.Horizontal.Axis2, 2);
+    QCOMPARE(d.Horizontal.ShiftAxis, 0);
+    QCOMPARE(d.Vertical.Axis1, 0);
+    QCOMPARE(d.Vertical.Axis2, 2);
+    QCOMPARE(d.Vertical.ShiftAxis, 2);
+    QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
   }
 
   // Save, Save as, Open and Reload with real files.

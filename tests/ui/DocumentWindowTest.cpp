@@ -148,7 +148,7 @@ private slots:
     QCOMPARE(f.Form.StatusText(2), QStringLiteral("0 boyutlu."));
 
     // Closing the last one resets the status bar and disables the commands.
-    point->Document.HAxis1 = 4;
+    point->Document.Navigation.Horizontal.Axis1 = 4;
     point->FormActivate();
     closing = point;
     point->close();
@@ -185,7 +185,7 @@ private slots:
     expected.Transform(turn);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
 
-    window->Document.HMode = 1;
+    window->Document.Navigation.Horizontal.Mode = TDragMode::Shift;
     ::Drag(window, 90, 0);
     QCOMPARE(window->Body().Position[2], 20.0);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
