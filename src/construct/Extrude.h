@@ -3,6 +3,11 @@
 #include "model/Body.h"
 #include "model/Marks.h"
 
+// What the prism command's prompt and `tessarim-cli prism` produce.
+struct TPrismParams {
+  double Depth = 100;  // The distance between the two layers on the new axis.
+};
+
 // The prism of depth h one dimension higher: the body's own vertices at +h/2
 // on the new axis, their copies at -h/2; each list reads own elements, copies,
 // side cells. Throws TRefusedError, body unchanged, at dimension MaxDim or

@@ -2,6 +2,11 @@
 
 #include "model/Body.h"
 
+// What the pyramid command's prompt and `tessarim-cli pyramid` produce.
+struct TPyramidParams {
+  double Height = 100;  // The apex's coordinate on the new axis, above the centroid.
+};
+
 // Joins every element to the apex (which the body takes, as its last vertex)
 // by a cone one dimension higher; the dimension stays.
 void ConeTo(TObj& body, TElement* apex);

@@ -2,6 +2,14 @@
 
 #include "model/Body.h"
 
+// What the revolution command's prompts and `tessarim-cli revolve` produce:
+// the arguments of Revolve.
+struct TRevolveParams {
+  int Axis = 0;
+  double Detail = 10;
+  double Ratio = 1;
+};
+
 // Sweeps the body about the plane of axis and a new last axis in steps of
 // 2 pi / detail over ratio of a full turn (exactly 1 closes the turn and caps
 // hollow shells). Nothing changes when detail x ratio < 1. Throws

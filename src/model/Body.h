@@ -9,6 +9,18 @@
 #include "geometry/Vector.h"
 #include "model/Element.h"
 
+// A body's position vector: added to the coordinates before projecting and
+// cutting. What the position-vector dialog edits and `--position` gives.
+struct TPosition {
+  double X[MaxDim] = {};
+};
+
+// A scaling about the origin, in percent: what the scale command's prompt and
+// `tessarim-cli scale` produce (TObj::Scale takes Percent / 100).
+struct TScaleParams {
+  double Percent = 100;
+};
+
 // A body: a cell complex of dimension 0 .. MaxDim. Lists[k] owns the elements
 // of dimension k; every element of dimension k > 0 lists its boundary elements
 // of dimension k - 1. The dimension is View.Dim.
@@ -31,6 +43,9 @@ public:
 
   int GetDim() const { return View.Dim; }
   void SetDim(int dim) { View.Dim = dim; }
+
+  TPosition GetPosition() const;
+  void SetPosition(const TPosition& position);
 
   // Frees every element of all eleven lists; the dimension stays.
   void ClearLists();
