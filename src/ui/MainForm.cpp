@@ -532,8 +532,9 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
         case TSectionOutcome::NothingToCut:
           throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
         case TSectionOutcome::DimensionOutOfRange:
-          throw TRefusedError(
-              QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.").arg(sourceDim - 1).toStdString());
+          throw TRefusedError(QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.")
+                                  .arg(sourceDim - 1)
+                                  .toStdString());
         case TSectionOutcome::TooManySections:
           throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
       }

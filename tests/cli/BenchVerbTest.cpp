@@ -7,8 +7,8 @@
 // The measuring run opens its live sections through the document, as the
 // desktop program does, and reports them.
 TEST(BenchVerb, RunsWithLiveSections) {
-  const TCliResult result =
-      RunCli({"bench", "sphere", "--dim", "4", "--detail", "8", "--sections", "3,2", "--frame", "64x48", "--ticks", "3"});
+  const TCliResult result = RunCli(
+      {"bench", "sphere", "--dim", "4", "--detail", "8", "--sections", "3,2", "--frame", "64x48", "--ticks", "3"});
   ASSERT_EQ(result.Status, 0) << result.Err;
   EXPECT_EQ(result.Err, "");
   EXPECT_NE(result.Out.find("body: sphere, 4 dimensions, "), std::string::npos) << result.Out;

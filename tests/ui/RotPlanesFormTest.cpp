@@ -147,7 +147,8 @@ private slots:
 
     TNavigation read = Modes(TDragMode::Turn, TDragMode::Shift);
     form.ReadNavigation(read, 3);
-    for (const auto& [got, want] : {std::pair{read.Horizontal, shown.Horizontal}, std::pair{read.Vertical, shown.Vertical}}) {
+    for (const auto& [got, want] :
+         {std::pair{read.Horizontal, shown.Horizontal}, std::pair{read.Vertical, shown.Vertical}}) {
       QVERIFY(got.Mode == want.Mode);
       QCOMPARE(got.Axis1, want.Axis1);
       QCOMPARE(got.Axis2, want.Axis2);
