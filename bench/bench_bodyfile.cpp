@@ -1,5 +1,6 @@
-// Save and load throughput of the body file on a grid of squares of about one
-// million elements (501 x 501 vertices, 501,000 edges, 250,000 faces).
+// Save and load throughput of the body file, and of OFF, on a grid of squares
+// of about one million elements (501 x 501 vertices, 501,000 edges, 250,000
+// faces).
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/Body.h"
+#include "model/OffFile.h"
 
 namespace {
 
@@ -112,10 +114,36 @@ void LoadFromFile(benchmark::State& state) {
   Report(state, GridText().size());
 }
 
+const std::string& GridOff() {
+  static const std::string text = SaveOffToText(Grid());
+  return text;
+}
+
+// OFF names faces by their vertices: the writer orders each face's edges into
+// a cycle, the reader finds the shared edges again.
+void SaveOff(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SaveOffToText(Grid()));
+  Report(state, GridOff().size());
+}
+
+void LoadOff(benchmark::State& state) {
+  for (auto _ : state) {
+    auto body = std::make_unique<TObj>();
+    LoadOffFromText(*body, GridOff(), "grid.off");
+    benchmark::DoNotOptimize(body->Lists[0].size());
+    state.PauseTiming();
+    body.reset();
+    state.ResumeTiming();
+  }
+  Report(state, GridOff().size());
+}
+
 BENCHMARK(SaveToText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SaveToFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LoadFromText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LoadFromFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SaveOff)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LoadOff)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

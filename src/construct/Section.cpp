@@ -1,73 +1,219 @@
 #include "construct/Section.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Errors.h"
 
 namespace {
 
-bool IsVertex(const TElement* e) { return e != nullptr && e->Dim == 0 && e->Coords != nullptr; }
+// While a body is cut, the Mark of each of its elements records where its
+// vertices lie, as the union of these bits over its boundary. A mark of
+// SomeOff alone, which every element gets first, stands for "not known": an
+// element that has not been cut (yet) neither lies in the hyperplane nor
+// crosses it.
+constexpr uint8_t SomeBelow = 1;  // A vertex strictly below the hyperplane.
+constexpr uint8_t SomeAbove = 2;  // A vertex strictly above it.
+constexpr uint8_t SomeOn = 4;     // A vertex on it.
+constexpr uint8_t SomeOff = 8;    // A vertex off it, or a part that is missing or not known.
+constexpr uint8_t Crossing = SomeBelow | SomeAbove;
 
-// A copy of vertex v reduced to the first k coordinates.
-TElement* ReducedCopy(const TElement& v, int k) {
-  TElement* copy = CopyElement(v);
-  copy->Coords->Count = k;
-  return copy;
+// The Mark of a section vertex that copies a vertex on the hyperplane.
+constexpr uint8_t VertexCopyMark = 7;
+
+// The tolerance is relative to the body's size: a turn leaves values such as
+// 6e-17 or -7e-15 where the exact value is 0 (the generated spheres' equators
+// carry them), and those must count as on the hyperplane.
+constexpr double RelativeTolerance = 1e-9;
+
+bool IsVertex(const TElement* e) { return e != nullptr && e->Dim == 0 && e->Coords != nullptr; }
+bool Crosses(const TElement* e) { return (e->Mark & Crossing) == Crossing; }
+bool LiesIn(const TElement* e) { return (e->Mark & (SomeOn | SomeOff)) == SomeOn; }
+
+// 1e-9 times the largest of 1 and the absolute values of the finite vertex
+// coordinates and of the Position on the body's axes. Non-finite values are
+// passed over: an infinite one would put every vertex on the hyperplane.
+double Tolerance(const TObj& body) {
+  double s = 1;
+  auto widen = [&s](double x) {
+    if (std::isfinite(x)) s = std::max(s, std::fabs(x));
+  };
+  for (const TElement* v : body.Lists[0])
+    if (IsVertex(v))
+      for (int i = 0; i < std::min<int>(v->Coords->Count, MaxDim); ++i) widen(v->Coords->X[i]);
+  for (int i = 0; i < body.GetDim(); ++i) widen(body.Position[i]);
+  return RelativeTolerance * s;
 }
 
-// The section of an element of dimension 2 or more, made from the sections of
-// its boundary elements (their Twin): the pieces of the highest dimension m
-// present bound a new element of dimension m + 1 when there are at least m + 2
-// of them. Pieces of lower dimension are ignored.
-TElement* SectionCell(TObj& section, const TElement& e) {
-  int m = -1;
-  int j = 0;
-  for (const TElement* b : e.Bounds) {
-    if (b == nullptr || b->Twin == nullptr) continue;
-    const int dim = b->Twin->Dim;
-    if (dim > m) {
-      m = dim;
-      j = 1;
-    } else if (dim == m) {
-      ++j;
+// One cut of a body (dimension 1 .. MaxDim) into a new body one dimension
+// lower. Every element is cut once, lowest dimension first, from the Twins and
+// Marks of its boundary, so the work is linear in the number of elements and
+// boundary references; only a crossing cell with a vertex on the hyperplane
+// looks one level further down, at its boundary elements' boundaries.
+class TCutter {
+public:
+  explicit TCutter(const TObj& body) : Body(body), K(body.GetDim() - 1) {
+    Result = std::make_unique<TObj>();
+    Result->SetDim(K);
+  }
+
+  std::unique_ptr<TObj> Cut() {
+    // A Twin or Mark left by an earlier operation may point at a freed element
+    // or say anything; resetting them all first means that only this cut's
+    // results are ever read, even for a boundary entry that points into the
+    // wrong list.
+    for (const TElementList& list : Body.Lists)
+      for (TElement* e : list)
+        if (e != nullptr) {
+          e->Twin = nullptr;
+          e->Mark = SomeOff;
+        }
+    MarkVertices();
+    for (TElement* e : Body.Lists[1])
+      if (e != nullptr) e->Twin = CutEdge(*e);
+    for (int i = 2; i <= Body.GetDim(); ++i)
+      for (TElement* e : Body.Lists[i])
+        if (e != nullptr) e->Twin = CutCell(*e, i);
+    return std::move(Result);
+  }
+
+private:
+  // The vertices on the hyperplane are copied first, in list order, before
+  // any crossing vertex: so the section's vertex list is the same whichever
+  // edges reach them, and a body with no vertex on the hyperplane gives the
+  // vertex list that crossing edges alone give.
+  void MarkVertices() {
+    const double tolerance = Tolerance(Body);
+    const double shift = Body.Position[K];
+    for (TElement* v : Body.Lists[0]) {
+      if (!IsVertex(v)) continue;
+      const double f = shift + v->Coords->X[K];
+      if (std::fabs(f) <= tolerance) {
+        v->Mark = SomeOn;
+        std::unique_ptr<TElement> copy(CopyElement(*v));
+        copy->Coords->Count = K;
+        copy->Mark = VertexCopyMark;
+        v->Twin = Keep(std::move(copy));
+      } else if (f < 0) {
+        v->Mark = SomeBelow | SomeOff;
+      } else if (f > 0) {
+        v->Mark = SomeAbove | SomeOff;
+      }
+      // A NaN value keeps SomeOff alone: such a vertex is on neither side.
     }
   }
-  // An element lying in the hyperplane keeps its dimension, which the section
-  // cannot hold when the element is as high as the cut body (a flat cell, all
-  // of it in the hyperplane): such a piece is dropped, or it would lie in a
-  // list above the section's dimension, which no operation expects to hold
-  // anything and which Simplify does not look at. (The same holds for a piece
-  // above MaxDim - 1, which only a body whose boundary lists point into the
-  // wrong lists can give.)
-  if (m < 0 || j < m + 2 || m + 1 > section.GetDim()) return nullptr;
-  TElement* c = NewCell(m + 1);
-  c->Bounds.reserve(static_cast<std::size_t>(j));
-  for (const TElement* b : e.Bounds)
-    if (b != nullptr && b->Twin != nullptr && b->Twin->Dim == m) c->Bounds.push_back(b->Twin);
-  section.Lists[m + 1].Append(c);
-  return c;
-}
 
-// Cuts body (dimension 1 .. MaxDim) into a new body one dimension lower. Every
-// element is cut once, from the Twins of its boundary, so the work is linear in
-// the number of elements and boundary references.
-std::unique_ptr<TObj> Cut(const TObj& body) {
-  const int n = body.GetDim();
-  auto section = std::make_unique<TObj>();
-  section->SetDim(n - 1);
-  // A Twin left by an earlier operation may point at a freed element; clearing
-  // them all first means that only this cut's results are ever read, even for a
-  // boundary entry that points into the wrong list.
-  for (const TElementList& list : body.Lists)
-    for (TElement* e : list)
-      if (e != nullptr) e->Twin = nullptr;
-  for (TElement* e : body.Lists[1])
-    if (e != nullptr) e->Twin = SectionEdge(*section, *e, body.Position);
-  for (int i = 2; i <= n; ++i)
-    for (TElement* e : body.Lists[i])
-      if (e != nullptr) e->Twin = SectionCell(*section, *e);
-  return section;
-}
+  TElement* CutEdge(TElement& edge) {
+    if (edge.Bounds.size() < 2) return nullptr;
+    const TElement* p = edge.Bounds[0];
+    const TElement* q = edge.Bounds[1];
+    if (!IsVertex(p) || !IsVertex(q)) return nullptr;
+    edge.Mark = p->Mark | q->Mark;
+    if (LiesIn(&edge)) {
+      if (p->Twin == nullptr || q->Twin == nullptr || K < 1) return nullptr;
+      std::unique_ptr<TElement> s(NewCell(1));
+      s->Bounds = {p->Twin, q->Twin};
+      return Keep(std::move(s));
+    }
+    if (!Crosses(&edge)) return nullptr;
+    std::unique_ptr<TElement> v(NewVertex(K));
+    v->Color = p->Color;
+    double fp = Body.Position[K] + p->Coords->X[K];
+    double fq = Body.Position[K] + q->Coords->X[K];
+    // Interpolate from the end below the hyperplane, whichever end comes first.
+    if (fp > 0) {
+      std::swap(p, q);
+      std::swap(fp, fq);
+    }
+    const double t = -fp / (fq - fp);
+    for (int i = 0; i < K; ++i) v->Coords->X[i] = (q->Coords->X[i] - p->Coords->X[i]) * t + p->Coords->X[i];
+    return Keep(std::move(v));
+  }
+
+  // An element of list i >= 2.
+  TElement* CutCell(TElement& e, int i) {
+    uint8_t mark = e.Bounds.empty() ? SomeOff : 0;
+    for (const TElement* b : e.Bounds) mark |= b != nullptr ? b->Mark : SomeOff;
+    e.Mark = mark;
+    if (LiesIn(&e)) return CopyCell(e, i);
+    if (!Crosses(&e)) return nullptr;
+
+    Pieces.clear();
+    for (TElement* b : e.Bounds)
+      if (b != nullptr && b->Twin != nullptr && Crosses(b)) Pieces.push_back(b->Twin);
+    if (mark & SomeOn) AddPiecesInThePlane(e);
+
+    // The pieces of the highest dimension m present bound the section, of
+    // dimension m + 1, when there are at least m + 2 of them. (In a
+    // consistent body every piece has dimension i - 2.)
+    int m = -1;
+    int j = 0;
+    for (const TElement* p : Pieces) {
+      if (p->Dim > m) {
+        m = p->Dim;
+        j = 1;
+      } else if (p->Dim == m) {
+        ++j;
+      }
+    }
+    // A piece above the section's dimension has no list to go into, or it
+    // would lie in a list that no operation expects to hold anything (Simplify
+    // does not look there). Only a body whose boundary lists point into the
+    // wrong lists gives one.
+    if (m < 0 || j < m + 2 || m + 1 > K) return nullptr;
+    std::unique_ptr<TElement> c(NewCell(m + 1));
+    c->Bounds.reserve(static_cast<std::size_t>(j));
+    for (TElement* p : Pieces)
+      if (p->Dim == m) c->Bounds.push_back(p);
+    return Keep(std::move(c));
+  }
+
+  // The copies of the elements lying in the hyperplane among the boundary
+  // elements of e's boundary elements, each once, in the order first met.
+  // Each is flagged through its Side while e is cut (new elements start
+  // with none), and the flags are taken off again before the next element.
+  void AddPiecesInThePlane(const TElement& e) {
+    const std::size_t first = Pieces.size();
+    for (const TElement* b : e.Bounds) {
+      if (b == nullptr || !(b->Mark & SomeOn)) continue;
+      for (const TElement* g : b->Bounds) {
+        if (g == nullptr || g->Twin == nullptr || !LiesIn(g) || g->Twin->Side != nullptr) continue;
+        g->Twin->Side = g->Twin;
+        Pieces.push_back(g->Twin);
+      }
+    }
+    for (std::size_t p = first; p < Pieces.size(); ++p) Pieces[p]->Side = nullptr;
+  }
+
+  // An element of list i lying in the hyperplane keeps its dimension, which
+  // the section cannot hold when the element is as high as the cut body (a
+  // flat cell, all of it in the hyperplane): such a copy is dropped.
+  TElement* CopyCell(const TElement& e, int i) {
+    if (i > K) return nullptr;
+    std::unique_ptr<TElement> c(NewCell(i));
+    c->Bounds.reserve(e.Bounds.size());
+    for (const TElement* b : e.Bounds)
+      if (b->Twin != nullptr && b->Twin->Dim == i - 1) c->Bounds.push_back(b->Twin);
+    return Keep(std::move(c));
+  }
+
+  // Appends a new element to the section's list of its dimension (0 .. K).
+  // Should appending run out of memory, the element is freed with the holder.
+  TElement* Keep(std::unique_ptr<TElement> e) {
+    Result->Lists[e->Dim].Append(e.get());
+    return e.release();
+  }
+
+  const TObj& Body;
+  const int K;  // The cut axis, and the section's dimension.
+  std::unique_ptr<TObj> Result;
+  std::vector<TElement*> Pieces;  // Of the cell being cut; kept to spare an allocation per cell.
+};
+
+std::unique_ptr<TObj> Cut(const TObj& body) { return TCutter(body).Cut(); }
 
 void RefuseDimension(int dim) {
   if (dim < 1 || dim > MaxDim)
@@ -77,48 +223,6 @@ void RefuseDimension(int dim) {
 }
 
 }  // namespace
-
-TElement* SectionEdge(TObj& section, const TElement& edge, const double position[MaxDim]) {
-  const int k = section.GetDim();
-  if (k < 0 || k >= MaxDim) return nullptr;
-  if (edge.Bounds.size() < 2) return nullptr;
-  const TElement* p = edge.Bounds[0];
-  const TElement* q = edge.Bounds[1];
-  if (!IsVertex(p) || !IsVertex(q)) return nullptr;
-
-  double fp = position[k] + p->Coords->X[k];
-  double fq = position[k] + q->Coords->X[k];
-
-  if (fp == 0 && fq == 0) {
-    TElement* pc = ReducedCopy(*p, k);
-    TElement* qc = ReducedCopy(*q, k);
-    TElement* s = NewCell(1);
-    s->Bounds = {pc, qc};
-    pc->Mark = 7;
-    qc->Mark = 7;
-    section.Lists[0].Append(pc);
-    section.Lists[0].Append(qc);
-    section.Lists[1].Append(s);
-    return s;
-  }
-
-  if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
-    TElement* v = NewVertex(k);
-    v->Color = p->Color;
-    // Interpolate from the end below the hyperplane, whichever end comes first.
-    if (fp > 0) {
-      std::swap(p, q);
-      std::swap(fp, fq);
-    }
-    const double t = -fp / (fq - fp);
-    for (int i = 0; i < k; ++i)
-      v->Coords->X[i] = (q->Coords->X[i] - p->Coords->X[i]) * t + p->Coords->X[i];
-    section.Lists[0].Append(v);
-    return v;
-  }
-
-  return nullptr;
-}
 
 std::unique_ptr<TObj> Section(std::unique_ptr<TObj>&& body) {
   if (!body) throw TRefusedError("There is no body to cut.");

@@ -4,24 +4,31 @@
 
 #include "model/Body.h"
 
-// Cuts one edge of a body by the hyperplane on which coordinate k of the body
-// (k = section's dimension, the cut body's last axis) plus position[k] is zero,
-// and appends the result to section:
-// - both ends on the hyperplane: copies of both ends (Mark 7, k coordinates)
-//   go to section.Lists[0], then a new edge joining them to Lists[1];
-// - the ends strictly on opposite sides: a new vertex of k coordinates at the
-//   crossing, with the Color of the edge's first end;
-// - otherwise nothing.
-// Returns the new vertex or edge, or nullptr. An edge that cannot be cut (fewer
-// than two boundary entries, an end that is nil or not a vertex) gives nullptr,
-// as does a section whose dimension is outside 0 .. MaxDim - 1.
-TElement* SectionEdge(TObj& section, const TElement& edge, const double position[MaxDim]);
-
 // Cuts body by the hyperplane on which its last coordinate plus its Position
 // on that axis is zero, and returns the section, one dimension lower, with
 // Position zero and the View of a new body. On success body is left empty and
 // the old body has been freed, so nobody can keep using it; the body's
-// elements' Twin links are overwritten on the way.
+// elements' Twin links and Marks are overwritten on the way.
+//
+// A vertex is on the hyperplane when its value there is at most 1e-9 * s away
+// from zero, s being the largest of 1 and the absolute values of the body's
+// finite vertex coordinates and of its Position on its own axes. An element
+// lies in the hyperplane when all its vertices are on it, and crosses it when
+// it has vertices strictly on both sides. The section holds:
+// - one vertex for every vertex on the hyperplane (Mark 7, its own first
+//   coordinates, Color and Saved link), shared by everything through it;
+// - one vertex for every edge that crosses, at the crossing, with the Color
+//   of the edge's first end;
+// - a copy of every element lying in the hyperplane, bounded by the copies of
+//   its boundary elements;
+// - for every element of dimension k >= 2 that crosses, an element of
+//   dimension k - 1 bounded by the sections of its crossing boundary elements,
+//   in boundary order, then by the copies of its (k - 2)-dimensional elements
+//   that lie in the hyperplane, each once; only when there are at least k of
+//   them (pieces of a lower dimension than the highest present are ignored).
+// Pieces above the section's dimension are dropped. So for a convex body the
+// section is its exact intersection with the hyperplane. New edges and cells
+// are black with Mark 0.
 // Throws TRefusedError, leaving body as it was, when its dimension is outside
 // 1 .. MaxDim (a section cannot have a negative dimension).
 std::unique_ptr<TObj> Section(std::unique_ptr<TObj>&& body);

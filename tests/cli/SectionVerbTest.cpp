@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,24 +16,30 @@ using TCounts = std::vector<std::size_t>;
 using TArgs = std::vector<std::string>;
 
 const std::string Cube = DataFile("section-cube.body");
+const std::string Octahedron = DataFile("octahedron.body");
+
+using TPoints = std::vector<std::vector<double>>;
 
 struct TSectionRun {
   const char* Name;
+  std::string File;
   TArgs Options;
   int Dimension;
   TCounts Counts;
+  TPoints Vertices;  // In any order.
 };
 
 void PrintTo(const TSectionRun& run, std::ostream* out) { *out << run.Name; }
 
 class SectionVerb : public ::testing::TestWithParam<TSectionRun> {};
 
-// The cube of side 100 about the origin, cut with its position on the command line.
-TEST_P(SectionVerb, CutsTheCubeFileDownToTheDimension) {
+// The cube of side 100 about the origin and the octahedron with its corners
+// 50 from the origin on the axes, cut with their position on the command line.
+TEST_P(SectionVerb, CutsTheFileDownToTheDimension) {
   const TSectionRun& c = GetParam();
   TTempDir dir;
   const std::string out = dir.File("section.body");
-  TArgs args{"section", Cube};
+  TArgs args{"section", c.File};
   args.insert(args.end(), c.Options.begin(), c.Options.end());
   args.insert(args.end(), {"-o", out});
   const TCliResult run = RunCli(args);
@@ -42,17 +49,32 @@ TEST_P(SectionVerb, CutsTheCubeFileDownToTheDimension) {
   section.LoadFromFile(out);
   EXPECT_EQ(section.GetDim(), c.Dimension);
   EXPECT_EQ(Counts(section), c.Counts);
-  for (const TElement* v : section.Lists[0])
-    for (int i = 0; i < v->Coords->Count; ++i) EXPECT_EQ(std::fabs(v->Coords->X[i]), 50);
+  EXPECT_NO_THROW(section.Check());
+  TPoints vertices;
+  for (const TElement* v : section.Lists[0]) vertices.emplace_back(v->Coords->X, v->Coords->X + v->Coords->Count);
+  std::sort(vertices.begin(), vertices.end());
+  TPoints expected = c.Vertices;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(vertices, expected);
 }
+
+const TPoints Square = {{-50, -50}, {-50, 50}, {50, -50}, {50, 50}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, SectionVerb,
-    ::testing::Values(TSectionRun{"Square", {"--dim", "2"}, 2, {4, 4, 1}},
-                      TSectionRun{"FaceInThePlane", {"--dim", "2", "--position", "0,0,50"}, 2, {8, 4, 1}},
-                      TSectionRun{"PastTheCube", {"--dim", "2", "--position", "3,4,50.5"}, 2, {0, 0, 0}},
-                      TSectionRun{"TwiceDownToASegment", {"--dim=1"}, 1, {2, 1}},
-                      TSectionRun{"CopyAtTheSameDimension", {"--dim", "3", "--position", "0,0,80"}, 3, {8, 12, 6, 1}}),
+    ::testing::Values(
+        TSectionRun{"Square", Cube, {"--dim", "2"}, 2, {4, 4, 1}, Square},
+        TSectionRun{"FaceInThePlane", Cube, {"--dim", "2", "--position", "0,0,50"}, 2, {4, 4, 1}, Square},
+        TSectionRun{"PastTheCube", Cube, {"--dim", "2", "--position", "3,4,50.5"}, 2, {0, 0, 0}, {}},
+        TSectionRun{"TwiceDownToASegment", Cube, {"--dim=1"}, 1, {2, 1}, {{-50}, {50}}},
+        TSectionRun{"CopyAtTheSameDimension", Cube, {"--dim", "3", "--position", "0,0,80"}, 3, {8, 12, 6, 1},
+                    {{-50, -50, -50}, {-50, -50, 50}, {-50, 50, -50}, {-50, 50, 50},
+                     {50, -50, -50}, {50, -50, 50}, {50, 50, -50}, {50, 50, 50}}},
+        TSectionRun{"OctahedronThroughFourCorners", Octahedron, {"--dim", "2"}, 2, {4, 4, 1},
+                    {{50, 0}, {-50, 0}, {0, 50}, {0, -50}}},
+        TSectionRun{"OctahedronOnACorner", Octahedron, {"--dim", "2", "--position", "0,0,-50"}, 2, {1, 0, 0},
+                    {{0, 0}}},
+        TSectionRun{"OctahedronDownToADiagonal", Octahedron, {"--dim", "1"}, 1, {2, 1}, {{50}, {-50}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SectionVerbStreams, ReadsStandardInputAndWritesStandardOutput) {

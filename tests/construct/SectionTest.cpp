@@ -1,16 +1,26 @@
 #include "construct/Section.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <random>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
 #include <gtest/gtest.h>
 
+#include "construct/Generators.h"
 #include "model/Errors.h"
+#include "support/ConstructChecks.h"
 #include "support/Fixtures.h"
-#include "support/SmallBodies.h"
+#include "support/SectionReference.h"
 #include "support/SimplifyReference.h"
+#include "support/SmallBodies.h"
 
 namespace {
 
@@ -96,31 +106,76 @@ TEST_P(CubeSection, GivesTheSquareTheFaceInThePlaneOrNothing) {
     EXPECT_EQ(std::fabs(v->Coords->X[1]), 50);
     EXPECT_EQ(v->Mark, cut.InPlane ? 7 : 0);
   }
-  // In-plane edges own their two vertex copies; crossing vertices are shared.
+  // Every vertex of the square is shared by its two edges, whether it copies
+  // a corner of the cube or is cut from a vertical edge.
   std::unordered_set<const TElement*> ends;
   for (const TElement* e : section->Lists[1]) ends.insert(e->Bounds.begin(), e->Bounds.end());
-  EXPECT_EQ(ends.size(), section->Lists[1].size() * (cut.InPlane ? 2 : 1));
+  EXPECT_EQ(ends.size(), section->Lists[0].size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CubeSection,
                          ::testing::Values(TCubeCut{0, {4, 4, 1}, false}, TCubeCut{49.5, {4, 4, 1}, false},
-                                           TCubeCut{50, {8, 4, 1}, true}, TCubeCut{-50, {8, 4, 1}, true},
+                                           TCubeCut{50, {4, 4, 1}, true}, TCubeCut{-50, {4, 4, 1}, true},
                                            TCubeCut{50.5, {0, 0, 0}, false}));
 
-TEST(Section, SquareOnACornerGivesNothing) {
+// A square standing on a corner, its left and right corners on the cutting
+// line (b is moved off it by Offset): every edge has one end on the line or
+// near it.
+std::unique_ptr<TObj> Diamond(double offset) {
   auto diamond = std::make_unique<TObj>();
   diamond->SetDim(2);
   TElement* a = AddVertex(*diamond, {0, -50});
-  TElement* b = AddVertex(*diamond, {50, 0});
+  TElement* b = AddVertex(*diamond, {50, offset});
   TElement* c = AddVertex(*diamond, {0, 50});
   TElement* d = AddVertex(*diamond, {-50, 0});
   AddCell(*diamond, 2,
           {AddCell(*diamond, 1, {a, b}), AddCell(*diamond, 1, {b, c}), AddCell(*diamond, 1, {c, d}),
            AddCell(*diamond, 1, {d, a})});
-  auto section = Section(std::move(diamond));
-  EXPECT_EQ(section->GetDim(), 1);
-  EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{0, 0}));
+  return diamond;
 }
+
+TEST(Section, SquareOnACornerCutsIntoItsDiagonal) {
+  auto section = Section(Diamond(0));
+  ASSERT_EQ(section->GetDim(), 1);
+  ASSERT_TRUE(CheckedWithCounts(*section, {2, 1}));
+  EXPECT_EQ(section->Lists[0][0]->Coords->X[0], 50);
+  EXPECT_EQ(section->Lists[0][1]->Coords->X[0], -50);
+  EXPECT_EQ(section->Lists[1][0]->Bounds[0], section->Lists[0][0]);
+  EXPECT_EQ(section->Lists[1][0]->Bounds[1], section->Lists[0][1]);
+}
+
+struct TNearCut {
+  double Offset;     // Of the corner b from the cutting line.
+  double Position0;  // A Position on another axis widens the tolerance as well.
+  std::size_t Copies;
+};
+
+void PrintTo(const TNearCut& cut, std::ostream* out) {
+  *out << "offset " << cut.Offset << ", Position[0] " << cut.Position0;
+}
+
+class NearTheHyperplane : public ::testing::TestWithParam<TNearCut> {};
+
+// The diamond's largest coordinate is 50, so the tolerance is 5e-8 unless a
+// larger Position widens it. A corner within it is copied; one beyond it is
+// off the line, and its edge to the corner below crosses close to it. Either
+// way the section is a diagonal.
+TEST_P(NearTheHyperplane, AVertexWithinTheToleranceIsOnIt) {
+  auto diamond = Diamond(GetParam().Offset);
+  diamond->Position[0] = GetParam().Position0;
+  auto section = Section(std::move(diamond));
+  ASSERT_TRUE(CheckedWithCounts(*section, {2, 1}));
+  std::size_t copies = 0;
+  for (const TElement* v : section->Lists[0]) copies += v->Mark == 7;
+  EXPECT_EQ(copies, GetParam().Copies);
+  for (const TElement* v : section->Lists[0]) EXPECT_NEAR(std::fabs(v->Coords->X[0]), 50, 1e-2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, NearTheHyperplane,
+                         ::testing::Values(TNearCut{6e-17, 0, 2}, TNearCut{-7e-15, 0, 2}, TNearCut{4.9e-8, 0, 2},
+                                           TNearCut{-4.9e-8, 0, 2}, TNearCut{5.1e-8, 0, 1},
+                                           TNearCut{-5.1e-8, 0, 1}, TNearCut{1e-3, 0, 1},
+                                           TNearCut{5.1e-8, -1000, 2}, TNearCut{1.1e-6, 1000, 1}));
 
 TEST(Section, CrossingVertexInterpolatesFromTheEndBelowAndTakesTheFirstEndsColour) {
   auto body = std::make_unique<TObj>();
@@ -311,13 +366,378 @@ TEST(Section, AFlatBodyInTheHyperplaneLeavesNothingAboveTheSectionsDimension) {
   std::unique_ptr<TObj> section;
   flat->SectionInto(section, 1);
   ASSERT_EQ(section->GetDim(), 1);
-  EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{8, 4}));
+  EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{4, 4}));  // Each corner once, each edge.
   for (int k = 2; k <= MaxDim; ++k) EXPECT_TRUE(section->Lists[k].empty()) << k;
 
   section->Simplify();
   section->Extrude(10);
   EXPECT_NO_THROW(section->Check());
   EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{4, 6, 2}));
+}
+
+// The n-dimensional cross-polytope with its vertices at -r and +r on every
+// axis: its elements of dimension d < n are the simplices on d + 1 vertices of
+// distinct axes, and one n-cell is bounded by all of those of dimension n - 1.
+std::unique_ptr<TObj> MakeCrossPolytope(int n, double r) {
+  auto body = std::make_unique<TObj>();
+  body->SetDim(n);
+  // An element is keyed by its vertices: bit 2i for +r on axis i, 2i + 1 for -r.
+  std::map<unsigned, TElement*> made;
+  for (int d = 0; d < n; ++d) {
+    for (unsigned key = 1; key < (1u << (2 * n)); ++key) {
+      if (std::popcount(key) != d + 1 || (key & (key >> 1) & 0x55555555u) != 0) continue;
+      TElement* e;
+      if (d == 0) {
+        const int bit = std::countr_zero(key);
+        e = NewVertex(n);
+        e->Coords->X[bit / 2] = bit % 2 == 0 ? r : -r;
+      } else {
+        e = NewCell(d);
+        for (unsigned rest = key; rest != 0; rest &= rest - 1) e->Bounds.push_back(made.at(key & ~(rest & -rest)));
+      }
+      body->Lists[d].Append(e);
+      made[key] = e;
+    }
+  }
+  TElement* top = NewCell(n);
+  for (TElement* facet : body->Lists[n - 1]) top->Bounds.push_back(facet);
+  body->Lists[n].Append(top);
+  return body;
+}
+
+std::unique_ptr<TObj> Generated(int kind, int n, int detail = 16) {
+  auto body = std::make_unique<TObj>();
+  TBodyParams params;
+  params.Kind = kind;
+  params.Dimensions = n;
+  params.Detail = detail;
+  GenerateBody(*body, params);
+  return body;
+}
+
+struct TTurn {
+  int A;
+  int B;
+  double Angle;
+};
+
+void Turn(TObj& body, const std::vector<TTurn>& turns) {
+  for (const TTurn& t : turns) {
+    TMatrix m;
+    m.Dim = body.GetDim();
+    SetRotation(m, t.A, t.B, t.Angle);
+    body.Transform(m);
+  }
+}
+
+using TPoint = std::vector<double>;
+
+// The section's vertices in the frame of the body before it was turned: each
+// vertex completed by the value -position on the cut axis, turned back.
+std::vector<TPoint> InBodyFrame(const TObj& section, const std::vector<TTurn>& turns, double position) {
+  const int n = section.GetDim() + 1;
+  std::vector<TPoint> points;
+  for (const TElement* v : section.Lists[0]) {
+    TVector p;
+    p.Count = n;
+    for (int i = 0; i < n - 1; ++i) p.X[i] = v->Coords->X[i];
+    p.X[n - 1] = -position;
+    for (auto t = turns.rbegin(); t != turns.rend(); ++t) {
+      TMatrix m;
+      m.Dim = n;
+      SetRotation(m, t->A, t->B, -t->Angle);
+      ApplyMatrix(p, m);
+    }
+    points.emplace_back(p.X, p.X + n);
+  }
+  return points;
+}
+
+std::string Text(const TPoint& p) {
+  std::ostringstream out;
+  out << "(";
+  for (std::size_t i = 0; i < p.size(); ++i) out << (i ? ", " : "") << p[i];
+  return out.str() + ")";
+}
+
+// The same points in any order, each within 1e-6.
+::testing::AssertionResult SamePoints(const std::vector<TPoint>& actual, std::vector<TPoint> expected) {
+  for (const TPoint& p : actual) {
+    auto match = std::find_if(expected.begin(), expected.end(), [&p](const TPoint& q) {
+      if (q.size() != p.size()) return false;
+      for (std::size_t i = 0; i < p.size(); ++i)
+        if (std::fabs(p[i] - q[i]) > 1e-6) return false;
+      return true;
+    });
+    if (match == expected.end()) return ::testing::AssertionFailure() << "unexpected vertex " << Text(p);
+    expected.erase(match);
+  }
+  if (!expected.empty()) return ::testing::AssertionFailure() << "no vertex at " << Text(expected.front());
+  return ::testing::AssertionSuccess();
+}
+
+// What the section of a ball must be: every edge joins two distinct vertices;
+// in every cell of dimension d >= 2 each (d - 2)-element of its boundary
+// elements' boundaries is met exactly twice (so no boundary has a gap or a
+// doubled piece); and the counts' alternating sum is 1.
+::testing::AssertionResult ClosedBall(const TObj& body) {
+  for (const TElement* e : body.Lists[1])
+    if (e->Bounds.size() != 2 || e->Bounds[0] == e->Bounds[1])
+      return ::testing::AssertionFailure() << "an edge does not join two vertices";
+  for (int d = 2; d <= body.GetDim(); ++d)
+    for (std::size_t i = 0; i < body.Lists[d].size(); ++i) {
+      std::unordered_map<const TElement*, int> met;
+      for (const TElement* b : body.Lists[d][i]->Bounds)
+        for (const TElement* g : b->Bounds) ++met[g];
+      for (const auto& [g, times] : met)
+        if (times != 2)
+          return ::testing::AssertionFailure() << "cell " << i << " of dimension " << d << " meets an element "
+                                               << times << " times";
+    }
+  long long euler = 0;
+  for (int d = 0; d <= body.GetDim(); ++d)
+    euler += (d % 2 == 0 ? 1 : -1) * static_cast<long long>(body.Lists[d].size());
+  if (euler != 1) return ::testing::AssertionFailure() << "the alternating sum of the counts is " << euler;
+  return ::testing::AssertionSuccess();
+}
+
+constexpr double Pi = std::numbers::pi;
+const double R2 = 50 * std::sqrt(2.0);
+const double R3 = 50 * std::sqrt(3.0);
+// Turns that put the corner (-50, -50, 50) of the cube [-50, 50]^3 on top, at
+// height R3, and its opposite corner at the bottom.
+const std::vector<TTurn> CornerUp = {{0, 2, Pi / 4}, {1, 2, std::atan(1 / std::sqrt(2.0))}};
+// The regular tetrahedron of edge 100 that the simplex generator builds.
+const double SimplexA = 50 / std::sqrt(3.0);
+const double SimplexB = 25 * std::sqrt(2.0 / 3.0);
+const TPoint SimplexBase1 = {50, -SimplexA, -SimplexB};
+const TPoint SimplexBase2 = {-50, -SimplexA, -SimplexB};
+const TPoint SimplexBase3 = {0, 2 * SimplexA, -SimplexB};
+const TPoint SimplexApex = {0, 0, 3 * SimplexB};
+// The regular 4-simplex of edge 100 has that tetrahedron as its base, at a
+// fifth of its height, 100 sqrt(5/8), below its centre.
+const double FourSimplexBase = 20 * std::sqrt(5.0 / 8.0);
+TPoint Raised(TPoint p) {
+  p.push_back(-FourSimplexBase);
+  return p;
+}
+
+// The corners of [-50, 50]^(n-1), each followed by last.
+std::vector<TPoint> CubeCorners(int n, double last) {
+  std::vector<TPoint> corners;
+  for (int mask = 0; mask < 1 << (n - 1); ++mask) {
+    TPoint p;
+    for (int i = 0; i < n - 1; ++i) p.push_back(mask >> i & 1 ? 50 : -50);
+    p.push_back(last);
+    corners.push_back(p);
+  }
+  return corners;
+}
+
+struct TConvexCut {
+  const char* Name;
+  std::function<std::unique_ptr<TObj>()> Make;
+  std::vector<TTurn> Turns;
+  double Position;  // On the last axis.
+  std::vector<std::size_t> Counts;
+  std::vector<TPoint> Vertices;  // In the body's frame before its turns.
+};
+
+void PrintTo(const TConvexCut& cut, std::ostream* out) { *out << cut.Name; }
+
+class ConvexSection : public ::testing::TestWithParam<TConvexCut> {};
+
+// A convex body cut through vertices, edges or facets gives its exact
+// intersection with the hyperplane: the polytope of the figures and vertices
+// below, closed, passing the check.
+TEST_P(ConvexSection, IsTheExactIntersection) {
+  const TConvexCut& cut = GetParam();
+  auto body = cut.Make();
+  const int n = body->GetDim();
+  Turn(*body, cut.Turns);
+  body->Position[n - 1] = cut.Position;
+  auto section = Section(std::move(body));
+  ASSERT_TRUE(CheckedWithCounts(*section, cut.Counts));
+  EXPECT_TRUE(ClosedBall(*section));
+  EXPECT_TRUE(SamePoints(InBodyFrame(*section, cut.Turns, cut.Position), cut.Vertices));
+}
+
+auto Cube(int n) {
+  return [n] { return Generated(0, n); };
+}
+auto Simplex(int n) {
+  return [n] { return Generated(4, n); };
+}
+auto CrossPolytope(int n) {
+  return [n] { return MakeCrossPolytope(n, 50); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, ConvexSection,
+    ::testing::Values(
+        TConvexCut{"CubeFacet", Cube(3), {}, 50, {4, 4, 1}, CubeCorners(3, -50)},
+        TConvexCut{"CubeTwoOppositeEdges", Cube(3), {{0, 2, Pi / 4}}, 0, {4, 4, 1},
+                   {{50, 50, 50}, {50, -50, 50}, {-50, 50, -50}, {-50, -50, -50}}},
+        TConvexCut{"CubeEdge", Cube(3), {{0, 2, Pi / 4}}, -R2, {2, 1, 0}, {{-50, 50, 50}, {-50, -50, 50}}},
+        TConvexCut{"CubeCorner", Cube(3), CornerUp, -R3, {1, 0, 0}, {{-50, -50, 50}}},
+        TConvexCut{"CubeThreeCorners", Cube(3), CornerUp, -R3 / 3, {3, 3, 1},
+                   {{50, -50, 50}, {-50, 50, 50}, {-50, -50, -50}}},
+        TConvexCut{"CubeHexagon", Cube(3), CornerUp, 0, {6, 6, 1},
+                   {{50, -50, 0}, {-50, 50, 0}, {50, 0, 50}, {-50, 0, -50}, {0, 50, 50}, {0, -50, -50}}},
+        TConvexCut{"FourCubeFacet", Cube(4), {}, 50, {8, 12, 6, 1}, CubeCorners(4, -50)},
+        TConvexCut{"FourCubeTwoOppositeSquares", Cube(4), {{0, 3, Pi / 4}}, 0, {8, 12, 6, 1},
+                   {{50, 50, 50, 50}, {50, 50, -50, 50}, {50, -50, 50, 50}, {50, -50, -50, 50},
+                    {-50, 50, 50, -50}, {-50, 50, -50, -50}, {-50, -50, 50, -50}, {-50, -50, -50, -50}}},
+        TConvexCut{"TriangleCornerAndMidpoint", Simplex(2), {{0, 1, Pi / 2}}, 0, {2, 1},
+                   {{0, SimplexA * 2}, {0, -SimplexA}}},
+        TConvexCut{"SimplexFacet", Simplex(3), {}, SimplexB, {3, 3, 1}, {SimplexBase1, SimplexBase2, SimplexBase3}},
+        TConvexCut{"SimplexApex", Simplex(3), {}, -3 * SimplexB, {1, 0, 0}, {SimplexApex}},
+        TConvexCut{"SimplexEdgeAndMidpoint", Simplex(3), {{0, 2, Pi / 2}}, 0, {3, 3, 1},
+                   {SimplexBase3, SimplexApex, {0, -SimplexA, -SimplexB}}},
+        TConvexCut{"FourSimplexFacet", Simplex(4), {}, FourSimplexBase, {4, 6, 4, 1},
+                   {Raised(SimplexBase1), Raised(SimplexBase2), Raised(SimplexBase3), Raised(SimplexApex)}},
+        TConvexCut{"OctahedronFourCorners", CrossPolytope(3), {}, 0, {4, 4, 1},
+                   {{50, 0, 0}, {-50, 0, 0}, {0, 50, 0}, {0, -50, 0}}},
+        TConvexCut{"OctahedronCorner", CrossPolytope(3), {}, -50, {1, 0, 0}, {{0, 0, 50}}},
+        TConvexCut{"OctahedronEdge", CrossPolytope(3), {{0, 2, Pi / 4}}, -R2 / 2, {2, 1, 0},
+                   {{-50, 0, 0}, {0, 0, 50}}},
+        TConvexCut{"OctahedronTwoCornersTwoMidpoints", CrossPolytope(3), {{0, 2, Pi / 4}}, 0, {4, 4, 1},
+                   {{0, 50, 0}, {0, -50, 0}, {25, 0, 25}, {-25, 0, -25}}},
+        TConvexCut{"OctahedronFacet", CrossPolytope(3), CornerUp, -50 / std::sqrt(3.0), {3, 3, 1},
+                   {{-50, 0, 0}, {0, -50, 0}, {0, 0, 50}}},
+        TConvexCut{"SixteenCellSixCorners", CrossPolytope(4), {}, 0, {6, 12, 8, 1},
+                   {{50, 0, 0, 0}, {-50, 0, 0, 0}, {0, 50, 0, 0}, {0, -50, 0, 0}, {0, 0, 50, 0}, {0, 0, -50, 0}}},
+        TConvexCut{"SixteenCellCorner", CrossPolytope(4), {}, 50, {1, 0, 0, 0}, {{0, 0, 0, -50}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+
+struct TSphereCut {
+  int N;
+  int Detail;
+};
+
+void PrintTo(const TSphereCut& cut, std::ostream* out) { *out << cut.N << "-sphere of detail " << cut.Detail; }
+
+class SphereSection : public ::testing::TestWithParam<TSphereCut> {};
+
+std::unique_ptr<TObj> SimplifiedSphere(int n, int detail) {
+  auto sphere = Generated(1, n, detail);
+  sphere->Simplify();
+  return sphere;
+}
+
+// As generated, a sphere's equator lies on the cutting hyperplane (its values
+// there are 0 or rounding noise such as 1e-14), and so do its poles with all
+// their coincident copies, which the section keeps: simplifying it leaves the
+// lower sphere.
+TEST_P(SphereSection, AsGeneratedCutsIntoTheLowerSphereWithItsPoleCopies) {
+  const auto [n, detail] = GetParam();
+  auto section = Section(Generated(1, n, detail));
+  EXPECT_NO_THROW(section->Check());
+  section->Simplify();
+  EXPECT_TRUE(CheckedWithCounts(*section, Counts(*SimplifiedSphere(n - 1, detail))));
+}
+
+TEST_P(SphereSection, SimplifiedCutsOnceAndTwiceIntoTheSimplifiedLowerSpheres) {
+  const auto [n, detail] = GetParam();
+  auto sphere = SimplifiedSphere(n, detail);
+  for (int cuts = 1; cuts <= 2; ++cuts) {
+    std::unique_ptr<TObj> section;
+    sphere->SectionInto(section, n - cuts);
+    EXPECT_TRUE(CheckedWithCounts(*section, Counts(*SimplifiedSphere(n - cuts, detail)))) << cuts << " cuts";
+    EXPECT_TRUE(ClosedBall(*section)) << cuts << " cuts";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spheres, SphereSection,
+                         ::testing::Values(TSphereCut{2, 16}, TSphereCut{3, 16}, TSphereCut{4, 16}, TSphereCut{5, 8},
+                                           TSphereCut{6, 8}));
+
+TEST(SectionInto, SimplifiedFourSphereCutsIntoThePolygonalThreeAndTwoSpheres) {
+  auto sphere = SimplifiedSphere(4, 16);
+  std::unique_ptr<TObj> section;
+  sphere->SectionInto(section, 3);
+  EXPECT_TRUE(CheckedWithCounts(*section, {114, 240, 128, 1}));
+  sphere->SectionInto(section, 2);
+  EXPECT_TRUE(CheckedWithCounts(*section, {16, 16, 1}));
+}
+
+struct TGeneralCut {
+  int Kind;
+  int N;
+  int Detail;
+};
+
+void PrintTo(const TGeneralCut& cut, std::ostream* out) {
+  *out << BodyKindNames[cut.Kind] << " of " << cut.N << " dimensions, detail " << cut.Detail;
+}
+
+std::vector<TGeneralCut> GeneralCuts() {
+  std::vector<TGeneralCut> cuts;
+  for (int kind : {0, 1, 2, 3, 4, 6})
+    for (int n = 2; n <= 7; ++n)
+      if (n >= 3 || kind == 0 || kind == 1 || kind == 4) cuts.push_back({kind, n, n <= 4 ? 16 : n == 5 ? 8 : 4});
+  return cuts;
+}
+
+class SectionInGeneralPosition : public ::testing::TestWithParam<TGeneralCut> {};
+
+// Where no vertex comes near the hyperplane, the cut gives element for
+// element, and byte for byte when saved, what it gave before vertices on the
+// hyperplane were shared: at every depth of cutting a turned, shifted body.
+TEST_P(SectionInGeneralPosition, GivesWhatTheCutGaveBeforeByteForByte) {
+  const TGeneralCut& cut = GetParam();
+  auto body = Generated(cut.Kind, cut.N, cut.Detail);
+  std::vector<TTurn> turns;
+  for (int i = 0; i + 1 < cut.N; ++i) {
+    turns.push_back({i, cut.N - 1, 0.37 + 0.23 * i});
+    turns.push_back({i, i + 1, 0.19 + 0.07 * i});
+  }
+  Turn(*body, turns);
+  body->Position[cut.N - 1] = 3.3;
+  for (int dimension = cut.N - 1; dimension >= 0; --dimension) {
+    bool general = false;
+    auto expected = SectionIntoReference(*body, dimension, general);
+    ASSERT_TRUE(general) << "a vertex lies on a hyperplane cutting down to " << dimension;
+    std::unique_ptr<TObj> actual;
+    body->SectionInto(actual, dimension);
+    EXPECT_EQ(CompareBodies(*actual, *expected), "") << dimension;
+    EXPECT_EQ(actual->SaveToText(), expected->SaveToText()) << dimension;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turned, SectionInGeneralPosition, ::testing::ValuesIn(GeneralCuts()));
+
+// Convex bodies turned at random, often by multiples of a quarter or an
+// eighth of a turn (which leave rounding noise where edges and facets line
+// up), each cut through every one of its vertices: every section is a closed
+// ball that passes the check.
+TEST(Section, ConvexBodiesCutThroughAnyVertexGiveClosedBalls) {
+  std::mt19937 random(20261215);
+  const std::function<std::unique_ptr<TObj>(int)> makers[] = {
+      [](int n) { return Generated(0, n); }, [](int n) { return Generated(4, n); },
+      [](int n) { return MakeCrossPolytope(n, 50); }};
+  for (const auto& make : makers)
+    for (int n = 2; n <= 5; ++n)
+      for (int trial = 0; trial < 30; ++trial) {
+        std::vector<TTurn> turns;
+        for (int t = 0; t < 3; ++t) {
+          const int a = std::uniform_int_distribution<int>(0, n - 2)(random);
+          const int b = std::uniform_int_distribution<int>(a + 1, n - 1)(random);
+          const int eighths = std::uniform_int_distribution<int>(-1, 8)(random);
+          turns.push_back({a, b, eighths < 0 ? std::uniform_real_distribution<double>(0, 7)(random) : eighths * Pi / 4});
+        }
+        auto body = make(n);
+        Turn(*body, turns);
+        for (const TElement* v : body->Lists[0]) {
+          auto copy = std::make_unique<TObj>();
+          body->CopyTo(*copy);
+          copy->Position[n - 1] = -v->Coords->X[n - 1];
+          auto section = Section(std::move(copy));
+          ASSERT_NO_THROW(section->Check());
+          ASSERT_TRUE(ClosedBall(*section)) << n << " dimensions, trial " << trial;
+        }
+      }
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 //   inconsistent or fails its own consistency condition;
 // - an operation on a consistent body that leaves a boundary entry pointing
 //   outside the body;
+// - a section of a generated cube or simplex, however turned, scaled or
+//   shifted, that fails the consistency check;
+// - a section that differs from the reference cut (tests/support/
+//   SectionReference.h) while no vertex lies near a cutting hyperplane;
 // - a refusal that changes the body;
 // - a saved body that does not load back to the same text.
 // Crashes, hangs, leaks and sanitizer reports are caught by the tools around.
@@ -35,6 +39,8 @@
 #include "model/Errors.h"
 #include "render/Frame.h"
 #include "render/Surface.h"
+#include "support/SectionReference.h"
+#include "support/SimplifyReference.h"
 
 class TOperationFault : public std::logic_error {
 public:
@@ -159,6 +165,9 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
   TBudgetGuard budget;
 
   auto body = std::make_unique<TObj>();
+  // Whether the body is a generated cube or simplex that has only been moved
+  // since: every section of such a convex body must pass the check.
+  bool convex = false;
   const int start = choose.Int(0, BodyKindCount + 1);
   if (start < BodyKindCount) {
     TBodyParams params;
@@ -170,6 +179,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
          " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail));
     try {
       GenerateBody(*body, params);
+      convex = (params.Kind == 0 || params.Kind == 4) && !body->Lists[0].empty() && body->GetDim() >= 1;
     } catch (const TRefusedError&) {
       note("  refused");
       if (CountsOf(*body).Total() != 0) throw TOperationFault("a refused generator left elements in the body");
@@ -195,6 +205,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           what = "extrude " + std::to_string(h);
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
+          convex = false;
           body->Extrude(h);
           break;
         }
@@ -203,6 +214,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           what = "pyramid " + std::to_string(h);
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
+          convex = false;
           body->MakePyramid(h);
           break;
         }
@@ -215,27 +227,57 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
                  std::to_string(ratio);
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
+          convex = false;
           body->Revolve(axis, detail, ratio);
           break;
         }
         case 3: {
           const int dimension = choose.Int(-1, 10);
           what = "section to " + std::to_string(dimension);
+          // Now and then the hyperplane is put through a vertex, which few
+          // positions chosen at random reach.
+          const int d = body->GetDim();
+          if (choose.Int(0, 3) == 0 && d >= 1 && d <= MaxDim && !body->Lists[0].empty()) {
+            const auto index = static_cast<std::size_t>(choose.Int(0, static_cast<int>(body->Lists[0].size()) - 1));
+            const TElement* v = body->Lists[0][index];
+            if (v && v->Coords) {
+              body->Position[d - 1] = -v->Coords->X[d - 1];
+              what += " through vertex " + std::to_string(index + 1);
+            }
+          }
           // A cell that is not flat (a side of a revolution) may cross the
           // hyperplane in more than two vertices, so a section of a
           // consistent body need not be consistent.
           rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
+          const bool cuts = dimension >= 0 && dimension < d && d >= 1 && d <= MaxDim;
+          std::unique_ptr<TObj> expected;
+          bool general = false;
+          if (cuts) expected = SectionIntoReference(*body, dimension, general);
           // Cutting may fill the target before it refuses; it replaces the
           // body only when the cut has succeeded.
           std::unique_ptr<TObj> target;
           body->SectionInto(target, dimension);
+          if (cuts && general) {
+            if (const std::string difference = CompareBodies(*target, *expected); !difference.empty())
+              throw TOperationFault("'" + what + "' differs from the reference cut in general position: " +
+                                    difference);
+          }
+          if (convex && cuts) {
+            try {
+              target->Check();
+            } catch (const TEnsureError& e) {
+              throw TOperationFault("'" + what + "' of a cube or simplex fails the check: " + e.what());
+            }
+            convex = false;
+          }
           body = std::move(target);
           break;
         }
         case 4:
           what = "simplify";
           construction = rebuilds = true;
+          convex = false;
           body->Simplify();
           break;
         case 5: {

@@ -1,0 +1,628 @@
+#include "model/OffFile.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "construct/Generators.h"
+#include "construct/Section.h"
+#include "model/Errors.h"
+#include "model/FileFormats.h"
+#include "support/ConstructChecks.h"
+#include "support/TempFiles.h"
+
+namespace {
+
+// The message of the TFileError that f throws ("" when it throws none).
+template <class F>
+std::string FileErrorOf(F f) {
+  try {
+    f();
+  } catch (const TFileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+std::unique_ptr<TObj> LoadOff(const std::string& text, const std::string& name = "test.off") {
+  auto body = std::make_unique<TObj>();
+  LoadOffFromText(*body, text, name);
+  return body;
+}
+
+// Whether two bodies have the same dimension, counts and vertex coordinates,
+// bit for bit (so that -0.0 differs from 0.0).
+::testing::AssertionResult SameCountsAndCoordinates(const TObj& a, const TObj& b) {
+  if (a.GetDim() != b.GetDim()) return ::testing::AssertionFailure() << "dimensions " << a.GetDim() << " and " << b.GetDim();
+  if (Counts(a) != Counts(b)) return ::testing::AssertionFailure() << "the counts differ";
+  for (std::size_t i = 0; i < a.Lists[0].size(); ++i) {
+    const TVector& x = *a.Lists[0][i]->Coords;
+    const TVector& y = *b.Lists[0][i]->Coords;
+    for (int c = 0; c < a.GetDim(); ++c)
+      if (std::memcmp(&x.X[c], &y.X[c], sizeof(double)) != 0)
+        return ::testing::AssertionFailure() << "vertex " << i << " coordinate " << c << ": " << x.X[c] << " and " << y.X[c];
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The diamond property of a polytope's face lattice: within every element of
+// dimension k >= 2, each (k-2)-element of its boundary's boundary lies in
+// exactly two of its (k-1)-elements. It fails when an index points at the
+// wrong element, when shared edges are not shared, or when a cell is not
+// closed.
+::testing::AssertionResult DiamondProperty(const TObj& body) {
+  for (int k = 2; k <= body.GetDim(); ++k) {
+    for (std::size_t i = 0; i < body.Lists[k].size(); ++i) {
+      std::map<const TElement*, int> seen;
+      for (const TElement* b : body.Lists[k][i]->Bounds)
+        for (const TElement* g : b->Bounds) ++seen[g];
+      for (const auto& [g, n] : seen)
+        if (n != 2) return ::testing::AssertionFailure() << "element " << i << " of dimension " << k << ": a sub-element lies in " << n << " of its sides";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The text without comments, blank lines and the spaces at the ends of lines.
+std::string Normalised(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    const auto end = line.find_last_not_of(" \t\r");
+    if (end == std::string::npos) continue;
+    out += line.substr(0, end + 1) + "\n";
+  }
+  return out;
+}
+
+// ---- The test polytopes -------------------------------------------------------
+
+struct TPolytopeCase {
+  const char* File;
+  int Dim;
+  std::vector<std::size_t> Counts;  // Of dimensions 0 .. Dim, the implied whole body included.
+  double EdgeLength;                // Every edge's; all these polytopes are regular.
+};
+
+void PrintTo(const TPolytopeCase& c, std::ostream* out) { *out << c.File; }
+
+class OffPolytope : public testing::TestWithParam<TPolytopeCase> {};
+
+TEST_P(OffPolytope, ReadsWithTheKnownCountsAndPassesTheCheck) {
+  TObj body;
+  LoadOffFile(body, DataFile(GetParam().File));
+  EXPECT_EQ(body.GetDim(), GetParam().Dim);
+  EXPECT_TRUE(CheckedWithCounts(body, GetParam().Counts));
+  EXPECT_TRUE(DiamondProperty(body));
+  for (const TElement* e : body.Lists[1])
+    ASSERT_NEAR(VertexDistance(*e->Bounds[0]->Coords, *e->Bounds[1]->Coords), GetParam().EdgeLength, 1e-12);
+  // A polytope is a ball: the alternating sum of its counts is 1. (Each face
+  // of a 2OFF file is a ball of its own.)
+  long euler = 0;
+  for (std::size_t k = 0; k < GetParam().Counts.size(); ++k) euler += (k % 2 ? -1 : 1) * static_cast<long>(GetParam().Counts[k]);
+  EXPECT_EQ(euler, GetParam().Dim > 2 ? 1 : static_cast<long>(GetParam().Counts[2]));
+}
+
+TEST_P(OffPolytope, RoundTripsThroughTheBody) {
+  const std::string text = ReadFileBytes(DataFile(GetParam().File));
+  auto body = LoadOff(text);
+  // OFF -> body -> OFF: every count, and here every line, comes back.
+  const std::string written = SaveOffToText(*body);
+  EXPECT_EQ(Normalised(written), Normalised(text));
+  // Body -> OFF -> body: every count and coordinate.
+  auto again = LoadOff(written);
+  EXPECT_TRUE(SameCountsAndCoordinates(*body, *again));
+  EXPECT_EQ(SaveOffToText(*again), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OffPolytope,
+    testing::Values(TPolytopeCase{"hexagon-and-square.off", 2, {10, 10, 2}, 1.0},
+                    TPolytopeCase{"cube.off", 3, {8, 12, 6, 1}, 2.0},
+                    TPolytopeCase{"tesseract.off", 4, {16, 32, 24, 8, 1}, 2.0},
+                    TPolytopeCase{"pentachoron.off", 4, {5, 10, 10, 5, 1}, 2.0 * std::sqrt(2.0)},
+                    TPolytopeCase{"hexadecachoron.off", 4, {8, 24, 32, 16, 1}, std::sqrt(2.0)},
+                    TPolytopeCase{"icositetrachoron.off", 4, {24, 96, 96, 24, 1}, std::sqrt(2.0)},
+                    TPolytopeCase{"penteract.off", 5, {32, 80, 80, 40, 10, 1}, 2.0}),
+    [](const auto& info) {
+      std::string name = info.param.File;
+      name = name.substr(0, name.find('.'));
+      std::erase(name, '-');
+      return name;
+    });
+
+TEST(OffFile, TheSkeletonFormReadsVerticesEdgesAndFacesOnly) {
+  TObj body;
+  LoadOffFile(body, DataFile("penteract-skeleton.off"));
+  EXPECT_EQ(body.GetDim(), 5);
+  EXPECT_TRUE(CheckedWithCounts(body, {32, 80, 80, 0, 0, 0}));
+  EXPECT_TRUE(DiamondProperty(body));
+  // It has the 5-cube's vertices, edges and faces, in the same order.
+  TObj full;
+  LoadOffFile(full, DataFile("penteract.off"));
+  auto lowerLists = [](const TObj& b) {
+    const std::string snapshot = Snapshot(b);
+    return snapshot.substr(0, snapshot.find("list 3:"));
+  };
+  EXPECT_EQ(lowerLists(body), lowerLists(full));
+  // Written as 5OFF with no 3- and 4-elements, which reads back the same.
+  const std::string written = SaveOffToText(body);
+  EXPECT_EQ(written.substr(0, 20), "5OFF\n32 80 80 0 0\n\n-");
+  EXPECT_TRUE(SameCountsAndCoordinates(body, *LoadOff(written)));
+}
+
+TEST(OffFile, ReadPolytopesAreCutAndRaisedLikeGeneratedOnes) {
+  // The section of the tesseract through its centre is a cube.
+  auto tesseract = std::make_unique<TObj>();
+  LoadOffFile(*tesseract, DataFile("tesseract.off"));
+  auto section = Section(std::move(tesseract));
+  EXPECT_TRUE(CheckedWithCounts(*section, {8, 12, 6, 1}));
+  EXPECT_TRUE(DiamondProperty(*section));
+
+  // The prism over the 16-cell: f(prism)_k = 2 f_k + f_(k-1).
+  TObj cross;
+  LoadOffFile(cross, DataFile("hexadecachoron.off"));
+  cross.Extrude(2.0);
+  EXPECT_TRUE(CheckedWithCounts(cross, {16, 56, 88, 64, 18, 1}));
+  EXPECT_TRUE(DiamondProperty(cross));
+}
+
+// ---- Bodies of the program as OFF ------------------------------------------
+
+struct TGeneratedCase {
+  int Kind;
+  int Dim;
+};
+
+void PrintTo(const TGeneratedCase& c, std::ostream* out) { *out << BodyKindNames[c.Kind] << c.Dim; }
+
+class GeneratedAsOff : public testing::TestWithParam<TGeneratedCase> {};
+
+TEST_P(GeneratedAsOff, KeepsEveryCountAndCoordinate) {
+  TObj body;
+  TBodyParams params;
+  params.Kind = GetParam().Kind;
+  params.Dimensions = GetParam().Dim;
+  params.Detail = 8;
+  GenerateBody(body, params);
+  // Turned, so that the coordinates use their whole mantissas.
+  TMatrix turn;
+  turn.Dim = body.GetDim();
+  SetRotation(turn, 0, 1, 0.3);
+  body.Transform(turn);
+  const std::string written = SaveOffToText(body);
+  auto again = LoadOff(written);
+  EXPECT_TRUE(SameCountsAndCoordinates(body, *again));
+  EXPECT_NO_THROW(again->Check());
+  EXPECT_EQ(SaveOffToText(*again), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GeneratedAsOff,
+                         testing::Values(TGeneratedCase{0, 2}, TGeneratedCase{0, 3}, TGeneratedCase{0, 6},
+                                         TGeneratedCase{1, 2}, TGeneratedCase{1, 3}, TGeneratedCase{1, 4},
+                                         TGeneratedCase{2, 3}, TGeneratedCase{2, 4}, TGeneratedCase{4, 2},
+                                         TGeneratedCase{4, 5}, TGeneratedCase{6, 3}, TGeneratedCase{6, 4}),
+                         [](const auto& info) { return BodyKindNames[info.param.Kind] + std::to_string(info.param.Dim); });
+
+TEST(OffFile, TheSquareIsWrittenExactly) {
+  EXPECT_EQ(SaveOffToText(*MakeSquare()), "2OFF\n4 1\n\n0 0\n100 0\n100 100\n0 100\n\n4 0 1 2 3\n");
+}
+
+TEST(OffFile, CoordinatesReadBackExactlyWhateverTheirValue) {
+  constexpr double Largest = std::numeric_limits<double>::max();
+  const double values[] = {0.1,  1.0 / 3.0, -0.0, 0.0,  std::numeric_limits<double>::denorm_min(),
+                           -Largest, Largest, 1e-300, 123456789.125, -2.5e17, 6.02214076e23, std::nextafter(1.0, 2.0)};
+  auto square = MakeSquare();
+  std::size_t n = 0;
+  for (double x : values) {
+    TElement* v = square->Lists[0][n % 4];
+    v->Coords->X[(n / 4) % 2] = x;
+    if (++n % 8 == 0 || n == std::size(values)) {
+      auto again = LoadOff(SaveOffToText(*square));
+      EXPECT_TRUE(SameCountsAndCoordinates(*square, *again));
+    }
+  }
+}
+
+// ---- What the reader accepts ------------------------------------------------
+
+struct TReadCase {
+  const char* Name;
+  std::string Text;
+  std::string Saved;  // What the body read writes out.
+};
+
+void PrintTo(const TReadCase& c, std::ostream* out) { *out << c.Name; }
+
+class OffReaderQuirk : public testing::TestWithParam<TReadCase> {};
+
+TEST_P(OffReaderQuirk, ReadsAsExpected) {
+  auto body = LoadOff(GetParam().Text);
+  EXPECT_NO_THROW(body->Check());
+  EXPECT_EQ(SaveOffToText(*body), GetParam().Saved);
+}
+
+const std::string Tetrahedron = "OFF\n4 4 6\n\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OffReaderQuirk,
+    testing::Values(
+        TReadCase{"Plain", Tetrahedron, Tetrahedron},
+        TReadCase{"CommentsBlankLinesAndColoursAreIgnored",
+                  "# a tetrahedron\n\nOFF # three dimensions\n# V F E\n4 4 6 # and a remark\n0 0 0 255 0 0\n"
+                  "1 0 0#red\n\t0 1 0\n\n# the apex\n0 0 1\n3 0 1 2 0.5 0.5 0.5 1\n3 0 3 1\n3 0 2 3\n3 1 3 2 # last\n# end\n\n",
+                  Tetrahedron},
+        TReadCase{"CrLfAndLoneCrEndLines",
+                  "OFF\r\n4 4 6\r\r0 0 0\r\n1 0 0\r0 1 0\r\n0 0 1\r3 0 1 2\r\n3 0 3 1\r3 0 2 3\r\n3 1 3 2", Tetrahedron},
+        TReadCase{"HeaderAndCountsMaySpreadOverLines", "OFF 4\n4\n\n6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+                  Tetrahedron},
+        TReadCase{"TheEdgeCountIsInformative", "OFF\n4 4 0\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+                  Tetrahedron},
+        TReadCase{"NumberedHeaderForThreeDimensions", "3OFF\n4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+                  Tetrahedron},
+        TReadCase{"RealsInEveryShape", "2OFF\n3 1\n1e2 -0\n.5 +2.\n-1.5E-1 007\n3 0 1 2\n",
+                  "2OFF\n3 1\n\n100 -0\n0.5 2\n-0.15 7\n\n3 0 1 2\n"},
+        TReadCase{"VerticesOnNoFaceAreKept", "2OFF\n4 1\n0 0\n1 0\n0 1\n9 9\n3 0 1 2\n",
+                  "2OFF\n4 1\n\n0 0\n1 0\n0 1\n9 9\n\n3 0 1 2\n"},
+        TReadCase{"NoFacesNoWholeBody", "4OFF\n2 0 0 0\n1 2 3 4\n5 6 7 8\n", "4OFF\n2 0 0 0\n\n1 2 3 4\n5 6 7 8\n\n\n"},
+        TReadCase{"TheSkeletonOfTwoDimensionsIsAPolygonFile", "nOFF 2\n3 1 3\n0 0\n1 0\n0 1\n3 0 1 2\n",
+                  "2OFF\n3 1\n\n0 0\n1 0\n0 1\n\n3 0 1 2\n"},
+        // An OFF file of 3 dimensions implies the solid; a surface stays one.
+        TReadCase{"TheSkeletonOfThreeDimensionsIsASurface",
+                  "nOFF\n3\n4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+                  "nOFF\n3\n4 4 6\n\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n"},
+        TReadCase{"AnElementWithoutSidesIsKept", "4OFF\n0 0 0 1\n0\n", "4OFF\n0 0 0 1\n\n\n\n0\n"}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(OffFile, TheBodyReadIsBuiltFromTheFacesInFileOrder) {
+  auto body = LoadOff(Tetrahedron);
+  const TElementList& v = body->Lists[0];
+  const TElementList& e = body->Lists[1];
+  ASSERT_TRUE(CheckedWithCounts(*body, {4, 6, 4, 1}));
+  // Edges in the order the faces first pass them, from the vertex passed first.
+  const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 1}, {2, 3}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(e[i]->Bounds, (TBounds{v[static_cast<std::size_t>(expected[i].first)], v[static_cast<std::size_t>(expected[i].second)]}))
+        << "edge " << i;
+  }
+  // Faces bounded by their edges in cycle order; the whole body by every face.
+  EXPECT_EQ(body->Lists[2][1]->Bounds, (TBounds{e[3], e[4], e[0]}));
+  EXPECT_EQ(body->Lists[2][2]->Bounds, (TBounds{e[2], e[5], e[3]}));
+  EXPECT_EQ(body->Lists[3][0]->Bounds, (TBounds{body->Lists[2][0], body->Lists[2][1], body->Lists[2][2], body->Lists[2][3]}));
+}
+
+TEST(OffFile, ASegmentOfOneDimensionIsReadButNotWritten) {
+  auto body = LoadOff("1OFF\n2\n-1\n1.5\n");
+  EXPECT_TRUE(CheckedWithCounts(*body, {2, 1}));
+  EXPECT_EQ(body->Lists[1][0]->Bounds, (TBounds{body->Lists[0][0], body->Lists[0][1]}));
+  EXPECT_EQ(FileErrorOf([&] { SaveOffToText(*body); }),
+            "cannot save the body as OFF: an OFF file holds bodies of 2 to 10 dimensions, and this one has 1");
+}
+
+TEST(OffFile, ReadingReplacesEveryListButKeepsPosition) {
+  TObj body;
+  AddCell(body, 7, {});
+  body.Position[2] = 4.5;
+  LoadOffFromText(body, Tetrahedron, "t.off");
+  EXPECT_EQ(body.GetDim(), 3);
+  EXPECT_TRUE(body.Lists[7].empty());
+  EXPECT_EQ(body.Position[2], 4.5);
+}
+
+// ---- What the reader refuses ------------------------------------------------
+
+struct TRefusedCase {
+  const char* Name;
+  std::string Text;
+  const char* Message;  // Expected in the error, after "'bad.off', line ".
+};
+
+void PrintTo(const TRefusedCase& c, std::ostream* out) { *out << c.Name; }
+
+class OffReaderRefusal : public testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(OffReaderRefusal, FailsWithAClearMessageAndLeavesTheBodyAlone) {
+  auto body = MakeSquare();
+  body->Position[0] = 7.0;
+  const std::string before = Snapshot(*body);
+  const std::string message = FileErrorOf([&] { LoadOffFromText(*body, GetParam().Text, "bad.off"); });
+  EXPECT_NE(message.find(std::string("'bad.off', line ") + GetParam().Message), std::string::npos) << message;
+  EXPECT_EQ(Snapshot(*body), before);
+  EXPECT_EQ(body->Position[0], 7.0);
+}
+
+const std::string TetrahedronFaces = "3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n";
+const std::string TetrahedronVertices = "0 0 0\n1 0 0\n0 1 0\n0 0 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OffReaderRefusal,
+    testing::Values(
+        TRefusedCase{"EmptyFile", "", "1: the file has no header"},
+        TRefusedCase{"OnlyComments", "# nothing\n\n# here\n", "4: the file has no header"},
+        TRefusedCase{"UnknownHeader", "\nCOFF\n4 4 6\n", "2: unknown header 'COFF' (an OFF file starts with OFF, 1OFF to 10OFF, or nOFF)"},
+        TRefusedCase{"HeaderRunIntoTheCounts", "OFF4 4 6\n", "1: unknown header 'OFF4'"},
+        TRefusedCase{"LowerCaseHeader", "off\n", "1: unknown header 'off'"},
+        TRefusedCase{"MoreThanTenDimensions", "11OFF\n", "1: the dimension 11 is outside 1 .. 10"},
+        TRefusedCase{"FarMoreThanTenDimensions", "99999999999999999999OFF\n", "1: the dimension 99999999999999999999 is outside 1 .. 10"},
+        TRefusedCase{"NoDimensions", "0OFF\n", "1: the dimension 0 is outside 1 .. 10"},
+        TRefusedCase{"SkeletonOfElevenDimensions", "nOFF\n11\n", "2: the space dimension 11 is outside 2 .. 10"},
+        TRefusedCase{"SkeletonOfOneDimension", "nOFF 1\n", "1: the space dimension 1 is outside 2 .. 10"},
+        TRefusedCase{"SkeletonWithoutDimension", "nOFF\n# nothing\n", "3: unexpected end of file: nOFF is followed by the space dimension"},
+        TRefusedCase{"SkeletonDimensionNotANumber", "nOFF four\n", "1: invalid numeric input 'four' (the space dimension was expected)"},
+        TRefusedCase{"CountsCutShort", "4OFF\n16 24 32\n", "3: unexpected end of file: the counts of a 4-dimensional OFF file are 4 numbers"},
+        TRefusedCase{"CountNotANumber", "OFF\n4 four 6\n", "2: invalid numeric input 'four' (a count was expected)"},
+        TRefusedCase{"CountBeyond32Bits", "OFF\n4 4 99999999999\n", "2: invalid numeric input '99999999999' (a count was expected)"},
+        TRefusedCase{"NegativeVertexCount", "OFF\n-4 4 6\n", "2: the vertex count -4 is negative"},
+        TRefusedCase{"NegativeEdgeCount", "OFF\n4 4 -1\n", "2: the edge count -1 is negative"},
+        TRefusedCase{"NegativeCellCount", "5OFF\n0 0 0 0 -2\n", "2: the 4-element count -2 is negative"},
+        TRefusedCase{"VertexCountBeyondTheFile", "OFF\n2000000000 0 0\n0 0 0\n",
+                     "2: the vertex count 2000000000 is larger than the rest of the file can hold"},
+        TRefusedCase{"FaceCountBeyondTheFile", "2OFF\n3 2\n0 0\n1 0\n0 1\n3 0 1 2\n",
+                     "2: the face count 2 is larger than the rest of the file can hold"},
+        TRefusedCase{"CellCountBeyondTheFile", "4OFF\n0 0 0 1000\n0\n0\n",
+                     "2: the 3-element count 1000 is larger than the rest of the file can hold"},
+        TRefusedCase{"SegmentOfThreeVertices", "1OFF\n3\n0\n1\n2\n", "2: a body of 1 dimension is a segment of 2 vertices, not 3"},
+        TRefusedCase{"VertexLineCutShort", "OFF\n4 4 6\n0 0 0\n1 0\n0 1 0\n0 0 1\n" + TetrahedronFaces + "# end\n",
+                     "4: the line of a vertex ends after 2 of its 3 coordinates"},
+        TRefusedCase{"CommaAsDecimalSeparator", "2OFF\n1 0\n1,5 2\n", "3: invalid numeric input '1,5' (a coordinate was expected)"},
+        TRefusedCase{"NonFiniteCoordinate", "2OFF\n1 0\n0 inf\n", "3: invalid numeric input 'inf' (a coordinate was expected)"},
+        TRefusedCase{"VerticesCutShort", "OFF\n3 0 0\n0 0 0\n1 0 0\n# the third vertex is missing\n", "6: unexpected end of file after 2 of the 3 vertices"},
+        TRefusedCase{"FacesCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 3 1\n3 0 2 3\n# the fourth face is missing\n",
+                     "11: unexpected end of file after 3 of the 4 faces"},
+        TRefusedCase{"FaceLineCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1\n3 0 3 1\n3 0 2 3\n3 1 3 2\n# end\n",
+                     "7: the face lists 3 vertices but its line ends after 2"},
+        TRefusedCase{"FaceOfTwoVertices", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n2 0 3\n3 0 2 3\n3 1 3 2\n# end\n",
+                     "8: a face of 2 vertices (a face needs at least 3)"},
+        TRefusedCase{"FaceOfNegativeSize", "OFF\n4 1 6\n" + TetrahedronVertices + "-3 0 1 2\n",
+                     "7: a face of -3 vertices (a face needs at least 3)"},
+        TRefusedCase{"FaceSizeNotANumber", "OFF\n4 1 6\n" + TetrahedronVertices + "three 0 1 2\n",
+                     "7: invalid numeric input 'three' (the number of vertices of a face was expected)"},
+        TRefusedCase{"VertexIndexTooLarge", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 4 1\n3 0 2 3\n3 1 3 2\n",
+                     "8: the vertex index 4 is out of range (the vertices are numbered 0 .. 3)"},
+        TRefusedCase{"NegativeVertexIndex", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 -2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+                     "7: the vertex index -2 is out of range (the vertices are numbered 0 .. 3)"},
+        TRefusedCase{"IndexWithoutVertices", "OFF\n0 1 0\n3 0 1 2\n", "3: the vertex index 0 is out of range (there are no vertices)"},
+        TRefusedCase{"FacePassingAVertexTwice", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n4 0 3 1 3\n3 0 2 3\n3 1 3 2\n",
+                     "8: the face passes vertex 3 twice"},
+        TRefusedCase{"FaceWithAnEdgeFromAVertexToItself", "2OFF\n3 1\n0 0\n1 0\n0 1\n4 0 1 2 2\n",
+                     "6: the face passes vertex 2 twice"},
+        TRefusedCase{"CellIndexTooLarge", "4OFF\n4 4 6 1\n0 0 0 0\n1 0 0 0\n0 1 0 0\n0 0 1 0\n" + TetrahedronFaces + "4 0 1 2 4\n",
+                     "11: the face index 4 is out of range (the faces are numbered 0 .. 3)"},
+        TRefusedCase{"HigherCellIndexTooLarge", "5OFF\n0 0 0 1 1\n0\n1 1\n", "4: the 3-element index 1 is out of range (the 3-elements are numbered 0 .. 0)"},
+        TRefusedCase{"CellsCutShort", "5OFF\n0 0 0 2 1\n0\n0\n# no 4-element\n", "6: unexpected end of file after 0 of the 1 4-elements"},
+        TRefusedCase{"CellLineCutShort", "4OFF\n0 0 0 2\n2\n0\n", "3: the 3-element lists 2 faces but its line ends after 0"},
+        TRefusedCase{"MoreThanTheCountsAnnounce", Tetrahedron + "3 0 1 3\n",
+                     "13: more data than the counts announce ('3')"}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(OffFile, AHugeCountInATinyFileFailsAtOnceNamingTheFile) {
+  TTempDir dir;
+  WriteFileBytes(dir.File("huge.off"), "10OFF\n2147483647 2147483647 0 0 0 0 0 0 0 0\n");
+  TObj body;
+  const std::string message = FileErrorOf([&] { LoadOffFile(body, dir.File("huge.off")); });
+  EXPECT_EQ(message, "'" + dir.File("huge.off") + "', line 2: the vertex count 2147483647 is larger than the rest of the file can hold");
+  EXPECT_EQ(FileErrorOf([&] { LoadOffFile(body, dir.File("missing.off")); }),
+            "cannot open '" + dir.File("missing.off") + "': No such file or directory");
+}
+
+// ---- What the writer refuses --------------------------------------------------
+
+// Builders of bodies that an OFF file cannot hold.
+struct TUnwritableCase {
+  const char* Name;
+  std::unique_ptr<TObj> (*Make)();
+  const char* Message;  // Expected after "cannot save the body as OFF: ".
+};
+
+void PrintTo(const TUnwritableCase& c, std::ostream* out) { *out << c.Name; }
+
+class OffWriterRefusal : public testing::TestWithParam<TUnwritableCase> {};
+
+TEST_P(OffWriterRefusal, NamesTheFirstElementAndWritesNothing) {
+  auto body = GetParam().Make();
+  EXPECT_EQ(FileErrorOf([&] { SaveOffToText(*body); }), std::string("cannot save the body as OFF: ") + GetParam().Message);
+
+  TTempDir dir;
+  const std::string target = dir.File("keep.off");
+  WriteFileBytes(target, "old content");
+  const std::string message = FileErrorOf([&] { SaveOffFile(*body, target); });
+  EXPECT_NE(message.find("cannot save '" + target + "' as OFF: "), std::string::npos) << message;
+  EXPECT_EQ(ReadFileBytes(target), "old content");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// A tetrahedron's surface with its solid, built by hand; the cases spoil it.
+std::unique_ptr<TObj> MakeTetrahedron() { return LoadOff(Tetrahedron); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OffWriterRefusal,
+    testing::Values(
+        TUnwritableCase{"DimensionZero",
+                        [] {
+                          auto body = std::make_unique<TObj>();
+                          body->SetDim(0);
+                          return body;
+                        },
+                        "an OFF file holds bodies of 2 to 10 dimensions, and this one has 0"},
+        TUnwritableCase{"NonFiniteCoordinate",
+                        [] {
+                          auto body = MakeSquare();
+                          body->Lists[0][2]->Coords->X[1] = std::numeric_limits<double>::infinity();
+                          return body;
+                        },
+                        "element 3 of dimension 0 has a coordinate that is not a finite number"},
+        TUnwritableCase{"EdgeFromAVertexToItself",
+                        [] {
+                          auto body = MakeSquare();
+                          body->Lists[1][1]->Bounds[1] = body->Lists[1][1]->Bounds[0];
+                          return body;
+                        },
+                        "element 2 of dimension 1 does not join two distinct vertices"},
+        TUnwritableCase{"EdgeOfThreeVertices",
+                        [] {
+                          auto body = MakeSquare();
+                          body->Lists[1][0]->Bounds.push_back(body->Lists[0][2]);
+                          return body;
+                        },
+                        "element 1 of dimension 1 does not join two distinct vertices"},
+        TUnwritableCase{"MissingBoundaryEntry",
+                        [] {
+                          auto body = MakeSquare();
+                          body->Lists[2][0]->Bounds[2] = nullptr;
+                          return body;
+                        },
+                        "element 1 of dimension 2 has a missing boundary entry"},
+        TUnwritableCase{"TwoEdgesOnTheSameVertices",
+                        [] {
+                          auto body = MakeSquare();
+                          TElementList& v = body->Lists[0];
+                          AddCell(*body, 1, {v[1], v[0]});
+                          return body;
+                        },
+                        "element 5 of dimension 1 joins the same two vertices as element 1 (an OFF file tells edges only by their vertices)"},
+        TUnwritableCase{"EdgeOnNoFace",
+                        [] {
+                          auto body = MakeSquare();
+                          TElementList& v = body->Lists[0];
+                          AddCell(*body, 1, {v[0], v[2]});
+                          return body;
+                        },
+                        "element 5 of dimension 1 bounds no face (an OFF file lists edges only as sides of faces)"},
+        TUnwritableCase{"FaceOfTwoEdges",
+                        [] {
+                          auto body = MakeSquare();
+                          TElementList& e = body->Lists[1];
+                          AddCell(*body, 2, {e[0], e[1]});
+                          return body;
+                        },
+                        "the edges of element 2 of dimension 2 do not form one simple cycle"},
+        TUnwritableCase{"FaceWhoseEdgesArePath",
+                        [] {
+                          auto body = MakeSquare();
+                          TElementList& e = body->Lists[1];
+                          AddCell(*body, 2, {e[0], e[1], e[2]});
+                          return body;
+                        },
+                        "the edges of element 2 of dimension 2 do not form one simple cycle"},
+        TUnwritableCase{"FacePassingAnEdgeTwice",
+                        [] {
+                          auto body = MakeSquare();
+                          TElementList& e = body->Lists[1];
+                          AddCell(*body, 2, {e[0], e[1], e[2], e[3], e[0]});
+                          return body;
+                        },
+                        "the edges of element 2 of dimension 2 do not form one simple cycle"},
+        TUnwritableCase{"FaceOfTwoTriangles",
+                        [] {
+                          // Two triangles sharing no vertex, listed as one face.
+                          auto body = LoadOff("2OFF\n6 2\n0 0\n1 0\n0 1\n5 5\n6 5\n5 6\n3 0 1 2\n3 3 4 5\n");
+                          TElement* second = body->Lists[2][1];
+                          body->Lists[2][0]->Bounds.insert(body->Lists[2][0]->Bounds.end(), second->Bounds.begin(), second->Bounds.end());
+                          FreeElement(body->Lists[2].Release(1));
+                          return body;
+                        },
+                        "the edges of element 1 of dimension 2 do not form one simple cycle"},
+        TUnwritableCase{"FaceOfTwoTrianglesOnAVertex",
+                        [] {
+                          // A bow tie: four edges meet at vertex 0.
+                          auto body = LoadOff("2OFF\n5 2\n0 0\n1 0\n0 1\n-1 0\n0 -1\n3 0 1 2\n3 0 3 4\n");
+                          TElement* second = body->Lists[2][1];
+                          body->Lists[2][0]->Bounds.insert(body->Lists[2][0]->Bounds.end(), second->Bounds.begin(), second->Bounds.end());
+                          FreeElement(body->Lists[2].Release(1));
+                          return body;
+                        },
+                        "the edges of element 1 of dimension 2 do not form one simple cycle"},
+        TUnwritableCase{"TwoSolids",
+                        [] {
+                          auto body = std::make_unique<TObj>();
+                          CreateCone(*body, 3, 100, 4);
+                          return body;
+                        },
+                        "element 2 of dimension 3: an OFF file holds one element of the body's dimension, and this body has 2"},
+        TUnwritableCase{"SolidMissingAFace",
+                        [] {
+                          auto body = MakeTetrahedron();
+                          body->Lists[3][0]->Bounds.pop_back();
+                          return body;
+                        },
+                        "element 1 of dimension 3 is not bounded by every element of dimension 2 once (an OFF file implies such an element)"},
+        TUnwritableCase{"SolidPassingAFaceTwice",
+                        [] {
+                          auto body = MakeTetrahedron();
+                          TBounds& bounds = body->Lists[3][0]->Bounds;
+                          bounds[3] = bounds[0];
+                          return body;
+                        },
+                        "element 1 of dimension 3 is not bounded by every element of dimension 2 once (an OFF file implies such an element)"},
+        TUnwritableCase{"HollowFourDimensionalBody",
+                        [] {
+                          auto body = std::make_unique<TObj>();
+                          CreateCube(*body, 4, 100);
+                          FreeElement(body->Lists[4].Release(0));
+                          return body;
+                        },
+                        "the body has no element of dimension 4 (an OFF file implies one, bounded by every element of dimension 3)"},
+        TUnwritableCase{"CellReferringOutsideTheBody",
+                        [] {
+                          auto body = std::make_unique<TObj>();
+                          CreateCube(*body, 4, 100);
+                          static TElement stranger;
+                          body->Lists[3][5]->Bounds[0] = &stranger;
+                          return body;
+                        },
+                        "element 6 of dimension 3 refers to an element that is not in the body"}),
+    [](const auto& info) { return info.param.Name; });
+
+// ---- Files and formats ------------------------------------------------------
+
+TEST(OffFile, SavingWritesAFileThatReadsBack) {
+  TTempDir dir;
+  TObj body;
+  LoadOffFile(body, DataFile("icositetrachoron.off"));
+  SaveOffFile(body, dir.File("out.off"));
+  EXPECT_EQ(ReadFileBytes(dir.File("out.off")), SaveOffToText(body));
+  EXPECT_EQ(FileErrorOf([&] { SaveOffFile(body, "/nonexistent/dir/x.off"); }),
+            "cannot save '/nonexistent/dir/x.off': No such file or directory");
+}
+
+TEST(FileFormats, TheExtensionOffInAnyCaseMeansOff) {
+  for (const char* off : {"a.off", "A.OFF", "dir/x.Off", "/tmp/dir.body/polytope.oFf"})
+    EXPECT_EQ(FormatOfPath(off), TFileFormat::Off) << off;
+  for (const char* body : {"a.body", "a", "-", ".off", "dir/.off", "dir.off/a", "a.off.body", "a.of", "a.offf", "aoff", ""})
+    EXPECT_EQ(FormatOfPath(body), TFileFormat::Body) << body;
+  EXPECT_EQ(FormatNamed("off"), TFileFormat::Off);
+  EXPECT_EQ(FormatNamed("body"), TFileFormat::Body);
+  EXPECT_EQ(FormatNamed("OFF"), std::nullopt);
+  EXPECT_EQ(FormatNamed(""), std::nullopt);
+}
+
+TEST(FileFormats, LoadAndSaveGoToTheFormatAsked) {
+  TTempDir dir;
+  auto square = MakeSquare();
+  SaveBody(*square, dir.File("a.off"), TFileFormat::Off);
+  SaveBody(*square, dir.File("a.body"), TFileFormat::Body);
+  EXPECT_EQ(ReadFileBytes(dir.File("a.off")), SaveOffToText(*square));
+  EXPECT_EQ(ReadFileBytes(dir.File("a.body")), square->SaveToText());
+  EXPECT_EQ(SaveBodyToText(*square, TFileFormat::Off), SaveOffToText(*square));
+
+  TObj body;
+  LoadBody(body, dir.File("a.off"), TFileFormat::Off);
+  EXPECT_EQ(body.SaveToText(), square->SaveToText());
+  LoadBodyFromText(body, ReadFileBytes(dir.File("a.body")), "a.body", TFileFormat::Body);
+  EXPECT_EQ(body.SaveToText(), square->SaveToText());
+  // Each reader refuses the other's files.
+  EXPECT_NE(FileErrorOf([&] { LoadBody(body, dir.File("a.off"), TFileFormat::Body); }).find("line 1: invalid numeric input '2OFF'"),
+            std::string::npos);
+  EXPECT_NE(FileErrorOf([&] { LoadBody(body, dir.File("a.body"), TFileFormat::Off); }).find("line 1: unknown header '2'"),
+            std::string::npos);
+}
+
+}  // namespace
