@@ -95,17 +95,41 @@ TEST(Polytopes, FacetsAreTheKnownCells) {
   }
 }
 
-TEST(Polytopes, CrossPolytopeCutHalfwayUpIsOneDimensionLower) {
-  for (const int n : {3, 4, 5}) {
+// Cut halfway up, a cross-polytope gives the one a dimension lower and half
+// the size; cut through the middle (through 2n - 2 of its vertices), the one
+// of the same size.
+TEST(Polytopes, CrossPolytopeCutIsOneDimensionLower) {
+  for (const int n : {3, 4, 5})
+    for (const double height : {50.0, 0.0}) {
+      TObj body;
+      CreatePolytope(body, TPolytope::CrossPolytope, n, 100);
+      body.Position[n - 1] = -height;
+      std::unique_ptr<TObj> section;
+      body.SectionInto(section, n - 1);
+      TObj lower;
+      CreatePolytope(lower, TPolytope::CrossPolytope, n - 1, 100 - height);
+      EXPECT_TRUE(CheckedWithCounts(*section, Counts(lower))) << n << " at " << height;
+      EXPECT_EQ(ElementShapes(*section), ElementShapes(lower)) << n << " at " << height;
+    }
+}
+
+// Through the middle, across an axis, the 24-cell cuts into a cuboctahedron
+// (its 12 vertices there); the 600-cell into the icosidodecahedron of its 30
+// vertices there, each pentagon cut into 5 triangles (the cells are
+// tetrahedra) about the point where an edge crosses the middle, from
+// (a, b, c, 1/2phi) to (a, b, c, -1/2phi).
+TEST(Polytopes, EquatorialSections) {
+  const struct {
+    TPolytope Kind;
+    std::vector<std::size_t> Counts;
+  } cases[] = {{TPolytope::Cell24, {12, 24, 14, 1}}, {TPolytope::Cell600, {42, 120, 80, 1}}};
+  for (const auto& c : cases) {
     TObj body;
-    CreatePolytope(body, TPolytope::CrossPolytope, n, 100);
-    body.Position[n - 1] = -50;
+    CreatePolytope(body, c.Kind, 4, 100);
     std::unique_ptr<TObj> section;
-    body.SectionInto(section, n - 1);
-    TObj lower;
-    CreatePolytope(lower, TPolytope::CrossPolytope, n - 1, 50);
-    EXPECT_TRUE(CheckedWithCounts(*section, Counts(lower))) << n;
-    EXPECT_EQ(ElementShapes(*section), ElementShapes(lower));
+    body.SectionInto(section, 3);
+    EXPECT_TRUE(CheckedWithCounts(*section, c.Counts));
+    EXPECT_TRUE(IsConvexPolytope(*section));
   }
 }
 
