@@ -217,9 +217,11 @@ private:
       if (points.size() < static_cast<std::size_t>(k) + 1)
         Inconsistent("a face of dimension " + std::to_string(k) + " with " + std::to_string(points.size()) + " points");
       if (points.size() == static_cast<std::size_t>(k) + 1) {
-        for (std::size_t drop = 0; drop < points.size(); ++drop) {
-          subset.assign(points.begin(), points.end());
-          subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
+        // The subsets without one point, from the last point to the first.
+        subset.assign(points.begin(), points.end() - 1);
+        add(subset, face);
+        for (std::size_t drop = points.size() - 1; drop-- > 0;) {
+          subset[drop] = points[drop + 1];
           add(subset, face);
         }
       } else {
