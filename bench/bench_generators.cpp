@@ -25,7 +25,7 @@ std::size_t ElementCount(const TObj& body) {
   return total;
 }
 
-void Generate(benchmark::State& state, int kind, int n) {
+void Generate(benchmark::State& state, TBodyKind kind, int n) {
   TBodyParams params;
   params.Kind = kind;
   params.Dimensions = n;
@@ -67,9 +67,9 @@ void Generate(benchmark::State& state, int kind, int n) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Generate, Sphere4, 1, 4)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(Generate, Sphere5, 1, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Generate, Sphere6, 1, 6)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(Generate, Cube10, 0, 10)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Generate, Sphere4, TBodyKind::Sphere, 4)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Generate, Sphere5, TBodyKind::Sphere, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Generate, Sphere6, TBodyKind::Sphere, 6)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(Generate, Cube10, TBodyKind::Cube, 10)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();

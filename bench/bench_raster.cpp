@@ -26,6 +26,7 @@
 
 #include "model/Body.h"
 #include "render/Frame.h"
+#include "render/Project.h"
 #include "render/Rasteriser.h"
 #include "render/Surface.h"
 
@@ -84,7 +85,7 @@ std::unique_ptr<TObj> MakeHopfSphere(int nu, int nv, int nw, double radius) {
   SetRotation(second, 1, 2, 0.7);
   Multiply(turn, second);
   body->Transform(turn);
-  body->Project(2);
+  Project(*body, 2);
   return body;
 }
 
@@ -174,7 +175,7 @@ void Ours(benchmark::State& state, TWorkload* w) {
       if (w->Bold) {
         TDrawState draw;
         BeginDrawing(draw, buffer.Surface);
-        w->Body->DrawEdges(draw, true);
+        DrawEdges(*w->Body, draw, true);
         EndDrawing(draw);
       }
     } else {

@@ -9,9 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "construct/Generators.h"
+#include "construct/Section.h"
 #include "geometry/Matrix.h"
 #include "model/Body.h"
-#include "../tests/support/SectionReference.cpp"
+#include "support/SectionReference.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void RunOn(benchmark::State& state, TCut cut) {
 
 void BM_Section(benchmark::State& state) {
   RunOn(state, [](TObj& source, std::unique_ptr<TObj>& target, int dimension) {
-    source.SectionInto(target, dimension);
+    SectionInto(source, target, dimension);
   });
 }
 

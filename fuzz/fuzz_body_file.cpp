@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "construct/Section.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "render/Frame.h"
+#include "render/Project.h"
 #include "render/Surface.h"
 
 namespace {
@@ -54,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   auto target = std::make_unique<TObj>();
-  if (body.GetDim() > 0) body.SectionInto(target, body.GetDim() - 1);
+  if (body.GetDim() > 0) SectionInto(body, target, body.GetDim() - 1);
 
   // A small frame, drawn as a document window draws its body and a section.
-  body.Project(2);
-  target->Project(2);
+  Project(body, 2);
+  Project(*target, 2);
   TPixelBuffer frame(32, 24);
   const TObj* overlays[] = {target.get()};
   RenderFrame(frame.Surface, body, overlays);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "construct/Section.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "model/OffFile.h"
@@ -67,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   auto target = std::make_unique<TObj>();
-  if (body->GetDim() > 0) body->SectionInto(target, body->GetDim() - 1);
+  if (body->GetDim() > 0) SectionInto(*body, target, body->GetDim() - 1);
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "cli/Verb.h"
-#include "model/RealFormat.h"
 
 std::unique_ptr<TObj> ReadBody(const std::string& path) {
   auto body = std::make_unique<TObj>();
@@ -31,21 +30,4 @@ void WriteBody(TObj& body, const std::string& path) {
   } else {
     body.SaveToFile(path);
   }
-}
-
-// The numbers follow the body file's form ("." as the separator, whatever the
-// locale), so that a command line means the same everywhere.
-std::vector<double> ParseDoubleList(const std::string& text, const std::string& option) {
-  std::vector<double> values;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', start);
-    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    double value = 0.0;
-    if (!ParseReal(item, value)) throw TUsageError(option + ": '" + item + "' is not a number");
-    values.push_back(value);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return values;
 }

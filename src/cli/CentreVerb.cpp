@@ -9,16 +9,18 @@ struct TCentreArgs {
   std::string Output;
 };
 
-const bool registered = RegisterVerb([](CLI::App& app) {
-  auto args = std::make_shared<TCentreArgs>();
-  CLI::App* verb = app.add_subcommand("centre", "Move a body's vertex centroid to the origin");
-  verb->add_option("IN", args->Input, "Body file ('-' for standard input)")->required();
-  verb->add_option("-o,--output", args->Output, "Output body file ('-' for standard output)")->required();
-  verb->callback([args] {
-    const auto body = ReadBody(args->Input);
-    body->Centre();
-    WriteBody(*body, args->Output);
-  });
-});
+void Declare(CLI::App& verb, TCentreArgs& args) {
+  verb.add_option("IN", args.Input, "Body file ('-' for standard input)")->required();
+  verb.add_option("-o,--output", args.Output, "Output body file ('-' for standard output)")->required();
+}
+
+void Run(const TCentreArgs& args) {
+  const auto body = ReadBody(args.Input);
+  body->Centre();
+  WriteBody(*body, args.Output);
+}
+
+const bool registered =
+    RegisterVerb<TCentreArgs>("centre", "Move a body's vertex centroid to the origin", Declare, Run);
 
 }  // namespace

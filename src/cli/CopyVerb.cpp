@@ -9,15 +9,16 @@ struct TCopyArgs {
   std::string Output;
 };
 
-const bool registered = RegisterVerb([](CLI::App& app) {
-  auto args = std::make_shared<TCopyArgs>();
-  CLI::App* verb = app.add_subcommand("copy", "Read a body and write it out again");
-  verb->add_option("IN", args->Input, "Body file ('-' for standard input)")->required();
-  verb->add_option("-o,--output", args->Output, "Output body file ('-' for standard output)")->required();
-  verb->callback([args] {
-    const auto body = ReadBody(args->Input);
-    WriteBody(*body, args->Output);
-  });
-});
+void Declare(CLI::App& verb, TCopyArgs& args) {
+  verb.add_option("IN", args.Input, "Body file ('-' for standard input)")->required();
+  verb.add_option("-o,--output", args.Output, "Output body file ('-' for standard output)")->required();
+}
+
+void Run(const TCopyArgs& args) {
+  const auto body = ReadBody(args.Input);
+  WriteBody(*body, args.Output);
+}
+
+const bool registered = RegisterVerb<TCopyArgs>("copy", "Read a body and write it out again", Declare, Run);
 
 }  // namespace

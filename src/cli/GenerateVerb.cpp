@@ -1,54 +1,38 @@
-#include <memory>
-#include <string>
-
 #include "cli/Verb.h"
+#include "cli/VerbArgs.h"
 #include "construct/Generators.h"
 
+// tessarim-cli generate KIND [--dim N] [--size S] [--detail D] -o OUT
 namespace {
 
-struct TGenerateOptions {
+struct TGenerateArgs {
   std::string Kind;
   TBodyParams Params;
   std::string Output;
 };
 
-int KindIndex(const std::string& name) {
-  for (int i = 0; i < BodyKindCount; ++i)
-    if (name == BodyKindNames[i]) return i;
-  std::string known;
-  for (int i = 0; i < BodyKindCount; ++i) known += std::string(i ? ", " : "") + BodyKindNames[i];
-  throw TUsageError("unknown kind '" + name + "'; expected one of " + known);
-}
-
-// The ranges of the new-body dialog: a value from low to high in steps of step.
-void RequireRange(int value, int low, int high, int step, const std::string& option) {
-  if (value >= low && value <= high && (value - low) % step == 0) return;
-  std::string range = std::to_string(low) + " to " + std::to_string(high);
-  if (step > 1) range += " in steps of " + std::to_string(step);
-  throw TUsageError(option + " must be " + range + " (got " + std::to_string(value) + ")");
-}
-
-void Setup(CLI::App& app) {
-  auto options = std::make_shared<TGenerateOptions>();
-  CLI::App* verb = app.add_subcommand("generate", "Generate a primitive body and write it to a body file");
-  verb->add_option("KIND", options->Kind, "cube, sphere, cylinder, cone, simplex, point or toroid")->required();
-  verb->add_option("--dim", options->Params.Dimensions, "Number of dimensions, 0 to 10")->capture_default_str();
-  verb->add_option("--size", options->Params.Size, "Size, 10 to 500 in steps of 10")->capture_default_str();
-  verb->add_option("--detail", options->Params.Detail, "Steps of a full turn, 4 to 256 in steps of 4")
+void Declare(CLI::App& verb, TGenerateArgs& args) {
+  verb.add_option("KIND", args.Kind, BodyKindNames())->required();
+  verb.add_option("--dim", args.Params.Dimensions, "Number of dimensions, 0 to 10")->capture_default_str();
+  verb.add_option("--size", args.Params.Size, "Size, 10 to 500 in steps of 10")->capture_default_str();
+  verb.add_option("--detail", args.Params.Detail, "Steps of a full turn, 4 to 256 in steps of 4")
       ->capture_default_str();
-  verb->add_option("-o,--output", options->Output, "Body file to write, or - for standard output")->required();
-  verb->callback([options] {
-    TBodyParams params = options->Params;
-    params.Kind = KindIndex(options->Kind);
-    RequireRange(params.Dimensions, 0, MaxDim, 1, "--dim");
-    RequireRange(params.Size, 10, 500, 10, "--size");
-    RequireRange(params.Detail, 4, 256, 4, "--detail");
-    TObj body;
-    GenerateBody(body, params);
-    WriteBody(body, options->Output);
-  });
+  verb.add_option("-o,--output", args.Output, "Body file to write, or - for standard output")->required();
 }
 
-const bool registered = RegisterVerb(Setup);
+// The ranges are those of the new-body dialog.
+void Run(const TGenerateArgs& args) {
+  TBodyParams params = args.Params;
+  params.Kind = ParseBodyKind(args.Kind);
+  RequireRange(params.Dimensions, 0, MaxDim, 1, "--dim");
+  RequireRange(params.Size, 10, 500, 10, "--size");
+  RequireRange(params.Detail, 4, 256, 4, "--detail");
+  TObj body;
+  GenerateBody(body, params);
+  WriteBody(body, args.Output);
+}
+
+const bool registered = RegisterVerb<TGenerateArgs>(
+    "generate", "Generate a primitive body and write it to a body file", Declare, Run);
 
 }  // namespace

@@ -12,7 +12,12 @@ struct TInfoArgs {
   bool Json = false;
 };
 
-void RunInfo(const TInfoArgs& args) {
+void Declare(CLI::App& verb, TInfoArgs& args) {
+  verb.add_option("FILE", args.Input, "Body file ('-' for standard input)")->required();
+  verb.add_flag("--json", args.Json, "One line of JSON: {\"dimension\": d, \"counts\": [n0, ..., nd]}");
+}
+
+void Run(const TInfoArgs& args) {
   const auto body = ReadBody(args.Input);
   const int d = body->GetDim();
   std::ostringstream out;
@@ -28,12 +33,7 @@ void RunInfo(const TInfoArgs& args) {
   std::cout << out.str() << std::flush;
 }
 
-const bool registered = RegisterVerb([](CLI::App& app) {
-  auto args = std::make_shared<TInfoArgs>();
-  CLI::App* verb = app.add_subcommand("info", "Print a body's dimension and its element count per dimension");
-  verb->add_option("FILE", args->Input, "Body file ('-' for standard input)")->required();
-  verb->add_flag("--json", args->Json, "One line of JSON: {\"dimension\": d, \"counts\": [n0, ..., nd]}");
-  verb->callback([args] { RunInfo(*args); });
-});
+const bool registered = RegisterVerb<TInfoArgs>(
+    "info", "Print a body's dimension and its element count per dimension", Declare, Run);
 
 }  // namespace

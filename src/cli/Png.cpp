@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
-#include <QString>
 
+#include "model/AtomicFile.h"
 #include "model/Errors.h"
 
 namespace {
@@ -34,20 +34,15 @@ QImage ToImage(const TSurface& surface) {
 
 void WritePng(const TSurface& surface, const std::string& path) {
   const QImage image = ToImage(surface);
-  if (path == "-") {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw TFileError("cannot encode the picture as PNG");
-    const QByteArray& bytes = buffer.data();
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
-            static_cast<std::size_t>(bytes.size()) ||
-        std::fflush(stdout) != 0)
-      throw TFileError("cannot write to standard output");
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw TFileError("cannot encode the picture as PNG");
+  const QByteArray& bytes = buffer.data();
+  const std::string_view png(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (path != "-") {
+    WriteFileAtomically(path, png);
     return;
   }
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly))
-    throw TFileError("cannot write '" + path + "': " + file.errorString().toStdString());
-  if (!image.save(&file, "PNG") || !file.commit())
-    throw TFileError("cannot write '" + path + "': " + file.errorString().toStdString());
+  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0)
+    throw TFileError("cannot write to standard output");
 }

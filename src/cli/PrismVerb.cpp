@@ -1,29 +1,28 @@
-#include <memory>
-#include <string>
-
 #include "cli/Verb.h"
+#include "construct/Extrude.h"
 
+// tessarim-cli prism IN --depth H -o OUT
 namespace {
 
-struct TPrismOptions {
+struct TPrismArgs {
   std::string Input;
-  double Depth = 0;
+  TPrismParams Params;
   std::string Output;
 };
 
-void Setup(CLI::App& app) {
-  auto options = std::make_shared<TPrismOptions>();
-  CLI::App* verb = app.add_subcommand("prism", "Raise a body into the prism over it, one dimension higher");
-  verb->add_option("IN", options->Input, "Body file to read, or - for standard input")->required();
-  verb->add_option("--depth", options->Depth, "Distance between the two layers on the new axis")->required();
-  verb->add_option("-o,--output", options->Output, "Body file to write, or - for standard output")->required();
-  verb->callback([options] {
-    auto body = ReadBody(options->Input);
-    body->Extrude(options->Depth);
-    WriteBody(*body, options->Output);
-  });
+void Declare(CLI::App& verb, TPrismArgs& args) {
+  verb.add_option("IN", args.Input, "Body file to read, or - for standard input")->required();
+  verb.add_option("--depth", args.Params.Depth, "Distance between the two layers on the new axis")->required();
+  verb.add_option("-o,--output", args.Output, "Body file to write, or - for standard output")->required();
 }
 
-const bool registered = RegisterVerb(Setup);
+void Run(const TPrismArgs& args) {
+  auto body = ReadBody(args.Input);
+  Extrude(*body, args.Params.Depth);
+  WriteBody(*body, args.Output);
+}
+
+const bool registered = RegisterVerb<TPrismArgs>(
+    "prism", "Raise a body into the prism over it, one dimension higher", Declare, Run);
 
 }  // namespace

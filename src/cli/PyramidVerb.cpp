@@ -1,29 +1,29 @@
-#include <memory>
-#include <string>
-
 #include "cli/Verb.h"
+#include "construct/Pyramid.h"
 
+// tessarim-cli pyramid IN --height H -o OUT
 namespace {
 
-struct TPyramidOptions {
+struct TPyramidArgs {
   std::string Input;
-  double Height = 0;
+  TPyramidParams Params;
   std::string Output;
 };
 
-void Setup(CLI::App& app) {
-  auto options = std::make_shared<TPyramidOptions>();
-  CLI::App* verb = app.add_subcommand("pyramid", "Raise a body into the pyramid over it, one dimension higher");
-  verb->add_option("IN", options->Input, "Body file to read, or - for standard input")->required();
-  verb->add_option("--height", options->Height, "Apex's coordinate on the new axis, above the centroid")->required();
-  verb->add_option("-o,--output", options->Output, "Body file to write, or - for standard output")->required();
-  verb->callback([options] {
-    auto body = ReadBody(options->Input);
-    body->MakePyramid(options->Height);
-    WriteBody(*body, options->Output);
-  });
+void Declare(CLI::App& verb, TPyramidArgs& args) {
+  verb.add_option("IN", args.Input, "Body file to read, or - for standard input")->required();
+  verb.add_option("--height", args.Params.Height, "Apex's coordinate on the new axis, above the centroid")
+      ->required();
+  verb.add_option("-o,--output", args.Output, "Body file to write, or - for standard output")->required();
 }
 
-const bool registered = RegisterVerb(Setup);
+void Run(const TPyramidArgs& args) {
+  auto body = ReadBody(args.Input);
+  MakePyramid(*body, args.Params.Height);
+  WriteBody(*body, args.Output);
+}
+
+const bool registered = RegisterVerb<TPyramidArgs>(
+    "pyramid", "Raise a body into the pyramid over it, one dimension higher", Declare, Run);
 
 }  // namespace

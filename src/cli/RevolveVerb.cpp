@@ -1,35 +1,31 @@
-#include <memory>
-#include <string>
-
 #include "cli/Verb.h"
+#include "construct/Revolve.h"
 
+// tessarim-cli revolve IN --axis A --detail D --ratio R -o OUT
 namespace {
 
-struct TRevolveOptions {
+struct TRevolveArgs {
   std::string Input;
-  int Axis = 0;
-  double Detail = 0;
-  double Ratio = 0;
+  TRevolveParams Params;
   std::string Output;
 };
 
-void Setup(CLI::App& app) {
-  auto options = std::make_shared<TRevolveOptions>();
-  CLI::App* verb = app.add_subcommand(
-      "revolve", "Sweep a body about the plane of an axis and a new last axis, one dimension higher");
-  verb->add_option("IN", options->Input, "Body file to read, or - for standard input")->required();
-  verb->add_option("--axis", options->Axis, "Axis that turns with the new axis, 0 to the body's dimension - 1")
+void Declare(CLI::App& verb, TRevolveArgs& args) {
+  verb.add_option("IN", args.Input, "Body file to read, or - for standard input")->required();
+  verb.add_option("--axis", args.Params.Axis, "Axis that turns with the new axis, 0 to the body's dimension - 1")
       ->required();
-  verb->add_option("--detail", options->Detail, "Number of steps in a full turn")->required();
-  verb->add_option("--ratio", options->Ratio, "Part of a full turn to sweep; exactly 1 closes the turn")->required();
-  verb->add_option("-o,--output", options->Output, "Body file to write, or - for standard output")->required();
-  verb->callback([options] {
-    auto body = ReadBody(options->Input);
-    body->Revolve(options->Axis, options->Detail, options->Ratio);
-    WriteBody(*body, options->Output);
-  });
+  verb.add_option("--detail", args.Params.Detail, "Number of steps in a full turn")->required();
+  verb.add_option("--ratio", args.Params.Ratio, "Part of a full turn to sweep; exactly 1 closes the turn")->required();
+  verb.add_option("-o,--output", args.Output, "Body file to write, or - for standard output")->required();
 }
 
-const bool registered = RegisterVerb(Setup);
+void Run(const TRevolveArgs& args) {
+  auto body = ReadBody(args.Input);
+  Revolve(*body, args.Params.Axis, args.Params.Detail, args.Params.Ratio);
+  WriteBody(*body, args.Output);
+}
+
+const bool registered = RegisterVerb<TRevolveArgs>(
+    "revolve", "Sweep a body about the plane of an axis and a new last axis, one dimension higher", Declare, Run);
 
 }  // namespace

@@ -10,18 +10,20 @@ struct TScaleArgs {
   std::string Output;
 };
 
-const bool registered = RegisterVerb([](CLI::App& app) {
-  auto args = std::make_shared<TScaleArgs>();
-  CLI::App* verb = app.add_subcommand("scale", "Scale a body about the origin");
-  verb->add_option("IN", args->Input, "Body file ('-' for standard input)")->required();
-  verb->add_option("--percent", args->Percent, "Scale factor in percent (100 keeps the size)")->required();
-  verb->add_option("-o,--output", args->Output, "Output body file ('-' for standard output)")->required();
-  verb->callback([args] {
-    const double percent = ParseFiniteReal(args->Percent, "--percent");
-    const auto body = ReadBody(args->Input);
-    body->Scale(percent / 100.0);
-    WriteBody(*body, args->Output);
-  });
-});
+void Declare(CLI::App& verb, TScaleArgs& args) {
+  verb.add_option("IN", args.Input, "Body file ('-' for standard input)")->required();
+  verb.add_option("--percent", args.Percent, "Scale factor in percent (100 keeps the size)")->required();
+  verb.add_option("-o,--output", args.Output, "Output body file ('-' for standard output)")->required();
+}
+
+void Run(const TScaleArgs& args) {
+  TScaleParams params;
+  params.Percent = ParseFiniteReal(args.Percent, "--percent");
+  const auto body = ReadBody(args.Input);
+  body->Scale(params.Percent / 100.0);
+  WriteBody(*body, args.Output);
+}
+
+const bool registered = RegisterVerb<TScaleArgs>("scale", "Scale a body about the origin", Declare, Run);
 
 }  // namespace

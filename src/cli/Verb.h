@@ -15,11 +15,24 @@ public:
   using TError::TError;
 };
 
-// Each verb lives in a file of its own and registers a function that adds its
-// subcommand to the application: `static const bool registered = RegisterVerb(...)`.
-// The subcommand's callback does the work and throws TError on failure.
+// Every verb lives in a file of its own, in one shape: a struct of its
+// arguments, a function that declares them as the options of its subcommand,
+// and a function that does the work, throwing TError on failure. The file
+// registers them with
+//   const bool registered = RegisterVerb<TArgs>("name", "description", Declare, Run);
 using TVerbSetup = std::function<void(CLI::App& app)>;
-bool RegisterVerb(TVerbSetup setup);
+bool AddVerbSetup(TVerbSetup setup);
+
+template <class TArgs>
+bool RegisterVerb(const char* name, const char* description, void (*declare)(CLI::App& verb, TArgs& args),
+                  void (*run)(const TArgs& args)) {
+  return AddVerbSetup([=](CLI::App& app) {
+    auto args = std::make_shared<TArgs>();
+    CLI::App* verb = app.add_subcommand(name, description);
+    declare(*verb, *args);
+    verb->callback([args, run] { run(*args); });
+  });
+}
 
 // Reads a body from a file, or from standard input when path is "-".
 std::unique_ptr<TObj> ReadBody(const std::string& path);
@@ -27,6 +40,3 @@ std::unique_ptr<TObj> ReadBody(const std::string& path);
 // Writes a body to a file (replaced only when complete), or to standard output
 // when path is "-".
 void WriteBody(TObj& body, const std::string& path);
-
-// Parses "a,b,c" into doubles; throws TUsageError naming the option.
-std::vector<double> ParseDoubleList(const std::string& text, const std::string& option);

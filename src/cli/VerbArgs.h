@@ -1,9 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
-// Small parsers shared by the verbs that take numbers on the command line.
+#include "construct/BodyParams.h"
+#include "model/Body.h"
 
-// A finite real in the body file's form ("." as the separator, whatever the
-// locale). Throws TUsageError naming the option.
+// The parsers of the values that verbs take on the command line. Numbers are
+// read in the body file's form ("." as the separator, whatever the locale), so
+// that a command line means the same everywhere. Each throws TUsageError with
+// a message that starts with the option's name.
+
+// A finite real. "OPTION: 'TEXT' is not a number".
 double ParseFiniteReal(const std::string& text, const std::string& option);
+
+// Reals separated by commas, "a,b,c". "OPTION: 'ITEM' is not a number".
+std::vector<double> ParseRealList(const std::string& text, const std::string& option);
+
+// A position vector x0,x1,... of at most MaxDim reals; the missing ones are 0,
+// and an empty text gives the origin.
+TPosition ParsePosition(const std::string& text, const std::string& option);
+
+// Two axes of a plane, "A,B", non-negative integers.
+std::pair<int, int> ParsePlane(const std::string& text, const std::string& option);
+
+// A picture size "WxH" (or "WXH") with sides from 1 to MaxPictureSide.
+inline constexpr uint32_t MaxPictureSide = 16384;
+struct TPictureSize {
+  uint32_t Width = 0;
+  uint32_t Height = 0;
+};
+TPictureSize ParsePictureSize(const std::string& text, const std::string& option);
+
+// The kind of body with this command-line name.
+TBodyKind ParseBodyKind(const std::string& name);
+
+// The names of the kinds for a help text: "cube, sphere, ... or toroid".
+std::string BodyKindNames();
+
+// Throws unless value lies in low .. high in steps of step (from low).
+void RequireRange(int value, int low, int high, int step, const std::string& option);

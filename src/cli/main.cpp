@@ -14,7 +14,7 @@ std::vector<TVerbSetup>& Verbs() {
 
 }  // namespace
 
-bool RegisterVerb(TVerbSetup setup) {
+bool AddVerbSetup(TVerbSetup setup) {
   Verbs().push_back(std::move(setup));
   return true;
 }

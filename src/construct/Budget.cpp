@@ -10,42 +10,6 @@ namespace {
 
 std::uint64_t BudgetOverride = 0;
 
-TCounts Empty(int dim) {
-  TCounts c;
-  c.Dim = dim;
-  return c;
-}
-
-TCounts Point() {
-  TCounts c;
-  c.Dim = 0;
-  c.N[0] = 1;
-  return c;
-}
-
-TCounts VertexOnAxis() {
-  TCounts c;
-  c.Dim = 1;
-  c.N[0] = 1;
-  return c;
-}
-
-// The n-ball of the sphere generator's recipe, started from a vertex on axis 0.
-TCounts Ball(int n, int detail) {
-  if (n <= 0) return Point();
-  if (n == 1) return ExtrudedCounts(Point());
-  TCounts c = VertexOnAxis();
-  for (int j = 0; j <= n - 3; ++j) c = RevolvedCounts(c, detail, 0.5);
-  return RevolvedCounts(c, detail, 1.0);
-}
-
-// The ball of the cylinder and toroid recipes: n - 1 dimensions from a vertex.
-TCounts InnerBall(int n, int detail) {
-  TCounts c = VertexOnAxis();
-  for (int j = 0; j <= n - 4; ++j) c = RevolvedCounts(c, detail, 0.5);
-  return RevolvedCounts(c, detail, 1.0);
-}
-
 std::string Grouped(double value) {
   char digits[64];
   std::snprintf(digits, sizeof digits, "%.0f", value);
@@ -121,45 +85,6 @@ TCounts RevolvedCounts(const TCounts& c, double detail, double ratio) {
     if (highest >= 0 && highest < d) r.N[highest + 2] += 1;
   }
   return r;
-}
-
-TCounts GeneratedCounts(const TBodyParams& params, int startDim) {
-  const int n = params.Dimensions;
-  const int detail = params.Detail;
-  switch (params.Kind) {
-    case 0: {
-      TCounts c = Point();
-      for (int i = 0; i < n; ++i) c = ExtrudedCounts(c);
-      return c;
-    }
-    case 1:
-      return Ball(n, detail);
-    case 2:
-      if (n < 3) return Empty(startDim);
-      return ExtrudedCounts(InnerBall(n, detail));
-    case 3: {
-      if (n < 3) return Empty(startDim);
-      TCounts bases = Ball(n - 1, detail);
-      for (double& x : bases.N) x *= 2;
-      return PyramidCounts(bases);
-    }
-    case 4: {
-      if (n < 2) return Empty(startDim);
-      TCounts c = ExtrudedCounts(Point());
-      while (c.Dim < n) c = PyramidCounts(c);
-      return c;
-    }
-    case 5:
-      return Point();
-    case 6: {
-      if (n < 3) return Empty(startDim);
-      TCounts c = InnerBall(n, detail);
-      c.N[n - 1] -= 1;
-      return RevolvedCounts(c, detail, 1.0);
-    }
-    default:
-      return Empty(startDim);
-  }
 }
 
 std::uint64_t MemoryBudget() {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "construct/Generators.h"
 #include "model/Body.h"
 
 // Element counts of a body that is about to be built, worked out from the
@@ -41,11 +40,6 @@ double RevolveSteps(double detail, double ratio);
 // profile's highest elements lie below its dimension. A profile with isolated
 // pieces of lower dimension can get one more cap per dimension.
 TCounts RevolvedCounts(const TCounts& c, double detail, double ratio);
-
-// The counts the generator of params will build, from the same recipe as the
-// generator itself. startDim is the dimension of the body before generation,
-// which a generator that stops early keeps.
-TCounts GeneratedCounts(const TBodyParams& params, int startDim = MaxDim);
 
 // The measured memory of one element of a generated body, its coordinate
 // vector or boundary list and its slot in the list included, rounded up.

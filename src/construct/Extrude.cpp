@@ -1,10 +1,12 @@
+#include "construct/Extrude.h"
+
 #include <memory>
 #include <string>
 
 #include "construct/Budget.h"
 #include "construct/SideCells.h"
-#include "model/Body.h"
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ void BuildSideCells(TObj& body) {
   const int n = body.GetDim();
   if (n >= MaxDim)
     for (const TElement* e : body.Lists[MaxDim])
-      if (e->Mark == 1) throw TRefusedError(CannotRaise("sides"));
+      if (e->Mark == MarkToSweep) throw TRefusedError(CannotRaise("sides"));
 
   // Side edges: every vertex, whatever its mark, is joined to its partner.
   TElementList& vertices = body.Lists[0];
@@ -29,65 +31,66 @@ void BuildSideCells(TObj& body) {
     s->Bounds.reserve(2);
     s->Bounds.push_back(v);
     s->Bounds.push_back(v->Twin);
-    v->Mark = 2;
-    v->Twin->Mark = 2;
-    s->Mark = 5;
+    v->Mark = MarkSwept;
+    v->Twin->Mark = MarkSwept;
+    s->Mark = MarkOuterSide;
     edges.Append(s);
     v->Side = s;
   }
 
   // Side cells, lowest dimension first, so that every boundary element of a
   // consistent body has its side before the element that it bounds. The side
-  // cells appended to a list during the pass below it carry 5 or 3, never 1,
-  // so the marks alone keep them from being swept.
+  // cells appended to a list during the pass below it carry MarkOuterSide or
+  // MarkInnerSide, never MarkToSweep, so the marks alone keep them from being
+  // swept.
   for (int i = 1; i <= n && i < MaxDim; ++i) {
     TElementList& list = body.Lists[i];
     TElementList& above = body.Lists[i + 1];
     const std::size_t count = list.size();
     for (std::size_t index = 0; index < count; ++index) {
       TElement* e = list[index];
-      if (e->Mark != 1) continue;
+      if (e->Mark != MarkToSweep) continue;
       std::unique_ptr<TElement> s(NewCell(i + 1));
       s->Bounds.reserve(e->Bounds.size() + 2);
       s->Bounds.push_back(e);
       s->Bounds.push_back(e->Twin);
       for (TElement* b : e->Bounds) {
-        Ensure(b != nullptr && b->Mark == 2, "Bağsız hiperkenar hatası");
-        b->Side->Mark = 3;
+        Ensure(b != nullptr && b->Mark == MarkSwept, "Bağsız hiperkenar hatası");
+        b->Side->Mark = MarkInnerSide;
         s->Bounds.push_back(b->Side);
       }
-      s->Mark = 5;
-      e->Mark = 2;
+      s->Mark = MarkOuterSide;
+      e->Mark = MarkSwept;
       e->Side = s.get();
       above.Append(s.release());
     }
   }
 }
 
-void TObj::BuildSides() {
-  if (GetDim() >= MaxDim) throw TRefusedError(CannotRaise("sides"));
-  const int n = GetDim();
-  BuildSideCells(*this);
-  SetDim(n + 1);
+void BuildSides(TObj& body) {
+  if (body.GetDim() >= MaxDim) throw TRefusedError(CannotRaise("sides"));
+  const int n = body.GetDim();
+  BuildSideCells(body);
+  body.SetDim(n + 1);
 }
 
 // The prism: the body is copied into a scratch body, the two are pushed apart
 // on a new last axis, the scratch body gets the side cells, and its lists are
 // spliced behind the body's, so that each list reads: own elements, copies,
 // side cells.
-void TObj::Extrude(double h) {
-  const int d = GetDim();
+void Extrude(TObj& body, double h) {
+  const int d = body.GetDim();
   if (d >= MaxDim) throw TRefusedError(CannotRaise("a prism"));
-  EnsureFits(ExtrudedCounts(CountsOf(*this)), "The prism");
+  EnsureFits(ExtrudedCounts(CountsOf(body)), "The prism");
 
   const double a = h / 2;
   auto scratch = std::make_unique<TObj>();
   scratch->SetDim(d);
-  SetDim(d + 1);
+  body.SetDim(d + 1);
   for (int i = 0; i <= d; ++i) {
     TElementList& copies = scratch->Lists[i];
-    copies.Reserve(Lists[i].size() + (i > 0 ? Lists[i - 1].size() : 0));
-    for (TElement* e : Lists[i]) {
+    copies.Reserve(body.Lists[i].size() + (i > 0 ? body.Lists[i - 1].size() : 0));
+    for (TElement* e : body.Lists[i]) {
       TElement* c = CopyElement(*e);
       if (e->Dim == 0 && e->Coords) {
         e->Coords->Count = d + 1;
@@ -98,18 +101,18 @@ void TObj::Extrude(double h) {
       c->Twin = e;
       e->Twin = c;
       copies.Append(c);
-      c->Mark = 1;
+      c->Mark = MarkToSweep;
     }
   }
-  scratch->Lists[d + 1].Reserve(Lists[d].size());
-  for (int i = 1; i <= d; ++i) RelinkBounds(scratch->Lists[i], Lists[i]);
+  scratch->Lists[d + 1].Reserve(body.Lists[d].size());
+  for (int i = 1; i <= d; ++i) RelinkBounds(scratch->Lists[i], body.Lists[i]);
 
   // On a failed Ensure the scratch body and everything in it are freed here;
   // the body keeps its raised dimension and the new coordinate.
-  scratch->BuildSides();
+  BuildSides(*scratch);
 
   for (int i = 0; i <= d + 1; ++i) {
-    Lists[i].Reserve(Lists[i].size() + scratch->Lists[i].size());
-    Lists[i].Splice(scratch->Lists[i]);
+    body.Lists[i].Reserve(body.Lists[i].size() + scratch->Lists[i].size());
+    body.Lists[i].Splice(scratch->Lists[i]);
   }
 }

@@ -1,19 +1,25 @@
 #include "construct/Generators.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "construct/Budget.h"
+#include "construct/Extrude.h"
+#include "construct/Pyramid.h"
+#include "construct/Revolve.h"
 #include "model/Errors.h"
 
 namespace {
 
 // Empties the body and refuses, leaving it empty, what could not be built:
 // a number of dimensions outside 0 .. MaxDim, or a body beyond the memory budget.
-void Prepare(TObj& body, int kind, int n, int s, int detail) {
+void Prepare(TObj& body, TBodyKind kind, int n, int s, int detail) {
   body.ClearLists();
-  const std::string what = std::string("The ") + BodyKindNames[kind];
+  const TBodyKindInfo& info = *FindBodyKind(kind);
+  const std::string what = std::string("The ") + info.Name;
   if (n < 0 || n > MaxDim)
     throw TRefusedError(what + " cannot have " + std::to_string(n) + " dimensions; bodies have 0 to " +
                         std::to_string(MaxDim) + ".");
@@ -22,10 +28,9 @@ void Prepare(TObj& body, int kind, int n, int s, int detail) {
   params.Dimensions = n;
   params.Size = s;
   params.Detail = detail;
-  const bool detailed = kind != 0 && kind != 4;
   EnsureFits(GeneratedCounts(params, body.GetDim()),
              what + " of " + std::to_string(n) + " dimensions" +
-                 (detailed ? " and detail " + std::to_string(detail) : std::string()));
+                 (info.Detailed ? " and detail " + std::to_string(detail) : std::string()));
 }
 
 void StartFromVertex(TObj& body, double r) {
@@ -44,8 +49,8 @@ void StartFromPoint(TObj& body) {
 // toroid are made of.
 void InnerBall(TObj& body, int n, int s, int detail) {
   StartFromVertex(body, s / 2.0);
-  for (int j = 0; j <= n - 4; ++j) body.Revolve(j, detail, 0.5);
-  body.Revolve(n - 3, detail, 1);
+  for (int j = 0; j <= n - 4; ++j) Revolve(body, j, detail, 0.5);
+  Revolve(body, n - 3, detail, 1);
 }
 
 void Sphere(TObj& body, int n, int s, int detail) {
@@ -56,38 +61,38 @@ void Sphere(TObj& body, int n, int s, int detail) {
   if (n == 1) {
     // The ball of one dimension: the segment from -s to +s.
     StartFromPoint(body);
-    body.Extrude(2.0 * s);
+    Extrude(body, 2.0 * s);
     return;
   }
   StartFromVertex(body, s);
-  for (int j = 0; j <= n - 3; ++j) body.Revolve(j, detail, 0.5);
-  body.Revolve(n - 2, detail, 1);
+  for (int j = 0; j <= n - 3; ++j) Revolve(body, j, detail, 0.5);
+  Revolve(body, n - 2, detail, 1);
 }
 
 }  // namespace
 
 void CreateCube(TObj& body, int n, int s) {
-  Prepare(body, 0, n, s, 0);
+  Prepare(body, TBodyKind::Cube, n, s, 0);
   StartFromPoint(body);
-  for (int i = 0; i < n; ++i) body.Extrude(s);
+  for (int i = 0; i < n; ++i) Extrude(body, s);
 }
 
 void CreateSphere(TObj& body, int n, int s, int D) {
-  Prepare(body, 1, n, s, D);
+  Prepare(body, TBodyKind::Sphere, n, s, D);
   Sphere(body, n, s, D);
 }
 
 void CreateCylinder(TObj& body, int n, int s, int D) {
-  Prepare(body, 2, n, s, D);
+  Prepare(body, TBodyKind::Cylinder, n, s, D);
   if (n < 3) return;
   InnerBall(body, n, s, D);
-  body.Extrude(s);
+  Extrude(body, s);
 }
 
 // Two balls of radius s, in the hyperplanes at -s and +s on the last axis,
 // joined to one apex at the origin.
 void CreateCone(TObj& body, int n, int s, int D) {
-  Prepare(body, 3, n, s, D);
+  Prepare(body, TBodyKind::Cone, n, s, D);
   if (n < 3) return;
   Sphere(body, n - 1, s, D);
   body.AddCoordinate(-s);
@@ -96,21 +101,21 @@ void CreateCone(TObj& body, int n, int s, int D) {
   upper->AddCoordinate(s);
   for (int i = 0; i <= n; ++i) body.Lists[i].Splice(upper->Lists[i]);
   body.Check();
-  body.ConeTo(NewVertex(n));
+  ConeTo(body, NewVertex(n));
 }
 
 // A segment raised by pyramids whose apex lies at distance s from every
 // vertex of the base: the regular simplex of edge s.
 void CreateSimplex(TObj& body, int n, int s) {
-  Prepare(body, 4, n, s, 0);
+  Prepare(body, TBodyKind::Simplex, n, s, 0);
   if (n < 2) return;
   StartFromPoint(body);
-  body.Extrude(s);
+  Extrude(body, s);
   const int sizeSquared = s * s;
   while (body.GetDim() < n) {
     const auto c = body.Centroid();
     const double r = VertexDistance(*body.Lists[0].front()->Coords, *c->Coords);
-    body.MakePyramid(std::sqrt(sizeSquared - r * r));
+    MakePyramid(body, std::sqrt(sizeSquared - r * r));
   }
   body.Centre();
 }
@@ -123,7 +128,7 @@ void CreatePoint(TObj& body) {
 // A hollow ball of radius s / 2, moved s along axis 0 and revolved about the
 // subspace that the last turn leaves fixed.
 void CreateToroid(TObj& body, int n, int s, int D) {
-  Prepare(body, 6, n, s, D);
+  Prepare(body, TBodyKind::Toroid, n, s, D);
   if (n < 3) return;
   InnerBall(body, n, s, D);
   TElementList& top = body.Lists[n - 1];
@@ -132,21 +137,136 @@ void CreateToroid(TObj& body, int n, int s, int D) {
   shift.Dim = n - 1;
   SetTranslation(shift, 0, s);
   body.Transform(shift);
-  body.Revolve(0, D, 1);
+  Revolve(body, 0, D, 1);
+}
+
+// The counts of each generator's recipe, step for step.
+namespace {
+
+TCounts EmptyCounts(int dim) {
+  TCounts c;
+  c.Dim = dim;
+  return c;
+}
+
+TCounts PointCounts() {
+  TCounts c;
+  c.Dim = 0;
+  c.N[0] = 1;
+  return c;
+}
+
+TCounts VertexOnAxisCounts() {
+  TCounts c;
+  c.Dim = 1;
+  c.N[0] = 1;
+  return c;
+}
+
+// Sphere(n, detail).
+TCounts BallCounts(int n, int detail) {
+  if (n <= 0) return PointCounts();
+  if (n == 1) return ExtrudedCounts(PointCounts());
+  TCounts c = VertexOnAxisCounts();
+  for (int j = 0; j <= n - 3; ++j) c = RevolvedCounts(c, detail, 0.5);
+  return RevolvedCounts(c, detail, 1.0);
+}
+
+// InnerBall(n, detail).
+TCounts InnerBallCounts(int n, int detail) {
+  TCounts c = VertexOnAxisCounts();
+  for (int j = 0; j <= n - 4; ++j) c = RevolvedCounts(c, detail, 0.5);
+  return RevolvedCounts(c, detail, 1.0);
+}
+
+TCounts CubeCounts(const TBodyParams& params, int) {
+  TCounts c = PointCounts();
+  for (int i = 0; i < params.Dimensions; ++i) c = ExtrudedCounts(c);
+  return c;
+}
+
+TCounts SphereCounts(const TBodyParams& params, int) {
+  return BallCounts(params.Dimensions, params.Detail);
+}
+
+TCounts CylinderCounts(const TBodyParams& params, int startDim) {
+  const int n = params.Dimensions;
+  if (n < 3) return EmptyCounts(startDim);
+  return ExtrudedCounts(InnerBallCounts(n, params.Detail));
+}
+
+TCounts ConeCounts(const TBodyParams& params, int startDim) {
+  const int n = params.Dimensions;
+  if (n < 3) return EmptyCounts(startDim);
+  TCounts bases = BallCounts(n - 1, params.Detail);
+  for (double& x : bases.N) x *= 2;
+  return PyramidCounts(bases);
+}
+
+TCounts SimplexCounts(const TBodyParams& params, int startDim) {
+  const int n = params.Dimensions;
+  if (n < 2) return EmptyCounts(startDim);
+  TCounts c = ExtrudedCounts(PointCounts());
+  while (c.Dim < n) c = PyramidCounts(c);
+  return c;
+}
+
+TCounts ToroidCounts(const TBodyParams& params, int startDim) {
+  const int n = params.Dimensions;
+  if (n < 3) return EmptyCounts(startDim);
+  TCounts c = InnerBallCounts(n, params.Detail);
+  c.N[n - 1] -= 1;
+  return RevolvedCounts(c, params.Detail, 1.0);
+}
+
+constexpr TBodyKindInfo Kinds[] = {
+    {TBodyKind::Cube, "cube", "Küp", false,
+     [](TObj& body, const TBodyParams& p) { CreateCube(body, p.Dimensions, p.Size); }, CubeCounts},
+    {TBodyKind::Sphere, "sphere", "Küre", true,
+     [](TObj& body, const TBodyParams& p) { CreateSphere(body, p.Dimensions, p.Size, p.Detail); }, SphereCounts},
+    {TBodyKind::Cylinder, "cylinder", "Silindir", true,
+     [](TObj& body, const TBodyParams& p) { CreateCylinder(body, p.Dimensions, p.Size, p.Detail); },
+     CylinderCounts},
+    {TBodyKind::Cone, "cone", "Koni", true,
+     [](TObj& body, const TBodyParams& p) { CreateCone(body, p.Dimensions, p.Size, p.Detail); }, ConeCounts},
+    {TBodyKind::Simplex, "simplex", "Simplex", false,
+     [](TObj& body, const TBodyParams& p) { CreateSimplex(body, p.Dimensions, p.Size); }, SimplexCounts},
+    {TBodyKind::Point, "point", "Nokta", false, [](TObj& body, const TBodyParams&) { CreatePoint(body); },
+     [](const TBodyParams&, int) { return PointCounts(); }},
+    {TBodyKind::Toroid, "toroid", "Toroid", true,
+     [](TObj& body, const TBodyParams& p) { CreateToroid(body, p.Dimensions, p.Size, p.Detail); }, ToroidCounts},
+};
+
+// FindBodyKind(TBodyKind) indexes the table by the kind.
+constexpr bool InKindOrder() {
+  for (std::size_t i = 0; i < std::size(Kinds); ++i)
+    if (static_cast<std::size_t>(Kinds[i].Kind) != i) return false;
+  return true;
+}
+static_assert(InKindOrder(), "the rows of Kinds must follow the order of TBodyKind");
+
+}  // namespace
+
+std::span<const TBodyKindInfo> BodyKinds() {
+  return Kinds;
+}
+
+const TBodyKindInfo* FindBodyKind(TBodyKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  return index < std::size(Kinds) ? &Kinds[index] : nullptr;
+}
+
+const TBodyKindInfo* FindBodyKind(std::string_view name) {
+  for (const TBodyKindInfo& info : Kinds)
+    if (name == info.Name) return &info;
+  return nullptr;
 }
 
 void GenerateBody(TObj& body, const TBodyParams& params) {
-  const int n = params.Dimensions;
-  const int s = params.Size;
-  const int D = params.Detail;
-  switch (params.Kind) {
-    case 0: CreateCube(body, n, s); break;
-    case 1: CreateSphere(body, n, s, D); break;
-    case 2: CreateCylinder(body, n, s, D); break;
-    case 3: CreateCone(body, n, s, D); break;
-    case 4: CreateSimplex(body, n, s); break;
-    case 5: CreatePoint(body); break;
-    case 6: CreateToroid(body, n, s, D); break;
-    default: break;
-  }
+  if (const TBodyKindInfo* info = FindBodyKind(params.Kind)) info->Generate(body, params);
+}
+
+TCounts GeneratedCounts(const TBodyParams& params, int startDim) {
+  const TBodyKindInfo* info = FindBodyKind(params.Kind);
+  return info ? info->Counts(params, startDim) : EmptyCounts(startDim);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "construct/BodyParams.h"
+#include "construct/Budget.h"
 #include "model/Body.h"
 
 // The seven primitive generators. Each empties the body and rebuilds it from a
@@ -21,23 +26,36 @@ void CreateSimplex(TObj& body, int n, int s);
 void CreatePoint(TObj& body);
 void CreateToroid(TObj& body, int n, int s, int D);
 
-// The kinds in the order of the new-body dialog's list, with their captions and
-// the names the command line uses.
-inline constexpr int BodyKindCount = 7;
-inline constexpr const char* BodyKindCaptions[BodyKindCount] = {
-    "Küp", "Küre", "Silindir", "Koni", "Simplex", "Nokta", "Toroid"};
-inline constexpr const char* BodyKindNames[BodyKindCount] = {
-    "cube", "sphere", "cylinder", "cone", "simplex", "point", "toroid"};
-
-// What the new-body dialog and `tessarim-cli generate` produce: the parameters
-// of one generator call.
-struct TBodyParams {
-  int Kind = 0;         // Index into the lists above; outside 0 .. 6 nothing is generated.
-  int Dimensions = 3;   // 0 .. 10
-  int Size = 100;       // 10 .. 500, steps of 10
-  int Detail = 16;      // 4 .. 256, steps of 4
+// One row of the table of body kinds. A new kind needs its row, its generator
+// and its counts.
+struct TBodyKindInfo {
+  TBodyKind Kind;
+  const char* Name;     // The command line's name.
+  const char* Caption;  // The new-body dialog's caption.
+  bool Detailed;        // Whether the detail shapes the body (a refusal names it).
+  // Runs the generator on body.
+  void (*Generate)(TObj& body, const TBodyParams& params);
+  // The counts that the generator will build, from the same recipe as the
+  // generator itself. startDim is the dimension of the body before
+  // generation, which a generator that stops early keeps.
+  TCounts (*Counts)(const TBodyParams& params, int startDim);
 };
 
-// Runs the generator of params.Kind on body. Throws TRefusedError, leaving the
-// body empty, when the body would not fit in memory.
+// Every kind, in the order of TBodyKind and of the new-body dialog's list.
+std::span<const TBodyKindInfo> BodyKinds();
+
+// The row of a kind, or nullptr for a value outside the table.
+const TBodyKindInfo* FindBodyKind(TBodyKind kind);
+
+// The row with the command line's name, or nullptr.
+const TBodyKindInfo* FindBodyKind(std::string_view name);
+
+// Runs the generator of params.Kind on body; a kind outside the table changes
+// nothing. Throws TRefusedError, leaving the body empty, when the body would
+// not fit in memory.
 void GenerateBody(TObj& body, const TBodyParams& params);
+
+// The counts that GenerateBody(body, params) will build on a body of
+// dimension startDim; for a kind outside the table, an empty body of that
+// dimension.
+TCounts GeneratedCounts(const TBodyParams& params, int startDim = MaxDim);

@@ -1,45 +1,47 @@
+#include "construct/Pyramid.h"
+
 #include <memory>
 #include <string>
 
 #include "construct/Budget.h"
-#include "model/Body.h"
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 // Joins every element to the apex. The cone of an element is bounded by the
 // element and the cones of its boundary elements; dimensions are taken in
 // increasing order so that those cones exist when they are needed. The apex
-// and the cones carry 3, so none of them is coned in turn.
-void TObj::ConeTo(TElement* apex) {
-  const int n = GetDim();
+// and the cones carry MarkInnerSide, so none of them is coned in turn.
+void ConeTo(TObj& body, TElement* apex) {
+  const int n = body.GetDim();
   for (int i = 0; i <= n && i <= MaxDim; ++i)
-    for (TElement* e : Lists[i]) e->Mark = 1;
-  Lists[0].Append(apex);
-  apex->Mark = 3;
+    for (TElement* e : body.Lists[i]) e->Mark = MarkToSweep;
+  body.Lists[0].Append(apex);
+  apex->Mark = MarkInnerSide;
 
-  TElementList& vertices = Lists[0];
+  TElementList& vertices = body.Lists[0];
   if (n >= 1) {
-    Lists[1].Reserve(Lists[1].size() + vertices.size());
+    body.Lists[1].Reserve(body.Lists[1].size() + vertices.size());
     for (TElement* v : vertices) {
-      if (v->Mark != 1) continue;
+      if (v->Mark != MarkToSweep) continue;
       TElement* s = NewCell(1);
-      s->Mark = 3;
+      s->Mark = MarkInnerSide;
       s->Bounds.reserve(2);
       s->Bounds.push_back(v);
       s->Bounds.push_back(apex);
-      Lists[1].Append(s);
+      body.Lists[1].Append(s);
       v->Twin = s;
     }
   }
   for (int i = 1; i <= n - 1; ++i) {
-    TElementList& list = Lists[i];
-    TElementList& above = Lists[i + 1];
+    TElementList& list = body.Lists[i];
+    TElementList& above = body.Lists[i + 1];
     const std::size_t count = list.size();
     above.Reserve(above.size() + count);
     for (std::size_t index = 0; index < count; ++index) {
       TElement* e = list[index];
-      if (e->Mark != 1) continue;
+      if (e->Mark != MarkToSweep) continue;
       TElement* s = NewCell(i + 1);
-      s->Mark = 3;
+      s->Mark = MarkInnerSide;
       s->Bounds.reserve(e->Bounds.size() + 1);
       s->Bounds.push_back(e);
       for (TElement* b : e->Bounds) s->Bounds.push_back(b ? b->Twin : nullptr);
@@ -49,17 +51,17 @@ void TObj::ConeTo(TElement* apex) {
   }
 }
 
-void TObj::MakePyramid(double h) {
-  const int d = GetDim();
+void MakePyramid(TObj& body, double h) {
+  const int d = body.GetDim();
   if (d >= MaxDim)
     throw TRefusedError("A body of " + std::to_string(MaxDim) +
                         " dimensions cannot be raised into a pyramid: there is no dimension above it.");
-  if (Lists[0].empty())
+  if (body.Lists[0].empty())
     throw TRefusedError("A body without vertices has no centroid to raise a pyramid over.");
-  EnsureFits(PyramidCounts(CountsOf(*this)), "The pyramid");
+  EnsureFits(PyramidCounts(CountsOf(body)), "The pyramid");
 
-  AddCoordinate(0.0);
-  std::unique_ptr<TElement> apex = Centroid();
+  body.AddCoordinate(0.0);
+  std::unique_ptr<TElement> apex = body.Centroid();
   apex->Coords->X[d] = h;
-  ConeTo(apex.release());
+  ConeTo(body, apex.release());
 }

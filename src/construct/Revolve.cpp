@@ -1,3 +1,5 @@
+#include "construct/Revolve.h"
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -5,20 +7,20 @@
 
 #include "construct/Budget.h"
 #include "construct/SideCells.h"
-#include "model/Body.h"
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 namespace {
 
-// Sets 4 on an element and on its whole boundary closure. An element that
-// already carries 4 was reached before, and its closure carries 4 as well
-// (only this walk sets 4, and boundaries go strictly down in dimension), so
+// Sets MarkAbsorbed on an element and on its whole boundary closure. An
+// element that already carries it was reached before, and its closure carries
+// it as well (only this walk sets it, and boundaries go strictly down in dimension), so
 // it is not walked again: the marks come out as a walk along every path
 // would leave them, in time linear in the boundary references.
 void Absorb(TElement* e) {
-  e->Mark = 4;
+  e->Mark = MarkAbsorbed;
   for (TElement* b : e->Bounds)
-    if (b != nullptr && b->Mark != 4) Absorb(b);
+    if (b != nullptr && b->Mark != MarkAbsorbed) Absorb(b);
 }
 
 void SpliceInto(TObj& body, TObj& ring, int top, const TCounts& final) {
@@ -36,8 +38,8 @@ void SpliceInto(TObj& body, TObj& ring, int top, const TCounts& final) {
 // copies, each turned by one step from the last, joined by side cells. Only
 // the ring being swept and the next one are held apart from the body; whole
 // lists move into the body by splicing.
-void TObj::Revolve(int axis, double detail, double ratio) {
-  const int d = GetDim();
+void Revolve(TObj& body, int axis, double detail, double ratio) {
+  const int d = body.GetDim();
   if (d >= MaxDim)
     throw TRefusedError("A body of " + std::to_string(MaxDim) +
                         " dimensions cannot be revolved: there is no dimension above it.");
@@ -51,7 +53,7 @@ void TObj::Revolve(int axis, double detail, double ratio) {
   const double steps = RevolveSteps(detail, ratio);
   if (steps > 2147483647.0)
     throw TRefusedError("A revolution of more than 2,147,483,647 steps cannot be built.");
-  const TCounts final = RevolvedCounts(CountsOf(*this), detail, ratio);
+  const TCounts final = RevolvedCounts(CountsOf(body), detail, ratio);
   EnsureFits(final, "The revolution");
 
   const int top = d + 1;  // The lists that rings and side cells fill.
@@ -59,10 +61,10 @@ void TObj::Revolve(int axis, double detail, double ratio) {
   step.Dim = d + 1;
   SetRotation(step, axis, d, 2 * std::numbers::pi / detail);
 
-  AddCoordinate(0.0);
+  body.AddCoordinate(0.0);
   auto ring = std::make_unique<TObj>();
-  CopyTo(*ring);
-  ClearLists();
+  body.CopyTo(*ring);
+  body.ClearLists();
   for (int i = 0; i <= top; ++i)
     for (TElement* e : ring->Lists[i]) e->Saved = e;
 
@@ -79,18 +81,18 @@ void TObj::Revolve(int axis, double detail, double ratio) {
         TElement* c = CopyElement(*e);
         copies.Append(c);
         e->Twin = c;
-        e->Mark = 1;
+        e->Mark = MarkToSweep;
       }
     }
     for (int i = 0; i <= top; ++i) RelinkBounds(next->Lists[i], ring->Lists[i]);
     next->Transform(step);
     BuildSideCells(*ring);
-    SpliceInto(*this, *ring, top, final);
+    SpliceInto(body, *ring, top, final);
     ring = std::move(next);
   }
 
   if (ratio < 1) {
-    SpliceInto(*this, *ring, top, final);
+    SpliceInto(body, *ring, top, final);
     return;
   }
 
@@ -98,26 +100,26 @@ void TObj::Revolve(int axis, double detail, double ratio) {
   for (int i = 0; i <= top; ++i)
     for (TElement* e : ring->Lists[i]) {
       e->Twin = e->Saved;
-      e->Mark = 1;
+      e->Mark = MarkToSweep;
     }
   BuildSideCells(*ring);
-  SpliceInto(*this, *ring, top, final);
+  SpliceInto(body, *ring, top, final);
 
-  // Caps: the side cells still marked 5 bound nothing; of each dimension they
-  // form a closed shell, which one new cell fills. Its closure is marked 4 so
+  // Caps: the outer side cells bound nothing; of each dimension they form a
+  // closed shell, which one new cell fills. Its closure is absorbed so
   // that the smaller shells inside it do not get caps of their own.
   for (int i = d; i >= 1; --i) {
     std::size_t count = 0;
-    for (const TElement* e : Lists[i])
-      if (e->Mark == 5) ++count;
+    for (const TElement* e : body.Lists[i])
+      if (e->Mark == MarkOuterSide) ++count;
     if (count == 0) continue;
     TElement* q = NewCell(i + 1);
     q->Bounds.reserve(count);
-    for (TElement* e : Lists[i])
-      if (e->Mark == 5) {
+    for (TElement* e : body.Lists[i])
+      if (e->Mark == MarkOuterSide) {
         q->Bounds.push_back(e);
         Absorb(e);
       }
-    Lists[i + 1].Append(q);
+    body.Lists[i + 1].Append(q);
   }
 }

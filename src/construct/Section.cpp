@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Errors.h"
+#include "model/Marks.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ constexpr uint8_t SomeAbove = 2;  // A vertex strictly above it.
 constexpr uint8_t SomeOn = 4;     // A vertex on it.
 constexpr uint8_t SomeOff = 8;    // A vertex off it, or a part that is missing or not known.
 constexpr uint8_t Crossing = SomeBelow | SomeAbove;
-
-// The Mark of a section vertex that copies a vertex on the hyperplane.
-constexpr uint8_t VertexCopyMark = 7;
 
 // The tolerance is relative to the body's size: a turn leaves values such as
 // 6e-17 or -7e-15 where the exact value is 0 (the generated spheres' equators
@@ -95,7 +93,7 @@ private:
         v->Mark = SomeOn;
         std::unique_ptr<TElement> copy(CopyElement(*v));
         copy->Coords->Count = K;
-        copy->Mark = VertexCopyMark;
+        copy->Mark = MarkInHyperplane;
         v->Twin = Keep(std::move(copy));
       } else if (f < 0) {
         v->Mark = SomeBelow | SomeOff;
@@ -237,26 +235,26 @@ std::unique_ptr<TObj> Section(std::unique_ptr<TObj>&& body) {
 // and Saved links, and the same Position. So the first cut reads this body
 // directly, which spares a full copy on every frame of a drag; only a body
 // that is not cut at all is copied.
-void TObj::SectionInto(std::unique_ptr<TObj>& target, int dimension) {
+void SectionInto(TObj& body, std::unique_ptr<TObj>& target, int dimension) {
   if (dimension < 0)
     throw TRefusedError("A section cannot have dimension " + std::to_string(dimension) +
                         ": the lowest is 0.");
-  if (dimension >= GetDim()) {
+  if (dimension >= body.GetDim()) {
     // A fresh body, so that nothing of the target's old contents survives in
     // its lists above the new dimension.
     auto copy = std::make_unique<TObj>();
-    CopyTo(*copy);
+    body.CopyTo(*copy);
     target = std::move(copy);
     return;
   }
-  RefuseDimension(GetDim());
+  RefuseDimension(body.GetDim());
   // The old section is freed before the new one is cut, so that the cut takes
   // the records just freed, still in the cache, instead of records freed a
   // whole frame ago. (Not when the target holds this body itself.)
-  if (target.get() != this) target.reset();
+  if (target.get() != &body) target.reset();
   std::unique_ptr<TObj> section;
   try {
-    section = Cut(*this);
+    section = Cut(body);
     while (dimension < section->GetDim()) section = Section(std::move(section));
   } catch (...) {
     // Out of memory: the target must still hold a body.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/Body.h"
+#include "model/Marks.h"
 
 // Cuts body by the hyperplane on which its last coordinate plus its Position
 // on that axis is zero, and returns the section, one dimension lower, with
@@ -32,3 +33,10 @@
 // Throws TRefusedError, leaving body as it was, when its dimension is outside
 // 1 .. MaxDim (a section cannot have a negative dimension).
 std::unique_ptr<TObj> Section(std::unique_ptr<TObj>&& body);
+
+// Copies body into target and cuts the copy while `dimension` is below its
+// dimension; target then holds a new object (for a dimension at or above the
+// body's, a plain copy). The body's elements' Twin links are overwritten.
+// Throws TRefusedError for a negative dimension and for a body that cannot be
+// cut (see Section); target then still holds a body.
+void SectionInto(TObj& body, std::unique_ptr<TObj>& target, int dimension);

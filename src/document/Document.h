@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "document/Navigation.h"
 #include "model/Body.h"
 #include "render/Surface.h"
 
 // What a window offers the document shown in it. The Qt document window
 // implements it with a QImage back surface; tests and `tessarim-cli bench`
-// implement it with plain memory.
+// implement it with plain memory (document/HeadlessView.h).
 class TDocumentView {
 public:
   virtual ~TDocumentView() = default;
@@ -21,9 +22,32 @@ public:
   // Shows the back surface's new frame.
   virtual void Present() = 0;
 
-  // The document's navigation changed; the frame refreshes its status bar and
-  // commands as on activation.
-  virtual void Activate() = 0;
+  // The document's navigation changed (ResetAxes); whatever shows it (the
+  // frame's status bar) should look again.
+  virtual void NavigationChanged() = 0;
+};
+
+// A turn of a body by an angle in the plane of two axes (counted from 0):
+// what the rotate dialog and `tessarim-cli rotate` produce.
+struct TRotation {
+  int Axis1 = 0;
+  int Axis2 = 0;
+  double Radians = 0.0;
+};
+
+// What changed in a document's body, for TDocument::BodyChanged.
+enum class TChange {
+  Coordinates,  // Coordinates or position; the navigation stays.
+  Dimension,    // The dimension may have changed too: the navigation is reset.
+};
+
+// The outcome of TDocument::OpenSection.
+enum class TSectionOutcome {
+  Opened,
+  SourceClosed,         // The source's window has closed.
+  NothingToCut,         // The source's body has a dimension below 1.
+  DimensionOutOfRange,  // The dimension asked for is not below the source's.
+  TooManySections,      // The source already has MaxSections sections.
 };
 
 // One document: a body, how the mouse turns or shifts it, and the links to
@@ -50,10 +74,8 @@ public:
   void SetView(TDocumentView* view) { View = view; }
   TDocumentView* GetView() const { return View; }
 
-  // Navigation. Mode 0 turns in the plane (Axis1, Axis2); mode 1 shifts the
-  // body's Position along the shift axis.
-  int HMode = 0, HAxis1 = 0, HAxis2 = 0, HShiftAxis = 0;
-  int VAxis1 = 0, VAxis2 = 0, VShiftAxis = 0, VMode = 0;
+  // What a horizontal and a vertical drag do.
+  TNavigation Navigation;
   bool Dragging = false;
   int LastX = 0, LastY = 0;
 
@@ -63,14 +85,33 @@ public:
 
   const std::vector<TDocument*>& Sections() const { return SectionList; }
   TDocument* Source() const { return SourceDoc; }
+  // True once Close has run.
+  bool IsClosed() const { return Closed; }
 
-  // Enters section as this document's last section and links it back, in one
-  // step. Returns false (and links nothing) when the document already has
-  // MaxSections sections.
-  bool AddSection(TDocument* section);
+  // Whether the document has room for another section (fewer than MaxSections).
+  bool HasRoomForSection() const { return static_cast<int>(SectionList.size()) < MaxSections; }
 
-  // The default navigation for the body's dimension, then View->Activate().
+  // Makes section (a new document) a live section of this one, of the given
+  // dimension: its body takes the dimension, it enters this document's
+  // sections, takes the default navigation, and this document redraws with
+  // recomputation, which cuts and draws it. Refuses, changing nothing, in this
+  // order: this document closed; its body of a dimension below 1; a dimension
+  // outside 0 .. the body's dimension - 1; no room for another section.
+  TSectionOutcome OpenSection(TDocument& section, int dimension);
+
+  // The default navigation for the body's dimension, then
+  // View->NavigationChanged().
   void ResetAxes();
+
+  // The step after every change of the body: for TChange::Dimension the
+  // default navigation (ResetAxes) first, then a recomputing redraw.
+  void BodyChanged(TChange change);
+
+  // Turns the body in the plane of rotation.Axis1 and Axis2, then redraws with
+  // recomputation. Returns whether both axes lie in the body (0 .. its
+  // dimension - 1); equal axes, or an axis outside the body, turn nothing (the
+  // coordinates still pass through the identity, and the body is redrawn).
+  bool RotateBy(const TRotation& rotation);
 
   // Turns (or shifts) the body by a movement: the horizontal part first, then
   // the vertical one, then a recomputing redraw. A plane or shift axis that is
@@ -97,4 +138,5 @@ private:
   TDocumentView* View = nullptr;
   std::vector<TDocument*> SectionList;
   TDocument* SourceDoc = nullptr;
+  bool Closed = false;
 };

@@ -1,10 +1,23 @@
 #include "model/Body.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/Errors.h"
 
 TObj::TObj() {
   View.Dim = MaxDim;
   SetIdentity(View);
+}
+
+TPosition TObj::GetPosition() const {
+  TPosition position;
+  std::copy(std::begin(Position), std::end(Position), std::begin(position.X));
+  return position;
+}
+
+void TObj::SetPosition(const TPosition& position) {
+  std::copy(std::begin(position.X), std::end(position.X), std::begin(Position));
 }
 
 void TObj::ClearLists() {

@@ -9,15 +9,26 @@
 #include "geometry/Vector.h"
 #include "model/Element.h"
 
-struct TDrawState;
+// A body's position vector: added to the coordinates before projecting and
+// cutting. What the position-vector dialog edits and `--position` gives.
+struct TPosition {
+  double X[MaxDim] = {};
+};
+
+// A scaling about the origin, in percent: what the scale command's prompt and
+// `tessarim-cli scale` produce (TObj::Scale takes Percent / 100).
+struct TScaleParams {
+  double Percent = 100;
+};
 
 // A body: a cell complex of dimension 0 .. MaxDim. Lists[k] owns the elements
 // of dimension k; every element of dimension k > 0 lists its boundary elements
 // of dimension k - 1. The dimension is View.Dim.
 //
-// The operations that the constructions, the file format, the check, the
-// projection and the rasteriser add are declared here and defined in the
-// files named beside them.
+// The class holds the body's data and the model's own operations; the file
+// format, the check and the simplification live in files of their own
+// (model/BodyFile.cpp, Check.cpp, Simplify.cpp). The constructions and the
+// drawing are free functions in construct/ and render/.
 class TObj {
 public:
   // Dimension 10, View the identity, eleven empty lists, Position all 0.
@@ -32,6 +43,9 @@ public:
 
   int GetDim() const { return View.Dim; }
   void SetDim(int dim) { View.Dim = dim; }
+
+  TPosition GetPosition() const;
+  void SetPosition(const TPosition& position);
 
   // Frees every element of all eleven lists; the dimension stays.
   void ClearLists();
@@ -79,45 +93,4 @@ public:
   // model/Simplify.cpp. Merges equal elements, drops repeated references and
   // degenerate elements.
   void Simplify();
-
-  // construct/Extrude.cpp. The prism of depth h one dimension higher: the
-  // body's own vertices at +h/2 on the new axis, their copies at -h/2; each
-  // list reads own elements, copies, side cells. Throws TRefusedError, body
-  // unchanged, at dimension MaxDim or beyond the memory budget; TEnsureError
-  // ("Bağsız hiperkenar hatası") for an unswept boundary element, leaving the
-  // raised dimension and the new coordinate but no copies or sides.
-  void Extrude(double h);
-  // Joins every vertex to its Twin by a side edge and every element marked 1
-  // to its Twin by a side cell; raises the dimension by one. Throws
-  // TRefusedError at dimension MaxDim, TEnsureError as Extrude.
-  void BuildSides();
-
-  // construct/Pyramid.cpp. Joins every element to the apex (which the body
-  // takes, as its last vertex) by a cone one dimension higher; the dimension
-  // stays.
-  void ConeTo(TElement* apex);
-  // The pyramid one dimension higher with its apex at h on the new axis above
-  // the centroid. Throws TRefusedError, body unchanged, at dimension MaxDim,
-  // without vertices or beyond the memory budget.
-  void MakePyramid(double h);
-
-  // construct/Revolve.cpp. Sweeps the body about the plane of axis and a new
-  // last axis in steps of 2 pi / detail over ratio of a full turn (exactly 1
-  // closes the turn and caps hollow shells). Nothing changes when detail x
-  // ratio < 1. Throws TRefusedError, body unchanged, at dimension MaxDim, for
-  // an axis outside 0 .. dimension - 1, a non-finite detail x ratio or a body
-  // beyond the memory budget; TEnsureError as Extrude, leaving the body empty.
-  void Revolve(int axis, double detail, double ratio);
-
-  // construct/Section.cpp. Copies this body into target and cuts the copy
-  // while `dimension` is below its dimension. Replaces the object in target.
-  void SectionInto(std::unique_ptr<TObj>& target, int dimension);
-
-  // render/Project.cpp. Gives every vertex a Screen vector of `keep` coordinates.
-  void Project(int keep);
-
-  // render/Rasteriser.cpp. Draws every edge into the drawing that is in
-  // progress, in list order. Numbers the vertices 1, 2, ... in list order, as
-  // saving does.
-  void DrawEdges(TDrawState& state, bool bold) const;
 };

@@ -7,6 +7,7 @@
 
 #include "geometry/Pool.h"
 #include "geometry/Vector.h"
+#include "model/Marks.h"
 
 struct TElement;
 
@@ -16,12 +17,12 @@ using TBounds = std::vector<TElement*, TPoolAllocator<TElement*>>;
 
 // One element of a body: a vertex (Dim 0, with Coords), an edge, a face, a cell.
 // Twin, Saved and Side are scratch links that the constructions set before they
-// read them; Mark is a scratch code of the same kind.
+// read them; Mark is a scratch code of the same kind (model/Marks.h).
 struct TElement {
   int32_t Dim = MaxDim;
   int32_t Number = 0;                // 1-based ordinal, assigned by SaveToFile (and DrawEdges).
   std::array<uint8_t, 4> Color{};    // Red, green, blue, unused.
-  uint8_t Mark = 0;
+  uint8_t Mark = MarkNone;
   bool HasBounds = false;            // Whether the element has a Bounds list at all.
   std::unique_ptr<TVector> Coords;   // Vertex coordinates; nil for other elements.
   std::unique_ptr<TVector> Screen;   // Projected position; nil until projected.
@@ -33,7 +34,7 @@ struct TElement {
   TESSARIM_POOLED
 };
 
-// A new element: Dim 10, black, Number and Mark 0, no vectors, no Bounds list.
+// A new element: Dim 10, black, Number 0, MarkNone, no vectors, no Bounds list.
 TElement* NewElement();
 
 // A new element with the Dim, Color and Saved link of e, copies of its Coords

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/Body.h"
+#include "model/Marks.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ void DropRepeatedRefs(TObj& body, int d) {
   for (int k = 0; k <= d; ++k) {
     for (TElement* e : body.Lists[k]) {
       if (!e) continue;
-      e->Mark = 0;
+      e->Mark = MarkNone;
       if (k == 0) continue;
       TBounds& bounds = e->Bounds;
       std::size_t kept = 0;
@@ -331,19 +332,19 @@ void DropRepeatedRefs(TObj& body, int d) {
   }
 }
 
-// Marks 6 every element that, after losing its references to degenerate
+// Marks MarkDegenerate every element that, after losing its references to degenerate
 // elements, has fewer boundary entries than a simplex of its dimension; going
 // upward, degeneracy climbs in one pass. Then frees the marked elements.
 void DropDegenerate(TObj& body, int d) {
   for (int k = 1; k <= d; ++k) {
     for (TElement* e : body.Lists[k]) {
       if (!e) continue;
-      std::erase_if(e->Bounds, [](const TElement* b) { return b && b->Mark == 6; });
-      if (static_cast<int64_t>(e->Bounds.size()) < static_cast<int64_t>(e->Dim) + 1) e->Mark = 6;
+      std::erase_if(e->Bounds, [](const TElement* b) { return b && b->Mark == MarkDegenerate; });
+      if (static_cast<int64_t>(e->Bounds.size()) < static_cast<int64_t>(e->Dim) + 1) e->Mark = MarkDegenerate;
     }
   }
   for (int k = 0; k <= d; ++k)
-    body.Lists[k].RemoveIf([](const TElement* e) { return e && e->Mark == 6; }, true);
+    body.Lists[k].RemoveIf([](const TElement* e) { return e && e->Mark == MarkDegenerate; }, true);
 }
 
 }  // namespace

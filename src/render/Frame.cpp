@@ -7,9 +7,9 @@ bool RenderFrame(TSurface& surface, const TObj& body, std::span<const TObj* cons
   FillSurface(surface, 0xFFFFFF);
   TDrawState state;
   const bool drawn = BeginDrawing(state, surface);
-  body.DrawEdges(state, false);
+  DrawEdges(body, state, false);
   for (const TObj* overlay : overlays)
-    if (overlay) overlay->DrawEdges(state, true);
+    if (overlay) DrawEdges(*overlay, state, true);
   EndDrawing(state);
   return drawn;
 }

@@ -4,16 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "model/Body.h"
 
 bool HasScreenPosition(const TElement& vertex) {
   const TVector* s = vertex.Screen.get();
   return s && s->Count >= 2 && std::isfinite(s->X[0]) && std::isfinite(s->X[1]);
 }
 
-void TObj::Project(int keep) {
+void Project(TObj& body, int keep) {
   keep = std::clamp(keep, 0, MaxDim);
-  for (TElement* v : Lists[0]) {
+  for (TElement* v : body.Lists[0]) {
     // The previous Screen vector is reused in place: the result is the same as
     // a fresh copy, without an allocation per vertex on every frame of a drag.
     if (!v->Screen) v->Screen.reset(NewVector());
@@ -27,8 +26,8 @@ void TObj::Project(int keep) {
     s = *v->Coords;
     const int count = std::clamp(s.Count, 0, MaxDim);
     s.Count = count;
-    for (int i = 0; i < count; ++i) s.X[i] += Position[i];
-    ApplyMatrix(s, View);
+    for (int i = 0; i < count; ++i) s.X[i] += body.Position[i];
+    ApplyMatrix(s, body.View);
     // A body of dimension 0 or 1 lacks screen coordinates; they are 0, so a
     // line body lies on the horizontal through the centre and a point on it.
     for (int i = count; i < keep; ++i) s.X[i] = 0.0;

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "model/Element.h"
+#include "model/Body.h"
+
+// Gives every vertex of the body a Screen vector of `keep` coordinates (0 ..
+// MaxDim): its coordinates plus the body's Position, through View, reduced by
+// the perspective drop. A vertex whose reduction is not finite gets NaN.
+void Project(TObj& body, int keep);
 
 // Whether a vertex has a usable position from its last projection: a Screen
 // vector of at least two coordinates, both finite. A vertex that was never

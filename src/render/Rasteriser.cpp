@@ -476,17 +476,17 @@ void DrawEdge(TDrawState& state, const TElement& edge, bool bold) {
   if (state.Writable) DrawEdgeOn(state, edge, bold);
 }
 
-void TObj::DrawEdges(TDrawState& state, bool bold) const {
+void DrawEdges(const TObj& body, TDrawState& state, bool bold) {
   if (!state.Writable) return;
   // Each vertex is converted to a pixel once, and the edges then read their
   // ends from those: an edge has about two ends per vertex, and the walk from
   // edge to end is what a frame of short lines spends most on besides the
   // pixels.
-  const TVertexPixels pixels(state, Lists[0]);
+  const TVertexPixels pixels(state, body.Lists[0]);
   // The edge records, their boundary lists and their ends are fetched a few
   // edges ahead, each a stage after the one it is reached through, so that
   // the cache misses overlap.
-  const TElementList& edges = Lists[1];
+  const TElementList& edges = body.Lists[1];
   const std::size_t count = edges.size();
   TLineQueue lines(state);
   for (std::size_t i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 
 #include "render/Surface.h"
 
+class TObj;
 struct TElement;
 
 // The largest surface side that is drawn on. Screen coordinates are clamped to
@@ -94,3 +95,8 @@ void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
 // edge with fewer than two entries, a nil entry, or an end without a usable
 // screen position is skipped.
 void DrawEdge(TDrawState& state, const TElement& edge, bool bold);
+
+// Draws every edge of the body into the drawing in progress, in list order,
+// as DrawEdge does. Numbers the vertices 1, 2, ... in list order, as saving
+// does.
+void DrawEdges(const TObj& body, TDrawState& state, bool bold);

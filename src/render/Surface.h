@@ -48,4 +48,7 @@ public:
 
   // The first byte of pixel (x, y).
   uint8_t* PixelAt(uint32_t x, uint32_t y);
+  const uint8_t* PixelAt(uint32_t x, uint32_t y) const {
+    return const_cast<TPixelBuffer*>(this)->PixelAt(x, y);
+  }
 };

@@ -13,6 +13,10 @@ class TAboutBox : public QDialog {
 public:
   explicit TAboutBox(QWidget* parent = nullptr);
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
   QFrame* Panel1;
   QLabel* ProgramIcon;
   QLabel* ProductName;
@@ -20,7 +24,4 @@ public:
   QLabel* Licence;
   QLabel* Version;
   QPushButton* OKButton;
-
-protected:
-  void showEvent(QShowEvent* event) override;
 };

@@ -21,6 +21,10 @@ int StrToInt(const QString& text) {
   return value;
 }
 
+int StrToAxis(const QString& text) {
+  return StrToInt(text.mid(1, 1));
+}
+
 double StrToFloat(const QString& text) {
   bool ok = false;
   const double value = UserLocale().toDouble(text.trimmed(), &ok);

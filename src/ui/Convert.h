@@ -10,6 +10,11 @@
 // "'<text>' is not a valid integer value".
 int StrToInt(const QString& text);
 
+// The axis of an axis field or of a typed axis ("b3"): its second character
+// as a decimal integer. Throws what StrToInt throws when there is none or it
+// is no digit.
+int StrToAxis(const QString& text);
+
 // A real number with an optional sign and exponent, in the user's locale.
 // Throws TError "'<text>' is not a valid floating point value".
 double StrToFloat(const QString& text);

@@ -34,7 +34,7 @@ TCreatorForm::TCreatorForm(QWidget* parent) : QDialog(parent) {
   ObjListBox->setObjectName(QStringLiteral("ObjListBox"));
   ObjListBox->setGeometry(96, 24, 121, 101);
   ObjListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (const char* caption : BodyKindCaptions) ObjListBox->addItem(QString::fromUtf8(caption));
+  for (const TBodyKindInfo& kind : BodyKinds()) ObjListBox->addItem(QString::fromUtf8(kind.Caption));
 
   OkBtn = AddButton(this, QStringLiteral("OkBtn"), QStringLiteral("&Tamam"), 64, 133, 73, 25,
                     TButtonKind::Default);
@@ -65,7 +65,7 @@ void TCreatorForm::FormCreate() {
 
 TBodyParams TCreatorForm::Params() const {
   TBodyParams params;
-  params.Kind = ObjListBox->currentRow();
+  params.Kind = static_cast<TBodyKind>(ObjListBox->currentRow());
   params.Dimensions = DimCountUpDown->value();
   params.Size = SizeUpDown->value();
   params.Detail = DetailUpDown->value();

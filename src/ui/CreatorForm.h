@@ -18,6 +18,18 @@ class TCreatorForm : public QDialog {
 public:
   explicit TCreatorForm(QWidget* parent = nullptr);
 
+  // The body that OK fills; set by the command that shows the dialog. Not owned.
+  TObj* Target = nullptr;
+
+  // The parameters that the controls show now.
+  TBodyParams Params() const;
+
+private:
+  void FormCreate();
+  // Runs the generator of the selected kind on Target under the wait cursor.
+  // Throws what the generator throws (the cursor is restored first).
+  void OkBtnClick();
+
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
@@ -31,17 +43,4 @@ public:
   QListWidget* ObjListBox;
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
-
-  // The body that OK fills; set by the command that shows the dialog. Not owned.
-  TObj* Target = nullptr;
-
-  // The parameters that the controls show now.
-  TBodyParams Params() const;
-
-  // Runs the generator of the selected kind on Target under the wait cursor.
-  // Throws what the generator throws (the cursor is restored first).
-  void OkBtnClick();
-
-private:
-  void FormCreate();
 };

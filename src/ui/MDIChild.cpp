@@ -6,9 +6,8 @@
 
 #include "ui/CommandRunner.h"
 #include "ui/DrawArea.h"
-#include "ui/MainForm.h"
 
-TMDIChild::TMDIChild(TMainForm* mainForm) : QMdiSubWindow(nullptr), MainForm(mainForm) {
+TMDIChild::TMDIChild(const QList<QList<QAction*>>& popupActions, QWidget* parent) : QMdiSubWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("MDIChild"));
   setWindowTitle(QStringLiteral("Adsız"));
@@ -22,13 +21,10 @@ TMDIChild::TMDIChild(TMainForm* mainForm) : QMdiSubWindow(nullptr), MainForm(mai
   // and checked states as the main menu does.
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->addActions({MainForm->RotateAct, MainForm->VectorizeAct, MainForm->RotatingPlanesAct});
-  PopupMenu1->addSeparator();
-  PopupMenu1->addActions({MainForm->UpdateIntersectionsAct, MainForm->NewIntersectionAct});
-  PopupMenu1->addSeparator();
-  PopupMenu1->addActions({MainForm->CenterizeAct, MainForm->ScaleAct});
-  PopupMenu1->addSeparator();
-  PopupMenu1->addActions({MainForm->MakePrismAct, MainForm->MakePyramidAct, MainForm->MakeCylinderAct});
+  for (const QList<QAction*>& group : popupActions) {
+    if (!PopupMenu1->actions().isEmpty()) PopupMenu1->addSeparator();
+    PopupMenu1->addActions(group);
+  }
   DXDraw->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(DXDraw, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { PopupMenu1->popup(DXDraw->mapToGlobal(pos)); });
@@ -46,7 +42,9 @@ TMDIChild::~TMDIChild() {
   disconnect(DXDraw, nullptr, this, nullptr);
   DXDraw->Finalize();
   Document.Close();
-  FormDestroy();
+  // The frame no longer counts this window as the active document.
+  Closed = true;
+  emit StateChanged();
 }
 
 TMDIChild* TMDIChild::Of(const TDocument* document) {
@@ -65,16 +63,6 @@ void TMDIChild::Present() {
   if (!Closed) DXDraw->Present();
 }
 
-void TMDIChild::FormActivate() {
-  if (Closed) return;
-  MainForm->UpdateIntersectionsAct->setChecked(Document.UpdateSections);
-  MainForm->SetStatusText(0, QStringLiteral("Yatay: b%1 - b%2").arg(Document.HAxis1).arg(Document.HAxis2));
-  MainForm->SetStatusText(1, QStringLiteral("Dikey: b%1 - b%2").arg(Document.VAxis1).arg(Document.VAxis2));
-  MainForm->SetStatusText(2, QStringLiteral("%1 boyutlu.").arg(Body().GetDim()));
-  MainForm->SetReloadItemEnabled(!NoFile);
-  MainForm->SetDocumentCommandsEnabled(true);
-}
-
 void TMDIChild::closeEvent(QCloseEvent* event) {
   if (!Closed) FormClose();
   QMdiSubWindow::closeEvent(event);
@@ -83,20 +71,9 @@ void TMDIChild::closeEvent(QCloseEvent* event) {
 void TMDIChild::FormClose() {
   Closed = true;
   DXDraw->Finalize();
-  MainForm->UpdateIntersectionsAct->setChecked(false);
-  MainForm->SetStatusText(0, QStringLiteral("Yatay: b0 - b0"));
-  MainForm->SetStatusText(1, QStringLiteral("Dikey: b0 - b0"));
-  MainForm->SetStatusText(2, QStringLiteral("0 boyutlu."));
   // The sections stay open on their own; this window leaves its source.
   Document.Close();
-}
-
-void TMDIChild::FormDestroy() {
-  MainForm->SetDocumentCommandsEnabled(false);
-  // Qt activates the next window when this one closes, before it is freed;
-  // that window is the active document again.
-  TMDIChild* active = MainForm->ActiveDocument();
-  if (active && active != this) active->FormActivate();
+  emit StateChanged();
 }
 
 void TMDIChild::FormResize() {
@@ -115,11 +92,11 @@ void TMDIChild::DXDrawMouseUp(bool leftButton) {
 
 void TMDIChild::DXDrawMouseMove(int x, int y) {
   // One message for a failed step, not one per move.
-  if (!RunCommand(MainForm, [&] { Document.MouseMove(x, y); })) Document.Dragging = false;
+  if (!RunCommand(window(), [&] { Document.MouseMove(x, y); })) Document.Dragging = false;
 }
 
 void TMDIChild::DXDrawDblClick(int x, int y) {
-  RunCommand(MainForm, [this] { MainForm->RotatingPlanesActExecute(); });
+  emit PlanesRequested();
   Document.Dragging = true;
   // A double-click is followed by a press of the left button, which toggles
   // the drag off again: no drag is left running after the dialog.

@@ -1,24 +1,27 @@
 #pragma once
 
+#include <QList>
 #include <QMdiSubWindow>
 #include <QString>
 
 #include "document/Document.h"
 
+class QAction;
 class QMenu;
 class TDrawArea;
-class TMainForm;
 
 // A document window inside the frame: it owns one document (a body, its
-// navigation and its section links) and is its view. The drawing area fills
-// the window; its mouse events drive the document, its right button opens
-// PopupMenu1 with the frame's commands. The window is freed when it closes.
+// navigation and its section links) and is its view. The drawing area
+// ("DXDraw") fills the window; its mouse events drive the document, its right
+// button opens "PopupMenu1" with the actions the frame hands over. The window
+// knows nothing of the frame: it tells it through its signals. It is freed
+// when it closes.
 class TMDIChild : public QMdiSubWindow, public TDocumentView {
   Q_OBJECT
 public:
-  // A window of the frame's client area, captioned "Adsız", with an empty body
-  // of dimension 10. The frame adds it to its area.
-  explicit TMDIChild(TMainForm* mainForm);
+  // A window captioned "Adsız" with an empty body of dimension 10. Its popup
+  // menu offers the groups of popupActions, separated from one another.
+  explicit TMDIChild(const QList<QList<QAction*>>& popupActions, QWidget* parent = nullptr);
   ~TMDIChild() override;
 
   // The document window that shows a document, or nullptr.
@@ -36,34 +39,33 @@ public:
   // Folder and caption joined: the file that Save writes and Reload reads.
   QString FilePath() const;
 
-  TDrawArea* DXDraw;
-  QMenu* PopupMenu1;
-
   // True once the window has been closed (it is freed soon after).
   bool IsClosed() const { return Closed; }
-
-  // The window became the active document: the frame's status bar, the check
-  // mark of the update-sections command, the reload item and the document
-  // commands show this document.
-  void FormActivate();
 
   // TDocumentView.
   TSurface* BackSurface() override;
   void Present() override;
-  void Activate() override { FormActivate(); }
+  void NavigationChanged() override { emit StateChanged(); }
+
+signals:
+  // What the frame shows of this document may have changed: its navigation,
+  // or the window closed or is being freed.
+  void StateChanged();
+  // A double-click on the drawing area asks for the planes dialog.
+  void PlanesRequested();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
   void FormClose();
-  void FormDestroy();
   void FormResize();
   void DXDrawMouseDown(bool leftButton, int x, int y);
   void DXDrawMouseUp(bool leftButton);
   void DXDrawMouseMove(int x, int y);
   void DXDrawDblClick(int x, int y);
 
-  TMainForm* MainForm;
+  TDrawArea* DXDraw;
+  QMenu* PopupMenu1;
   bool Closed = false;
 };

@@ -1,11 +1,8 @@
 #include "ui/MainForm.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -17,15 +14,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "geometry/Matrix.h"
+#include "construct/Extrude.h"
+#include "construct/Pyramid.h"
+#include "construct/Revolve.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "ui/AboutBox.h"
-#include "ui/AxisEdit.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/CommandRunner.h"
 #include "ui/Convert.h"
@@ -33,8 +30,8 @@
 #include "ui/DXTimer.h"
 #include "ui/ImageList.h"
 #include "ui/MDIChild.h"
+#include "ui/OperationPrompts.h"
 #include "ui/Prompts.h"
-#include "ui/RadioGroup.h"
 #include "ui/RotPlanesForm.h"
 #include "ui/RotateForm.h"
 #include "ui/VectorForm.h"
@@ -68,7 +65,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   MdiArea->viewport()->installEventFilter(this);
   connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateWindowCommands);
-  connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
+  connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenus);
 
   ImageList1 = new TImageList(this);
   CreateActions();
@@ -78,6 +75,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateFileDialogs();
   CreateTimer();
   UpdateWindowCommands();
+  UpdateMenus();
 }
 
 TMainForm::~TMainForm() {
@@ -85,9 +83,12 @@ TMainForm::~TMainForm() {
   // windows, when this object is no longer a TMainForm.
   MdiArea->viewport()->removeEventFilter(this);
   disconnect(MdiArea, nullptr, this, nullptr);
-  // The documents go first, while the commands they switch off still exist;
-  // closed ones waiting to be freed included.
-  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) delete document;
+  // The documents go first, closed ones waiting to be freed included; they no
+  // longer report to this frame.
+  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) {
+    disconnect(document, nullptr, this, nullptr);
+    delete document;
+  }
 }
 
 QAction* TMainForm::AddAction(const char* name, const char* caption, const char* shortcut,
@@ -330,17 +331,39 @@ int TMainForm::DocumentCount() const {
   return count;
 }
 
-void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
-  if (auto* document = qobject_cast<TMDIChild*>(window)) document->FormActivate();
+TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
+  // The right button's menu: the frame's own commands, which the items
+  // mirror with their captions, enabled and checked states.
+  auto* child = new TMDIChild({{RotateAct, VectorizeAct, RotatingPlanesAct},
+                               {UpdateIntersectionsAct, NewIntersectionAct},
+                               {CenterizeAct, ScaleAct},
+                               {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
+  connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
+  // A double-click opens the planes dialog of the active document, which is this one.
+  connect(child, &TMDIChild::PlanesRequested, this,
+          [this] { RunCommand(this, [this] { RotatingPlanesActExecute(); }); });
+  MdiArea->addSubWindow(child);
+  child->setWindowTitle(caption);
+  child->show();
+  MdiArea->setActiveSubWindow(child);
+  return child;
 }
 
-void TMainForm::SetStatusText(int panel, const QString& text) {
-  if (panel >= 0 && panel < StatusPanels.size()) StatusPanels[panel]->setText(text);
-}
-
-QString TMainForm::StatusText(int panel) const {
-  if (panel < 0 || panel >= StatusPanels.size()) return {};
-  return StatusPanels[panel]->text();
+void TMainForm::UpdateMenus() {
+  const TMDIChild* document = ActiveDocument();
+  if (document) {
+    const TNavigation& n = document->Document.Navigation;
+    StatusPanels[0]->setText(QStringLiteral("Yatay: b%1 - b%2").arg(n.Horizontal.Axis1).arg(n.Horizontal.Axis2));
+    StatusPanels[1]->setText(QStringLiteral("Dikey: b%1 - b%2").arg(n.Vertical.Axis1).arg(n.Vertical.Axis2));
+    StatusPanels[2]->setText(QStringLiteral("%1 boyutlu.").arg(document->Document.Body().GetDim()));
+    UpdateIntersectionsAct->setChecked(document->Document.UpdateSections);
+    Tekrarykle1->setEnabled(!document->NoFile);
+  } else {
+    // The reload item keeps its state.
+    for (int i = 0; i < 3; ++i) StatusPanels[i]->setText(QString::fromUtf8(StatusStartTexts[i]));
+    UpdateIntersectionsAct->setChecked(false);
+  }
+  SetDocumentCommandsEnabled(document != nullptr);
 }
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
@@ -350,10 +373,6 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
         CheckAct}) {
     action->setEnabled(enabled);
   }
-}
-
-void TMainForm::SetReloadItemEnabled(bool enabled) {
-  Tekrarykle1->setEnabled(enabled);
 }
 
 bool TMainForm::ExecuteOpenDialog(QString& path) {
@@ -481,24 +500,6 @@ int TMainForm::ArrangeIconsBelow() {
 
 namespace {
 
-// The text of a real typed into the rotate dialog's angle: "." as the decimal
-// separator whatever the locale, an optional sign and exponent, nothing else.
-// Anything else gives 0.
-double ReadAngle(const QString& text) {
-  static const QRegularExpression number(
-      QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-  if (!number.match(text).hasMatch()) return 0.0;
-  bool ok = false;
-  const double value = text.toDouble(&ok);
-  return ok && std::isfinite(value) ? value : 0.0;
-}
-
-// The axis of an axis field or answer: its second character as a decimal
-// integer. Throws the conversion error when there is none or it is no digit.
-int ReadAxis(const QString& text) {
-  return StrToInt(text.mid(1, 1));
-}
-
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
@@ -506,18 +507,13 @@ std::string LocalPath(const QString& path) {
 }  // namespace
 
 TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
-  if (source && static_cast<int>(source->Document.Sections().size()) >= TDocument::MaxSections)
-    return nullptr;
+  if (source && !source->Document.HasRoomForSection()) return nullptr;
   const QPointer<TMDIChild> sourceWindow(source);
 
-  auto* child = new TMDIChild(this);
-  MdiArea->addSubWindow(child);
   const QString path = QDir::fromNativeSeparators(name);
   const QFileInfo file(path);
-  child->setWindowTitle(file.fileName());
+  TMDIChild* child = AddDocumentWindow(file.fileName());
   child->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
-  child->show();
-  MdiArea->setActiveSubWindow(child);
 
   try {
     if (source) {
@@ -525,24 +521,28 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       const QString answer = InputBox(this, QStringLiteral("Yeni arakesit..."),
                                       QStringLiteral("Boyut sayısı:"), QString::number(sourceDim - 1));
       const int n = StrToInt(answer);
-      if (!sourceWindow || sourceWindow->IsClosed())
-        throw TRefusedError("Arakesitin alınacağı pencere kapandı.");
-      if (sourceDim < 1) throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
-      if (n < 0 || n >= sourceDim) {
-        throw TRefusedError(
-            QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.").arg(sourceDim - 1).toStdString());
+      // The source window may have closed while the prompt was open.
+      const TSectionOutcome outcome =
+          sourceWindow ? sourceWindow->Document.OpenSection(child->Document, n) : TSectionOutcome::SourceClosed;
+      switch (outcome) {
+        case TSectionOutcome::Opened:
+          break;
+        case TSectionOutcome::SourceClosed:
+          throw TRefusedError("Arakesitin alınacağı pencere kapandı.");
+        case TSectionOutcome::NothingToCut:
+          throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
+        case TSectionOutcome::DimensionOutOfRange:
+          throw TRefusedError(QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.")
+                                  .arg(sourceDim - 1)
+                                  .toStdString());
+        case TSectionOutcome::TooManySections:
+          throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
       }
-      child->Body().SetDim(n);
-      if (!source->Document.AddSection(&child->Document))
-        throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
-      child->Document.ResetAxes();
-      source->Document.Redraw(true);
       child->NoFile = true;
     } else if (file.isFile()) {
       TWaitCursor wait;
       child->Body().LoadFromFile(LocalPath(path));
-      child->Document.ResetAxes();
-      child->Document.Redraw(true);
+      child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = false;
     } else {
       // The dialog's OK builds the body; after Cancel it stays empty, of
@@ -550,8 +550,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       CreatorForm->Target = &child->Body();
       CreatorForm->exec();
       CreatorForm->Target = nullptr;
-      child->Document.ResetAxes();
-      child->Document.Redraw(true);
+      child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = true;
     }
   } catch (...) {
@@ -560,7 +559,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
     child->close();
     throw;
   }
-  child->FormActivate();
+  UpdateMenus();
   return child;
 }
 
@@ -603,9 +602,10 @@ void TMainForm::FileSaveAs1Execute() {
 void TMainForm::ReloadExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  // The load is all or nothing: after a failure the body is as it was.
+  // The load is all or nothing: after a failure the body is as it was. The
+  // navigation stays, whatever the file's dimension.
   document->Body().LoadFromFile(LocalPath(document->FilePath()));
-  document->Document.Redraw(true);
+  document->Document.BodyChanged(TChange::Coordinates);
 }
 
 void TMainForm::FileExit1Execute() {
@@ -637,131 +637,68 @@ void TMainForm::UpdateIntersectionsActExecute() {
 void TMainForm::RotateActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  RotateForm->R1Edit->SetText(QStringLiteral("b%1").arg(document->Document.HAxis1));
-  RotateForm->R2Edit->SetText(QStringLiteral("b%1").arg(document->Document.HAxis2));
+  const TDragAxis& horizontal = document->Document.Navigation.Horizontal;
+  RotateForm->SetPlane(horizontal.Axis1, horizontal.Axis2);
   if (RotateForm->exec() != QDialog::Accepted) return;
-  const double radians = ReadAngle(RotateForm->AngleText()) / 180.0 * std::numbers::pi;
-  const int a = ReadAxis(RotateForm->R1Edit->Text());
-  const int c = ReadAxis(RotateForm->R2Edit->Text());
-  TObj& body = document->Body();
-  TMatrix m;
-  m.Dim = body.GetDim();
-  // A plane with an axis outside the body turns nothing.
-  if (a == c || a >= m.Dim || c >= m.Dim) {
-    SetIdentity(m);
-  } else {
-    SetRotation(m, a, c, radians);
-  }
-  body.Transform(m);
-  document->Document.Redraw(true);
+  // A plane with an axis outside the body turns nothing, without a message.
+  document->Document.RotateBy(RotateForm->Rotation());
 }
 
 void TMainForm::RotatingPlanesActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  TDocument& d = document->Document;
-  TRotPlanesForm* form = RotPlanesForm;
-  // Writing a field moves the focus on, which only an enabled field takes:
-  // each group is switched to the mode whose fields are written.
-  auto setModes = [form](int h, int v) {
-    form->HGroup->SetItemIndex(h);
-    form->VGroup->SetItemIndex(v);
-    form->HGroupClick();
-    form->VGroupClick();
-  };
-  auto axis = [](int value) { return QStringLiteral("b%1").arg(value); };
-  setModes(0, 0);
-  form->H1Edit->SetText(axis(d.HAxis1));
-  form->H2Edit->SetText(axis(d.HAxis2));
-  form->V1Edit->SetText(axis(d.VAxis1));
-  form->V2Edit->SetText(axis(d.VAxis2));
-  setModes(1, 1);
-  form->H3Edit->SetText(axis(d.HShiftAxis));
-  form->V3Edit->SetText(axis(d.VShiftAxis));
-  setModes(d.HMode, d.VMode);
-  if (form->exec() != QDialog::Accepted) return;
-
-  // Every field is read, enabled or not; an axis not below the dimension
-  // leaves its field as it was. A bad field ends the command there.
-  const int dim = document->Body().GetDim();
-  auto readBack = [dim](const TAxisEdit* edit, int& field) {
-    const int value = ReadAxis(edit->Text());
-    if (value < dim) field = value;
-  };
-  readBack(form->H1Edit, d.HAxis1);
-  readBack(form->H2Edit, d.HAxis2);
-  readBack(form->H3Edit, d.HShiftAxis);
-  readBack(form->V1Edit, d.VAxis1);
-  readBack(form->V2Edit, d.VAxis2);
-  readBack(form->V3Edit, d.VShiftAxis);
-  d.HMode = form->HGroup->ItemIndex();
-  d.VMode = form->VGroup->ItemIndex();
+  RotPlanesForm->SetNavigation(document->Document.Navigation);
+  if (RotPlanesForm->exec() != QDialog::Accepted) return;
+  RotPlanesForm->ReadNavigation(document->Document.Navigation, document->Body().GetDim());
 }
 
 void TMainForm::VectorizeActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  TObj& body = document->Body();
+  const TObj& body = document->Body();
   VectorForm->FocusSelector();
-  std::copy(std::begin(body.Position), std::end(body.Position), std::begin(VectorForm->Vector));
+  VectorForm->SetPosition(body.GetPosition());
   VectorForm->SetCoordinate(std::max(body.GetDim() - 1, 0));
   if (VectorForm->exec() != QDialog::Accepted) return;
   // The body is reached anew after the dialog's modal loop.
-  TObj& target = document->Body();
-  std::copy(std::begin(VectorForm->Vector), std::end(VectorForm->Vector), std::begin(target.Position));
-  document->Document.Redraw(true);
+  document->Body().SetPosition(VectorForm->Position());
+  document->Document.BodyChanged(TChange::Coordinates);
 }
 
 void TMainForm::MakePrismActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  QString answer = QStringLiteral("100");
-  if (!InputQuery(this, QStringLiteral("Derinleştir"), QStringLiteral("Derinleştirme değerini giriniz:"),
-                  answer))
-    return;
-  document->Body().Extrude(StrToFloat(answer));
-  document->Document.ResetAxes();
-  document->Document.Redraw(true);
+  TPrismParams params;
+  if (!AskPrism(this, params)) return;
+  Extrude(document->Body(), params.Depth);
+  document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::MakeCylinderActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  const QString caption = QStringLiteral("Dönderleştir");
-  QString answer = QStringLiteral("b0");
-  if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme ekseni:"), answer)) return;
-  const int axis = ReadAxis(answer);
-  answer = QStringLiteral("10");
-  if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme ayrıntısı:"), answer)) return;
-  const double detail = StrToFloat(answer);
-  answer = QStringLiteral("1");
-  if (!InputQuery(this, caption, QStringLiteral("Dönderleştirme oranı:"), answer)) return;
-  const double ratio = StrToFloat(answer);
-  document->Body().Revolve(axis, detail, ratio);
-  document->Document.ResetAxes();
-  document->Document.Redraw(true);
+  TRevolveParams params;
+  if (!AskRevolve(this, params)) return;
+  Revolve(document->Body(), params.Axis, params.Detail, params.Ratio);
+  document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::MakePyramidActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  QString answer = QStringLiteral("100");
-  if (!InputQuery(this, QStringLiteral("Piramitleştir"), QStringLiteral("Yüksekliği giriniz:"), answer))
-    return;
-  document->Body().MakePyramid(StrToFloat(answer));
-  document->Document.ResetAxes();
-  document->Document.Redraw(true);
+  TPyramidParams params;
+  if (!AskPyramid(this, params)) return;
+  MakePyramid(document->Body(), params.Height);
+  document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::ScaleActExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
-  QString answer = QStringLiteral("100");
-  if (!InputQuery(this, QStringLiteral("Boyutlandır"), QStringLiteral("Boyutlandırma yüzdesini giriniz:"),
-                  answer))
-    return;
-  document->Body().Scale(StrToFloat(answer) / 100.0);
-  document->Document.Redraw(true);
+  TScaleParams params;
+  if (!AskScale(this, params)) return;
+  document->Body().Scale(params.Percent / 100.0);
+  document->Document.BodyChanged(TChange::Coordinates);
 }
 
 void TMainForm::CenterizeActExecute() {
@@ -779,7 +716,7 @@ void TMainForm::Button2Click() {
 }
 
 void TMainForm::Button3Click() {
-  MeasureTicks = 0;
+  Ticks = 0;
   DXTimer->SetEnabled(!DXTimer->Enabled());
 }
 
@@ -791,7 +728,7 @@ void TMainForm::DXTimerTimer() {
     return;
   }
   document->Document.ApplyDrag(0.0, 0.1);
-  if (++MeasureTicks >= MeasureRunTicks) {
+  if (++Ticks >= MeasureRunTicks) {
     DXTimer->SetEnabled(false);
     ShowMessage(this, QString::number(DXTimer->FrameRate()));
   }

@@ -25,7 +25,12 @@ class TVectorForm;
 // The main window: an MDI frame with the menu bar, the tool bar, the status
 // bar, the whole command set, the two file dialogs and the frame timer. Every
 // command is a QAction that runs its handler (named after the action) through
-// the one command runner, which shows what the handler raises.
+// the one command runner, which shows what the handler raises. The frame
+// shows the state of the active document window: it looks again whenever a
+// window is activated or tells that its state changed (UpdateMenus).
+//
+// The widgets are private; each has an objectName (the action's, the menu's,
+// "StatusPanel0" ...) by which tests find it.
 class TMainForm : public QMainWindow {
   Q_OBJECT
 public:
@@ -43,6 +48,10 @@ public:
   // The number of open document windows, sections included.
   int DocumentCount() const;
 
+  // A new document window in the client area, shown and active, with the
+  // given caption and an empty body of dimension 10.
+  TMDIChild* AddDocumentWindow(const QString& caption);
+
   // Creates a document window and fills it: with a section of source (the
   // dimension asked for with a prompt) when source is given, else from the
   // file name when it exists (under the wait cursor), else with a new body
@@ -50,25 +59,78 @@ public:
   // folder its directory part (empty for a bare name). Returns the window, or
   // nullptr when source already holds the most sections. Throws what the
   // prompt's conversion or the load throws, and TRefusedError for a section
-  // dimension outside 0 .. source's dimension - 1; the new window is closed
-  // again before the throw.
+  // that the document refuses (TDocument::OpenSection); the new window is
+  // closed again before the throw.
   TMDIChild* OpenDocument(const QString& name, TMDIChild* source);
-  QMdiArea* ClientArea() const { return MdiArea; }
 
-  // Status bar panels 0 (horizontal plane), 1 (vertical plane), 2 (dimension).
-  void SetStatusText(int panel, const QString& text);
-  QString StatusText(int panel) const;
+  // Ticks done in the measuring run.
+  int MeasureTicks() const { return Ticks; }
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void CreateFileDialogs();
+  void CreateTimer();
+  QAction* AddAction(const char* name, const char* caption, const char* shortcut, int image,
+                     bool enabled, const char* category, std::function<void()> handler);
+
+  // Shows the active document's state, or the state without a document: the
+  // status bar, the check mark of the update-sections command, the reload
+  // item and the document commands.
+  void UpdateMenus();
   // Enables or disables the ten document commands and the simplify and
   // check commands together.
   void SetDocumentCommandsEnabled(bool enabled);
-  // The reload menu item keeps an enabled state of its own.
-  void SetReloadItemEnabled(bool enabled);
+  // Brings the window commands and the window list up to date with the
+  // document windows.
+  void UpdateWindowCommands();
+  void UpdateWindowMenu();
 
   // Shows the open or the save dialog modally. Returns true after OK, with the
   // chosen path.
   bool ExecuteOpenDialog(QString& path);
   bool ExecuteSaveDialog(QString& path);
+
+  // The handlers, one per command.
+  void FileNew1Execute();
+  void FileOpen1Execute();
+  void FileSave1Execute();
+  void FileSaveAs1Execute();
+  void ReloadExecute();
+  void FileExit1Execute();
+  void HelpAbout1Execute();
+  void NewIntersectionActExecute();
+  void UpdateIntersectionsActExecute();
+  void RotateActExecute();
+  void RotatingPlanesActExecute();
+  void VectorizeActExecute();
+  void MakePrismActExecute();
+  void MakeCylinderActExecute();
+  void MakePyramidActExecute();
+  void ScaleActExecute();
+  void CenterizeActExecute();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void DXTimerTimer();
+
+  // The standard window commands. Tiling in rows gives every window the
+  // whole width, in columns the whole height; minimised windows stay as icons
+  // along the bottom and the others share the space above them.
+  enum class TTiling { Rows, Columns };
+  void CloseActiveDocument();
+  void CascadeDocuments();
+  void TileDocuments(TTiling tiling);
+  void MinimizeAllDocuments();
+  // Lines the minimised windows up from the bottom left, row by row upwards.
+  void ArrangeIcons();
+  // Arranges the icons and returns the top of the lowest free space above them.
+  int ArrangeIconsBelow();
 
   // The actions, in the order of the action list.
   QAction* FileNew1;
@@ -117,9 +179,13 @@ public:
 
   QToolBar* ToolBar2;
   QStatusBar* StatusBar;
+  QVector<QLabel*> StatusPanels;
   QFileDialog* OpenDialog;
   QFileDialog* SaveDialog;
   TDXTimer* DXTimer;
+  QMdiArea* MdiArea;
+  QAction* WindowListSeparator = nullptr;
+  QVector<QAction*> WindowListItems;
 
   TAboutBox* AboutBox = nullptr;
   TCreatorForm* CreatorForm = nullptr;
@@ -127,68 +193,5 @@ public:
   TRotateForm* RotateForm = nullptr;
   TVectorForm* VectorForm = nullptr;
 
-  // Ticks done in the measuring run.
-  int MeasureTicks = 0;
-
-  // The handlers, one per command.
-  void FileNew1Execute();
-  void FileOpen1Execute();
-  void FileSave1Execute();
-  void FileSaveAs1Execute();
-  void ReloadExecute();
-  void FileExit1Execute();
-  void HelpAbout1Execute();
-  void NewIntersectionActExecute();
-  void UpdateIntersectionsActExecute();
-  void RotateActExecute();
-  void RotatingPlanesActExecute();
-  void VectorizeActExecute();
-  void MakePrismActExecute();
-  void MakeCylinderActExecute();
-  void MakePyramidActExecute();
-  void ScaleActExecute();
-  void CenterizeActExecute();
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void DXTimerTimer();
-
-  // The standard window commands. Tiling in rows gives every window the
-  // whole width, in columns the whole height; minimised windows stay as icons
-  // along the bottom and the others share the space above them.
-  enum class TTiling { Rows, Columns };
-  void CloseActiveDocument();
-  void CascadeDocuments();
-  void TileDocuments(TTiling tiling);
-  void MinimizeAllDocuments();
-  // Lines the minimised windows up from the bottom left, row by row upwards.
-  void ArrangeIcons();
-
-  // Brings the window commands and the window list up to date with the
-  // document windows.
-  void UpdateWindowCommands();
-  void UpdateWindowMenu();
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-  void CreateActions();
-  void CreateMenus();
-  void CreateToolBar();
-  void CreateStatusBar();
-  void CreateFileDialogs();
-  void CreateTimer();
-  QAction* AddAction(const char* name, const char* caption, const char* shortcut, int image,
-                     bool enabled, const char* category, std::function<void()> handler);
-  // Arranges the icons and returns the top of the lowest free space above them.
-  int ArrangeIconsBelow();
-
-  // The document takes the new window state of the client area.
-  void SubWindowActivated(QMdiSubWindow* window);
-
-  QMdiArea* MdiArea;
-  QVector<QLabel*> StatusPanels;
-  QAction* WindowListSeparator = nullptr;
-  QVector<QAction*> WindowListItems;
+  int Ticks = 0;
 };

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ui/AxisEdit.h"
+#include "ui/Convert.h"
 #include "ui/DialogSupport.h"
 #include "ui/RadioGroup.h"
 
@@ -19,6 +20,18 @@ void PaintAxisEdit(TAxisEdit* edit) {
   palette.setColor(QPalette::Active, QPalette::Base, Qt::white);
   palette.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
   edit->setPalette(palette);
+}
+
+int ModeIndex(TDragMode mode) {
+  return mode == TDragMode::Shift ? 1 : 0;
+}
+
+TDragMode ModeOf(const TRadioGroup* group) {
+  return group->ItemIndex() == 1 ? TDragMode::Shift : TDragMode::Turn;
+}
+
+QString AxisText(int axis) {
+  return QStringLiteral("b%1").arg(axis);
 }
 
 void ApplyMode(const TRadioGroup* group, TAxisEdit* first, TAxisEdit* second, TAxisEdit* shift) {
@@ -82,6 +95,46 @@ TRotPlanesForm::TRotPlanesForm(QWidget* parent) : QDialog(parent) {
   connect(V1Edit, &QLineEdit::textChanged, this, &TRotPlanesForm::V1EditChange);
   connect(V2Edit, &QLineEdit::textChanged, this, &TRotPlanesForm::V2EditChange);
   connect(V3Edit, &QLineEdit::textChanged, this, &TRotPlanesForm::V3EditChange);
+}
+
+// Writing a field moves the focus on, which only an enabled field takes: each
+// group is switched to the mode whose fields are written.
+void TRotPlanesForm::SetNavigation(const TNavigation& navigation) {
+  const TDragAxis& h = navigation.Horizontal;
+  const TDragAxis& v = navigation.Vertical;
+  SetModes(TDragMode::Turn, TDragMode::Turn);
+  H1Edit->SetText(AxisText(h.Axis1));
+  H2Edit->SetText(AxisText(h.Axis2));
+  V1Edit->SetText(AxisText(v.Axis1));
+  V2Edit->SetText(AxisText(v.Axis2));
+  SetModes(TDragMode::Shift, TDragMode::Shift);
+  H3Edit->SetText(AxisText(h.ShiftAxis));
+  V3Edit->SetText(AxisText(v.ShiftAxis));
+  SetModes(h.Mode, v.Mode);
+}
+
+void TRotPlanesForm::ReadNavigation(TNavigation& navigation, int dimension) const {
+  auto read = [dimension](const TAxisEdit* edit, int& field) {
+    const int value = StrToAxis(edit->Text());
+    if (value < dimension) field = value;
+  };
+  TDragAxis& h = navigation.Horizontal;
+  TDragAxis& v = navigation.Vertical;
+  read(H1Edit, h.Axis1);
+  read(H2Edit, h.Axis2);
+  read(H3Edit, h.ShiftAxis);
+  read(V1Edit, v.Axis1);
+  read(V2Edit, v.Axis2);
+  read(V3Edit, v.ShiftAxis);
+  h.Mode = ModeOf(HGroup);
+  v.Mode = ModeOf(VGroup);
+}
+
+void TRotPlanesForm::SetModes(TDragMode horizontal, TDragMode vertical) {
+  HGroup->SetItemIndex(ModeIndex(horizontal));
+  VGroup->SetItemIndex(ModeIndex(vertical));
+  HGroupClick();
+  VGroupClick();
 }
 
 void TRotPlanesForm::HGroupClick() {

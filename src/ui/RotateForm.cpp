@@ -1,13 +1,34 @@
 #include "ui/RotateForm.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 #include "ui/AxisEdit.h"
+#include "ui/Convert.h"
 #include "ui/DialogSupport.h"
+
+namespace {
+
+// The text of a real typed into the angle: "." as the decimal separator
+// whatever the locale, an optional sign and exponent, nothing else. Anything
+// else gives 0.
+double ReadAngle(const QString& text) {
+  static const QRegularExpression number(
+      QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+  if (!number.match(text).hasMatch()) return 0.0;
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  return ok && std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
 
 TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent) {
   SetUpDialog(*this, QStringLiteral("RotateForm"), QStringLiteral("Açılı döndür..."), 166, 87,
@@ -47,6 +68,19 @@ TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent) {
 
   connect(R1Edit, &QLineEdit::textChanged, this, &TRotateForm::R1EditChange);
   connect(R2Edit, &QLineEdit::textChanged, this, &TRotateForm::R2EditChange);
+}
+
+void TRotateForm::SetPlane(int axis1, int axis2) {
+  R1Edit->SetText(QStringLiteral("b%1").arg(axis1));
+  R2Edit->SetText(QStringLiteral("b%1").arg(axis2));
+}
+
+TRotation TRotateForm::Rotation() const {
+  TRotation rotation;
+  rotation.Radians = ReadAngle(AngleText()) / 180.0 * std::numbers::pi;
+  rotation.Axis1 = StrToAxis(R1Edit->Text());
+  rotation.Axis2 = StrToAxis(R2Edit->Text());
+  return rotation;
 }
 
 QString TRotateForm::AngleText() const {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "document/Document.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -16,13 +18,14 @@ class TRotateForm : public QDialog {
 public:
   explicit TRotateForm(QWidget* parent = nullptr);
 
-  QLabel* Label2;
-  QLabel* Label1;
-  TAxisEdit* R1Edit;
-  TAxisEdit* R2Edit;
-  QComboBox* REdit;
-  QPushButton* OkBtn;
-  QPushButton* CancelBtn;
+  // Shows the plane in the axis fields ("b2", "b0").
+  void SetPlane(int axis1, int axis2);
+
+  // The rotation that the dialog shows: the angle read with "." as the
+  // decimal separator whatever the locale (0 when it is no number), in
+  // radians, and the two axes. Throws the conversion error of an axis field
+  // without a digit, the first field first.
+  TRotation Rotation() const;
 
   // The angle field's text.
   QString AngleText() const;
@@ -34,4 +37,12 @@ private:
   void FormShow();
   void R1EditChange();
   void R2EditChange();
+
+  QLabel* Label2;
+  QLabel* Label1;
+  TAxisEdit* R1Edit;
+  TAxisEdit* R2Edit;
+  QComboBox* REdit;
+  QPushButton* OkBtn;
+  QPushButton* CancelBtn;
 };

@@ -111,19 +111,19 @@ void TVectorForm::FormShow() {
 
 void TVectorForm::CoordsUpDownClick() {
   const int i = Coordinate();
-  CoordEdit->setText(FloatToStr(Vector[i]));
+  CoordEdit->setText(FloatToStr(Vector.X[i]));
   // Moving the bar runs CoordTrackChange, which replaces the component by the
   // bar's position; a bar already at that position leaves the value exact.
-  CoordTrack->setValue(TrackPosition(Vector[i]));
+  CoordTrack->setValue(TrackPosition(Vector.X[i]));
 }
 
 void TVectorForm::CoordTrackChange() {
   const int position = CoordTrack->value();
-  Vector[Coordinate()] = position;
+  Vector.X[Coordinate()] = position;
   CoordEdit->setText(QString::number(position));
 }
 
 void TVectorForm::CoordUpDownClick() {
-  Vector[Coordinate()] = StrToFloat(CoordEdit->text());
+  Vector.X[Coordinate()] = StrToFloat(CoordEdit->text());
   CoordTrack->setValue(CoordUpDown->Position());
 }

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "geometry/Vector.h"
+#include "model/Body.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,14 +11,41 @@ class QSlider;
 class TSpinEdit;
 class TUpDown;
 
-// The position-vector dialog. It edits Vector, a working copy of a body's
-// ten position components: the selector chooses a component, which then shows
-// in the component field, on the track bar (rounded, within -150 .. 150) and
-// is changed by the track bar or the component's up-down.
+// The position-vector dialog. It edits a working copy of a body's ten
+// position components: the selector chooses a component, which then shows in
+// the component field, on the track bar (rounded, within -150 .. 150) and is
+// changed by the track bar or the component's up-down.
 class TVectorForm : public QDialog {
   Q_OBJECT
 public:
   explicit TVectorForm(QWidget* parent = nullptr);
+
+  // The working copy. Setting it shows nothing yet: the selected component
+  // shows when the dialog does.
+  TPosition Position() const { return Vector; }
+  void SetPosition(const TPosition& position) { Vector = position; }
+
+  // The selected component, and setting it from the program (no click runs).
+  int Coordinate() const;
+  void SetCoordinate(int index);
+  // Makes the selector the control that has the focus when the dialog opens.
+  void FocusSelector();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  // Escape does not cancel this dialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void FormShow();
+  // A click on the selector: shows the selected component.
+  void CoordsUpDownClick();
+  // The track bar's position changed.
+  void CoordTrackChange();
+  // A click on the component's up-down, which has already written its new
+  // position into the component field. Throws TError when the field does not
+  // hold a real number; the component then keeps its value.
+  void CoordUpDownClick();
 
   QLabel* Label1;
   QLabel* Label2;
@@ -31,28 +58,5 @@ public:
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
 
-  double Vector[MaxDim] = {};
-
-  // The selected component, and setting it from the program (no click runs).
-  int Coordinate() const;
-  void SetCoordinate(int index);
-  // Makes the selector the control that has the focus when the dialog opens.
-  void FocusSelector();
-
-  // A click on the selector: shows the selected component.
-  void CoordsUpDownClick();
-  // The track bar's position changed.
-  void CoordTrackChange();
-  // A click on the component's up-down, which has already written its new
-  // position into the component field. Throws TError when the field does not
-  // hold a real number; Vector then keeps its value.
-  void CoordUpDownClick();
-
-protected:
-  void showEvent(QShowEvent* event) override;
-  // Escape does not cancel this dialog.
-  void keyPressEvent(QKeyEvent* event) override;
-
-private:
-  void FormShow();
+  TPosition Vector;
 };

@@ -123,7 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"PlaneNotTwoAxes", {"rotate", "-", "--plane", "0", "--degrees", "5", "-o", "-"}, Square, 2,
                      "--plane: '0' is not two axis numbers"},
         TFailureCase{"AxisOutsideTheBody", {"rotate", "-", "--plane", "0,2", "--degrees", "5", "-o", "-"}, Square, 1,
-                     "the plane 0,2 is outside the body's 2 axes"}),
+                     "the plane 0,2 is outside the body's 2 axes"},
+        TFailureCase{"BenchUnknownKind", {"bench", "prism"}, "", 2, "unknown kind 'prism'; expected one of cube"},
+        TFailureCase{"BenchFrameNotASize", {"bench", "cube", "--frame", "800"}, "", 2,
+                     "--frame: '800' is not WIDTHxHEIGHT"},
+        TFailureCase{"BenchSectionOutsideTheBody", {"bench", "cube", "--dim", "3", "--sections", "3"}, "", 2,
+                     "--sections: a section needs a dimension from 0 to 2"},
+        TFailureCase{"BenchSectionOfAPoint", {"bench", "point", "--sections", "0"}, "", 2,
+                     "--sections: a section needs a dimension from 0 to -1"},
+        TFailureCase{"BenchEleventhSection",
+                     {"bench", "cube", "--dim", "2", "--frame", "8x8", "--sections", "1,1,1,1,1,1,1,1,1,1,1"}, "", 2,
+                     "a document holds at most 10 sections"}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "construct/Extrude.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "support/ConstructChecks.h"
@@ -13,7 +14,7 @@ TEST(Extrude, RepeatedPrismsOfAPointAreCubes) {
       {2, 1}, {4, 4, 1}, {8, 12, 6, 1}, {16, 32, 24, 8, 1}};
   auto body = MakePoint();
   for (const auto& counts : expected) {
-    body->Extrude(100);
+    Extrude(*body, 100);
     EXPECT_TRUE(CheckedWithCounts(*body, counts));
     for (const TElement* v : body->Lists[0])
       for (double x : CoordsOf(v)) EXPECT_EQ(std::fabs(x), 50.0);
@@ -23,7 +24,7 @@ TEST(Extrude, RepeatedPrismsOfAPointAreCubes) {
 TEST(Extrude, PointBecomesSegmentFromCopyToVertex) {
   auto body = MakePoint();
   TElement* vertex = body->Lists[0][0];
-  body->Extrude(100);
+  Extrude(*body, 100);
   ASSERT_TRUE(CheckedWithCounts(*body, {2, 1}));
   TElement* copy = body->Lists[0][1];
   EXPECT_EQ(body->Lists[0][0], vertex);
@@ -37,7 +38,7 @@ TEST(Extrude, SquareBecomesCubeWithOwnElementsThenCopiesThenSides) {
   const std::vector<TElement*> vertices(body->Lists[0].begin(), body->Lists[0].end());
   const std::vector<TElement*> edges(body->Lists[1].begin(), body->Lists[1].end());
   TElement* face = body->Lists[2][0];
-  body->Extrude(100);
+  Extrude(*body, 100);
   ASSERT_TRUE(CheckedWithCounts(*body, {8, 12, 6, 1}));
 
   for (std::size_t i = 0; i < 4; ++i) {
@@ -63,7 +64,7 @@ TEST(Extrude, SquareBecomesCubeWithOwnElementsThenCopiesThenSides) {
 
 TEST(Extrude, SideCellsKeepMarkFiveOnlyWhereTheyBoundNothing) {
   auto vertex = MakePoint();
-  vertex->Extrude(10);
+  Extrude(*vertex, 10);
   EXPECT_EQ(vertex->Lists[1][0]->Mark, 5);
 
   auto segment = std::make_unique<TObj>();
@@ -71,7 +72,7 @@ TEST(Extrude, SideCellsKeepMarkFiveOnlyWhereTheyBoundNothing) {
   TElement* p = AddVertex(*segment, {50});
   TElement* q = AddVertex(*segment, {-50});
   AddCell(*segment, 1, {p, q});
-  segment->Extrude(10);
+  Extrude(*segment, 10);
   ASSERT_TRUE(CheckedWithCounts(*segment, {4, 4, 1}));
   EXPECT_EQ(segment->Lists[1][2]->Mark, 3);  // The side edges of the two ends.
   EXPECT_EQ(segment->Lists[1][3]->Mark, 3);
@@ -83,7 +84,7 @@ TEST(Extrude, SideCellsKeepMarkFiveOnlyWhereTheyBoundNothing) {
 TEST(Extrude, EmptyBodyOnlyGainsADimension) {
   TObj body;
   body.SetDim(3);
-  body.Extrude(100);
+  Extrude(body, 100);
   EXPECT_TRUE(CheckedWithCounts(body, {0, 0, 0, 0, 0}));
 }
 
@@ -97,7 +98,7 @@ TEST(Extrude, UnsweptBoundaryFailsAndKeepsOnlyTheNewCoordinate) {
   TElement* second = AddCell(body, 1, {p, q});
   first->Bounds[1] = second;
   try {
-    body.Extrude(100);
+    Extrude(body, 100);
     FAIL() << "the prism was built";
   } catch (const TEnsureError& e) {
     EXPECT_STREQ(e.what(), "Bağsız hiperkenar hatası");
@@ -112,6 +113,6 @@ TEST(Extrude, RefusesABodyOfTenDimensions) {
   TObj body;
   AddVertex(body, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   const std::string before = Snapshot(body);
-  EXPECT_THROW(body.Extrude(100), TRefusedError);
+  EXPECT_THROW(Extrude(body, 100), TRefusedError);
   EXPECT_EQ(Snapshot(body), before);
 }

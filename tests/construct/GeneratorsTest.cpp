@@ -12,7 +12,7 @@
 
 namespace {
 
-TBodyParams Params(int kind, int n, int s = 100, int detail = 16) {
+TBodyParams Params(TBodyKind kind, int n, int s = 100, int detail = 16) {
   TBodyParams p;
   p.Kind = kind;
   p.Dimensions = n;
@@ -22,11 +22,13 @@ TBodyParams Params(int kind, int n, int s = 100, int detail = 16) {
 }
 
 struct TGeneratorCase {
-  int Kind;
+  TBodyKind Kind;
   std::vector<std::size_t> Counts;
 };
 
-void PrintTo(const TGeneratorCase& c, std::ostream* out) { *out << BodyKindNames[c.Kind]; }
+const char* NameOf(TBodyKind kind) { return FindBodyKind(kind)->Name; }
+
+void PrintTo(const TGeneratorCase& c, std::ostream* out) { *out << NameOf(c.Kind); }
 
 class ThreeDimensional : public ::testing::TestWithParam<TGeneratorCase> {};
 
@@ -41,15 +43,18 @@ struct TBudgetScope {
 TEST_P(ThreeDimensional, GivesTheKnownCounts) {
   TObj body;
   GenerateBody(body, Params(GetParam().Kind, 3));
-  EXPECT_TRUE(CheckedWithCounts(body, GetParam().Counts)) << BodyKindNames[GetParam().Kind];
+  EXPECT_TRUE(CheckedWithCounts(body, GetParam().Counts)) << NameOf(GetParam().Kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, ThreeDimensional,
-                         ::testing::Values(TGeneratorCase{0, {8, 12, 6, 1}}, TGeneratorCase{1, {144, 272, 128, 1}},
-                                           TGeneratorCase{2, {32, 48, 18, 1}}, TGeneratorCase{3, {33, 64, 34, 2}},
-                                           TGeneratorCase{4, {4, 6, 4, 1}}, TGeneratorCase{5, {1}},
-                                           TGeneratorCase{6, {256, 512, 256, 1}}),
-                         [](const auto& info) { return std::string(BodyKindNames[info.param.Kind]); });
+                         ::testing::Values(TGeneratorCase{TBodyKind::Cube, {8, 12, 6, 1}},
+                                           TGeneratorCase{TBodyKind::Sphere, {144, 272, 128, 1}},
+                                           TGeneratorCase{TBodyKind::Cylinder, {32, 48, 18, 1}},
+                                           TGeneratorCase{TBodyKind::Cone, {33, 64, 34, 2}},
+                                           TGeneratorCase{TBodyKind::Simplex, {4, 6, 4, 1}},
+                                           TGeneratorCase{TBodyKind::Point, {1}},
+                                           TGeneratorCase{TBodyKind::Toroid, {256, 512, 256, 1}}),
+                         [](const auto& info) { return std::string(NameOf(info.param.Kind)); });
 
 TEST(Generators, FourSphereOfDetailSixteen) {
   TObj body;
@@ -60,19 +65,19 @@ TEST(Generators, FourSphereOfDetailSixteen) {
 // The estimate that the memory budget is checked against is worked out
 // without building; it must match what the generators then build.
 TEST(Generators, EstimateMatchesTheBuiltCounts) {
-  for (int kind = 0; kind < BodyKindCount; ++kind)
+  for (const TBodyKindInfo& info : BodyKinds())
     for (int n = 0; n <= 5; ++n)
       for (int detail : {4, 8, 12}) {
         if (n == 5 && detail > 4) continue;
         TObj body;
-        const TBodyParams params = Params(kind, n, 100, detail);
+        const TBodyParams params = Params(info.Kind, n, 100, detail);
         GenerateBody(body, params);
         const TCounts built = CountsOf(body);
         const TCounts estimate = GeneratedCounts(params);
-        ASSERT_EQ(built.Dim, estimate.Dim) << BodyKindNames[kind] << " n=" << n;
+        ASSERT_EQ(built.Dim, estimate.Dim) << info.Name << " n=" << n;
         for (int k = 0; k <= built.Dim; ++k)
-          ASSERT_EQ(built.N[k], estimate.N[k]) << BodyKindNames[kind] << " n=" << n << " D=" << detail << " k=" << k;
-        ASSERT_NO_THROW(body.Check()) << BodyKindNames[kind] << " n=" << n;
+          ASSERT_EQ(built.N[k], estimate.N[k]) << info.Name << " n=" << n << " D=" << detail << " k=" << k;
+        ASSERT_NO_THROW(body.Check()) << info.Name << " n=" << n;
       }
 }
 
@@ -160,11 +165,13 @@ TEST(Generators, ToroidTubeCirclesTheFixedAxis) {
 }
 
 TEST(Generators, BelowTheirMinimumLeaveAnEmptyBodyOfTheSameDimension) {
-  const std::vector<TBodyParams> cases = {Params(2, 2), Params(3, 2), Params(6, 2), Params(4, 1), Params(4, 0)};
+  const std::vector<TBodyParams> cases = {Params(TBodyKind::Cylinder, 2), Params(TBodyKind::Cone, 2),
+                                          Params(TBodyKind::Toroid, 2), Params(TBodyKind::Simplex, 1),
+                                          Params(TBodyKind::Simplex, 0)};
   for (const TBodyParams& params : cases) {
     TObj fresh;
     GenerateBody(fresh, params);
-    EXPECT_TRUE(CheckedWithCounts(fresh, std::vector<std::size_t>(MaxDim + 1, 0))) << BodyKindNames[params.Kind];
+    EXPECT_TRUE(CheckedWithCounts(fresh, std::vector<std::size_t>(MaxDim + 1, 0))) << NameOf(params.Kind);
   }
 }
 
@@ -172,7 +179,7 @@ TEST(Generators, UnknownKindLeavesTheBody) {
   TObj body;
   CreateCube(body, 2, 100);
   const std::string before = Snapshot(body);
-  GenerateBody(body, Params(7, 3));
+  GenerateBody(body, Params(static_cast<TBodyKind>(BodyKinds().size()), 3));
   EXPECT_EQ(Snapshot(body), before);
 }
 
@@ -190,9 +197,9 @@ TEST(Generators, TooLargeBodiesAreRefusedAtOnceAndLeaveTheBodyEmpty) {
   EXPECT_TRUE(CheckedWithCounts(body, {0, 0, 0, 0}));
 
   const TBudgetScope small(static_cast<std::uint64_t>(1000 * BytesPerElement));
-  for (int kind : {1, 2, 3, 6}) {
+  for (TBodyKind kind : {TBodyKind::Sphere, TBodyKind::Cylinder, TBodyKind::Cone, TBodyKind::Toroid}) {
     TObj target;
-    EXPECT_THROW(GenerateBody(target, Params(kind, 4)), TRefusedError) << BodyKindNames[kind];
+    EXPECT_THROW(GenerateBody(target, Params(kind, 4)), TRefusedError) << NameOf(kind);
     EXPECT_TRUE(CheckedWithCounts(target, std::vector<std::size_t>(MaxDim + 1, 0)));
   }
   TObj fits;

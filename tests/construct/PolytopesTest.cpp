@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "construct/Budget.h"
+#include "construct/Extrude.h"
+#include "construct/Section.h"
 #include "model/Errors.h"
 #include "support/ConstructChecks.h"
 #include "support/PolytopeChecks.h"
@@ -105,7 +107,7 @@ TEST(Polytopes, CrossPolytopeCutIsOneDimensionLower) {
       CreatePolytope(body, TPolytope::CrossPolytope, n, 100);
       body.Position[n - 1] = -height;
       std::unique_ptr<TObj> section;
-      body.SectionInto(section, n - 1);
+      SectionInto(body, section, n - 1);
       TObj lower;
       CreatePolytope(lower, TPolytope::CrossPolytope, n - 1, 100 - height);
       EXPECT_TRUE(CheckedWithCounts(*section, Counts(lower))) << n << " at " << height;
@@ -127,7 +129,7 @@ TEST(Polytopes, EquatorialSections) {
     TObj body;
     CreatePolytope(body, c.Kind, 4, 100);
     std::unique_ptr<TObj> section;
-    body.SectionInto(section, 3);
+    SectionInto(body, section, 3);
     EXPECT_TRUE(CheckedWithCounts(*section, c.Counts));
     EXPECT_TRUE(IsConvexPolytope(*section));
   }
@@ -139,14 +141,14 @@ TEST(Polytopes, SectionsAndPrismsOfTheFourDimensionalOnes) {
     CreatePolytope(body, kind, 4, 100);
     body.Position[3] = 12.345;
     std::unique_ptr<TObj> section;
-    body.SectionInto(section, 3);
+    SectionInto(body, section, 3);
     ASSERT_NO_THROW(section->Check());
     EXPECT_EQ(EulerSum(*section), 1);
     EXPECT_GT(section->Lists[2].size(), 4u);
     EXPECT_TRUE(IsConvexPolytope(*section));
 
     const TCounts expected = ExtrudedCounts(CountsOf(body));
-    body.Extrude(50);
+    Extrude(body, 50);
     std::vector<std::size_t> counts;
     for (int k = 0; k <= expected.Dim; ++k) counts.push_back(static_cast<std::size_t>(expected.N[static_cast<std::size_t>(k)]));
     EXPECT_TRUE(CheckedWithCounts(body, counts));

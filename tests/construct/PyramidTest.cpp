@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "construct/Pyramid.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "support/ConstructChecks.h"
@@ -48,7 +49,7 @@ TEST_P(PyramidCases, ConesFollowTheBaseInOrder) {
   std::vector<std::vector<TElement*>> base(d + 2);
   for (int k = 0; k <= d; ++k) base[k].assign(body->Lists[k].begin(), body->Lists[k].end());
 
-  body->MakePyramid(100);
+  MakePyramid(*body, 100);
   ASSERT_TRUE(CheckedWithCounts(*body, c.Counts));
   TElement* apex = body->Lists[0].back();
   EXPECT_TRUE(Near(apex, c.Apex));
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Pyramid, TriangleOverSegmentHasTheDesignedVertices) {
   auto body = Segment();
-  body->MakePyramid(100);
+  MakePyramid(*body, 100);
   EXPECT_TRUE(Near(body->Lists[0][0], {50, 0}));
   EXPECT_TRUE(Near(body->Lists[0][1], {-50, 0}));
   EXPECT_TRUE(Near(body->Lists[0][2], {0, 100}));
@@ -92,7 +93,7 @@ TEST(Pyramid, RefusesWhatCannotBeRaisedAndLeavesTheBody) {
   emptyPoint.SetDim(0);
   for (TObj* body : {&tenDimensions, &noVertices, &emptyPoint}) {
     const std::string before = Snapshot(*body);
-    EXPECT_THROW(body->MakePyramid(100), TRefusedError);
+    EXPECT_THROW(MakePyramid(*body, 100), TRefusedError);
     EXPECT_EQ(Snapshot(*body), before);
   }
 }

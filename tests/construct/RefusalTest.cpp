@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "construct/Budget.h"
+#include "construct/Extrude.h"
 #include "construct/Generators.h"
+#include "construct/Pyramid.h"
+#include "construct/Revolve.h"
+#include "construct/Section.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "support/Fixtures.h"
@@ -62,23 +66,23 @@ TEST_P(Refusal, LeavesTheBodyAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Refusal,
     testing::Values(
-        TRefusal{"ExtrudeAtDimension10", TenDimensionalPoint, [](TObj& b) { b.Extrude(10); }},
-        TRefusal{"PyramidAtDimension10", TenDimensionalPoint, [](TObj& b) { b.MakePyramid(10); }},
-        TRefusal{"RevolveAtDimension10", TenDimensionalPoint, [](TObj& b) { b.Revolve(0, 8, 1); }},
-        TRefusal{"PyramidWithoutVertices", WithoutVertices, [](TObj& b) { b.MakePyramid(10); }},
-        TRefusal{"RevolveAboutANegativeAxis", [] { return Cube(2); }, [](TObj& b) { b.Revolve(-1, 8, 1); }},
-        TRefusal{"RevolveAboutAnAxisOutsideTheBody", [] { return Cube(2); }, [](TObj& b) { b.Revolve(2, 8, 1); }},
+        TRefusal{"ExtrudeAtDimension10", TenDimensionalPoint, [](TObj& b) { Extrude(b, 10); }},
+        TRefusal{"PyramidAtDimension10", TenDimensionalPoint, [](TObj& b) { MakePyramid(b, 10); }},
+        TRefusal{"RevolveAtDimension10", TenDimensionalPoint, [](TObj& b) { Revolve(b, 0, 8, 1); }},
+        TRefusal{"PyramidWithoutVertices", WithoutVertices, [](TObj& b) { MakePyramid(b, 10); }},
+        TRefusal{"RevolveAboutANegativeAxis", [] { return Cube(2); }, [](TObj& b) { Revolve(b, -1, 8, 1); }},
+        TRefusal{"RevolveAboutAnAxisOutsideTheBody", [] { return Cube(2); }, [](TObj& b) { Revolve(b, 2, 8, 1); }},
         TRefusal{"RevolveWithAnInfiniteTurn", [] { return Cube(2); },
-                 [](TObj& b) { b.Revolve(0, 8, std::numeric_limits<double>::infinity()); }},
+                 [](TObj& b) { Revolve(b, 0, 8, std::numeric_limits<double>::infinity()); }},
         TRefusal{"SectionBelowDimension0", [] { return Cube(3); },
                  [](TObj& b) {
                    std::unique_ptr<TObj> target;
-                   b.SectionInto(target, -1);
+                   SectionInto(b, target, -1);
                  }},
         // Beyond the memory budget: refused before anything is built.
-        TRefusal{"ExtrudeBeyondTheBudget", [] { return Cube(4); }, [](TObj& b) { b.Extrude(10); }, 100},
-        TRefusal{"PyramidBeyondTheBudget", [] { return Cube(4); }, [](TObj& b) { b.MakePyramid(10); }, 100},
-        TRefusal{"RevolveBeyondTheBudget", [] { return Cube(3); }, [](TObj& b) { b.Revolve(0, 64, 1); }, 500}),
+        TRefusal{"ExtrudeBeyondTheBudget", [] { return Cube(4); }, [](TObj& b) { Extrude(b, 10); }, 100},
+        TRefusal{"PyramidBeyondTheBudget", [] { return Cube(4); }, [](TObj& b) { MakePyramid(b, 10); }, 100},
+        TRefusal{"RevolveBeyondTheBudget", [] { return Cube(3); }, [](TObj& b) { Revolve(b, 0, 64, 1); }, 500}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "construct/Budget.h"
+#include "construct/Revolve.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "support/ConstructChecks.h"
@@ -47,7 +48,7 @@ TEST_P(RevolveCases, CountsFollowRingsAndLayers) {
   const TRevolveCase& c = GetParam();
   auto body = c.Make();
   const TCounts estimate = RevolvedCounts(CountsOf(*body), c.Detail, c.Ratio);
-  body->Revolve(0, c.Detail, c.Ratio);
+  Revolve(*body, 0, c.Detail, c.Ratio);
   EXPECT_TRUE(CheckedWithCounts(*body, c.Counts));
   const TCounts actual = CountsOf(*body);
   EXPECT_EQ(actual.Dim, estimate.Dim);
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Revolve, QuarterStepsOfAPointCloseWithACap) {
   auto body = PointAt100();
-  body->Revolve(0, 4, 1);
+  Revolve(*body, 0, 4, 1);
   ASSERT_TRUE(CheckedWithCounts(*body, {4, 4, 1}));
   const std::vector<std::vector<double>> corners = {{100, 0}, {0, -100}, {-100, 0}, {0, 100}};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -82,7 +83,7 @@ TEST(Revolve, QuarterStepsOfAPointCloseWithACap) {
 
 TEST(Revolve, HalfTurnRunsFromOneSideOfTheAxisToTheOther) {
   auto body = PointAt100();
-  body->Revolve(0, 16, 0.5);
+  Revolve(*body, 0, 16, 0.5);
   EXPECT_TRUE(Near(body->Lists[0].front(), {100, 0}));
   EXPECT_TRUE(Near(body->Lists[0].back(), {-100, 0}, 1e-9));
   for (const TElement* v : body->Lists[0]) EXPECT_NEAR(std::hypot(v->Coords->X[0], v->Coords->X[1]), 100, 1e-9);
@@ -92,28 +93,28 @@ TEST(Revolve, ProductBelowOneChangesNothing) {
   for (auto [detail, ratio] : {std::pair{0.99, 1.0}, std::pair{1.98, 0.5}, std::pair{-16.0, 1.0}}) {
     auto body = OffAxisSquare(true);
     const std::string before = Snapshot(*body);
-    body->Revolve(0, detail, ratio);
+    Revolve(*body, 0, detail, ratio);
     EXPECT_EQ(Snapshot(*body), before) << detail << " x " << ratio;
   }
 }
 
 TEST(Revolve, SingleStepJoinsTheFirstRingToItself) {
   auto body = PointAt100();
-  body->Revolve(0, 1.2, 1);
+  Revolve(*body, 0, 1.2, 1);
   ASSERT_TRUE(CheckedWithCounts(*body, {1, 1, 1}));
   EXPECT_EQ(body->Lists[1][0]->Bounds, (TBounds{body->Lists[0][0], body->Lists[0][0]}));
 }
 
 TEST(Revolve, CapAbsorbsItsWholeClosure) {
   auto hollow = OffAxisSquare(false);
-  hollow->Revolve(0, 8, 1);
+  Revolve(*hollow, 0, 8, 1);
   const TElement* cap = hollow->Lists[3][0];
   EXPECT_EQ(cap->Mark, 0);
   for (int k = 0; k <= 2; ++k)
     for (const TElement* e : hollow->Lists[k]) ASSERT_EQ(e->Mark, 4) << "dimension " << k;
 
   auto solid = OffAxisSquare(true);
-  solid->Revolve(0, 8, 1);
+  Revolve(*solid, 0, 8, 1);
   for (int k = 0; k <= 3; ++k)
     for (const TElement* e : solid->Lists[k]) EXPECT_NE(e->Mark, 4) << "dimension " << k;
   for (const TElement* cell : solid->Lists[3]) EXPECT_EQ(cell->Mark, 5);
@@ -126,7 +127,7 @@ TEST(Revolve, InconsistentProfileFailsAtTheFirstStepAndLeavesTheBodyEmpty) {
   TElement* q = AddVertex(body, {20});
   TElement* first = AddCell(body, 1, {p, nullptr});
   first->Bounds[1] = AddCell(body, 1, {p, q});
-  EXPECT_THROW(body.Revolve(0, 8, 1), TEnsureError);
+  EXPECT_THROW(Revolve(body, 0, 8, 1), TEnsureError);
   EXPECT_TRUE(CheckedWithCounts(body, {0, 0, 0}));
 }
 
@@ -134,13 +135,13 @@ TEST(Revolve, RefusesWhatCannotBeRevolvedAndLeavesTheBody) {
   TObj tenDimensions;
   AddVertex(tenDimensions, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   const std::string tenBefore = Snapshot(tenDimensions);
-  EXPECT_THROW(tenDimensions.Revolve(0, 16, 1), TRefusedError);
+  EXPECT_THROW(Revolve(tenDimensions, 0, 16, 1), TRefusedError);
   EXPECT_EQ(Snapshot(tenDimensions), tenBefore);
 
   for (int axis : {-1, 2}) {
     auto square = OffAxisSquare(true);
     const std::string before = Snapshot(*square);
-    EXPECT_THROW(square->Revolve(axis, 16, 1), TRefusedError) << "axis " << axis;
+    EXPECT_THROW(Revolve(*square, axis, 16, 1), TRefusedError) << "axis " << axis;
     EXPECT_EQ(Snapshot(*square), before);
   }
 }
@@ -149,7 +150,7 @@ TEST(Revolve, RaisesANineDimensionalBodyToTheLastDimension) {
   TObj body;
   body.SetDim(9);
   AddVertex(body, {100, 1, 2, 3, 4, 5, 6, 7, 8});
-  body.Revolve(0, 4, 1);
+  Revolve(body, 0, 4, 1);
   ASSERT_TRUE(CheckedWithCounts(body, {4, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(Near(body.Lists[0][1], {0, 1, 2, 3, 4, 5, 6, 7, 8, -100}, 1e-9));
 }

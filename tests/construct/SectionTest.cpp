@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "construct/Extrude.h"
 #include "construct/Generators.h"
 #include "model/Errors.h"
 #include "support/ConstructChecks.h"
@@ -66,7 +67,7 @@ std::unique_ptr<TObj> MakeCube(int n, double h) {
 
 std::unique_ptr<TObj> Cut(std::unique_ptr<TObj> body, int dimension) {
   std::unique_ptr<TObj> target;
-  body->SectionInto(target, dimension);
+  SectionInto(*body, target, dimension);
   return target;
 }
 
@@ -259,7 +260,7 @@ TEST(SectionInto, GivesExactlyWhatCuttingACopyGives) {
       while (dimension < copy->GetDim()) copy = Section(std::move(copy));
 
       std::unique_ptr<TObj> target = std::make_unique<TObj>();
-      source->SectionInto(target, dimension);
+      SectionInto(*source, target, dimension);
       EXPECT_EQ(CompareBodies(*target, *copy), "") << "position " << position << ", dimension " << dimension;
     }
   }
@@ -273,7 +274,7 @@ TEST(SectionInto, AtOrAboveTheSourcesDimensionIsAnExactCopy) {
     // The target held a body with elements in a list above the source's
     // dimension: none of it may survive.
     auto target = MakeCube(5, 1);
-    source->SectionInto(target, dimension);
+    SectionInto(*source, target, dimension);
     EXPECT_EQ(CompareBodies(*target, *expected), "") << dimension;
     EXPECT_EQ(target->Position[3], 12.5);
   }
@@ -283,7 +284,7 @@ TEST(SectionInto, RefusesANegativeDimensionAndLeavesTheTarget) {
   auto source = MakeCube(2, 50);
   auto target = MakeSquare();
   const TObj* held = target.get();
-  EXPECT_THROW(source->SectionInto(target, -1), TRefusedError);
+  EXPECT_THROW(SectionInto(*source, target, -1), TRefusedError);
   EXPECT_EQ(target.get(), held);
   EXPECT_EQ(Counts(*target), (std::vector<std::size_t>{4, 4, 1}));
 }
@@ -297,14 +298,14 @@ TEST(Section, RefusesABodyWithoutALastAxisAndGivesItBack) {
   auto tooHigh = MakeCube(2, 50);
   tooHigh->SetDim(MaxDim + 1);
   std::unique_ptr<TObj> target;
-  EXPECT_THROW(tooHigh->SectionInto(target, 1), TRefusedError);
+  EXPECT_THROW(SectionInto(*tooHigh, target, 1), TRefusedError);
   EXPECT_EQ(target, nullptr);
 }
 
 TEST(SectionInto, SectionCanReplaceItsOwnSource) {
   auto body = MakeCube(3, 50);
   TObj* source = body.get();
-  source->SectionInto(body, 2);
+  SectionInto(*source, body, 2);
   EXPECT_EQ(Counts(*body), (std::vector<std::size_t>{4, 4, 1}));
 }
 
@@ -364,13 +365,13 @@ TEST(Section, AFlatBodyInTheHyperplaneLeavesNothingAboveTheSectionsDimension) {
           {AddCell(*flat, 1, {a, b}), AddCell(*flat, 1, {b, c}), AddCell(*flat, 1, {c, d}),
            AddCell(*flat, 1, {d, a})});
   std::unique_ptr<TObj> section;
-  flat->SectionInto(section, 1);
+  SectionInto(*flat, section, 1);
   ASSERT_EQ(section->GetDim(), 1);
   EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{4, 4}));  // Each corner once, each edge.
   for (int k = 2; k <= MaxDim; ++k) EXPECT_TRUE(section->Lists[k].empty()) << k;
 
   section->Simplify();
-  section->Extrude(10);
+  Extrude(*section, 10);
   EXPECT_NO_THROW(section->Check());
   EXPECT_EQ(Counts(*section), (std::vector<std::size_t>{4, 6, 2}));
 }
@@ -405,7 +406,7 @@ std::unique_ptr<TObj> MakeCrossPolytope(int n, double r) {
   return body;
 }
 
-std::unique_ptr<TObj> Generated(int kind, int n, int detail = 16) {
+std::unique_ptr<TObj> Generated(TBodyKind kind, int n, int detail = 16) {
   auto body = std::make_unique<TObj>();
   TBodyParams params;
   params.Kind = kind;
@@ -563,10 +564,10 @@ TEST_P(ConvexSection, IsTheExactIntersection) {
 }
 
 auto Cube(int n) {
-  return [n] { return Generated(0, n); };
+  return [n] { return Generated(TBodyKind::Cube, n); };
 }
 auto Simplex(int n) {
-  return [n] { return Generated(4, n); };
+  return [n] { return Generated(TBodyKind::Simplex, n); };
 }
 auto CrossPolytope(int n) {
   return [n] { return MakeCrossPolytope(n, 50); };
@@ -621,7 +622,7 @@ void PrintTo(const TSphereCut& cut, std::ostream* out) { *out << cut.N << "-sphe
 class SphereSection : public ::testing::TestWithParam<TSphereCut> {};
 
 std::unique_ptr<TObj> SimplifiedSphere(int n, int detail) {
-  auto sphere = Generated(1, n, detail);
+  auto sphere = Generated(TBodyKind::Sphere, n, detail);
   sphere->Simplify();
   return sphere;
 }
@@ -632,7 +633,7 @@ std::unique_ptr<TObj> SimplifiedSphere(int n, int detail) {
 // lower sphere.
 TEST_P(SphereSection, AsGeneratedCutsIntoTheLowerSphereWithItsPoleCopies) {
   const auto [n, detail] = GetParam();
-  auto section = Section(Generated(1, n, detail));
+  auto section = Section(Generated(TBodyKind::Sphere, n, detail));
   EXPECT_NO_THROW(section->Check());
   section->Simplify();
   EXPECT_TRUE(CheckedWithCounts(*section, Counts(*SimplifiedSphere(n - 1, detail))));
@@ -643,7 +644,7 @@ TEST_P(SphereSection, SimplifiedCutsOnceAndTwiceIntoTheSimplifiedLowerSpheres) {
   auto sphere = SimplifiedSphere(n, detail);
   for (int cuts = 1; cuts <= 2; ++cuts) {
     std::unique_ptr<TObj> section;
-    sphere->SectionInto(section, n - cuts);
+    SectionInto(*sphere, section, n - cuts);
     EXPECT_TRUE(CheckedWithCounts(*section, Counts(*SimplifiedSphere(n - cuts, detail)))) << cuts << " cuts";
     EXPECT_TRUE(ClosedBall(*section)) << cuts << " cuts";
   }
@@ -656,27 +657,29 @@ INSTANTIATE_TEST_SUITE_P(Spheres, SphereSection,
 TEST(SectionInto, SimplifiedFourSphereCutsIntoThePolygonalThreeAndTwoSpheres) {
   auto sphere = SimplifiedSphere(4, 16);
   std::unique_ptr<TObj> section;
-  sphere->SectionInto(section, 3);
+  SectionInto(*sphere, section, 3);
   EXPECT_TRUE(CheckedWithCounts(*section, {114, 240, 128, 1}));
-  sphere->SectionInto(section, 2);
+  SectionInto(*sphere, section, 2);
   EXPECT_TRUE(CheckedWithCounts(*section, {16, 16, 1}));
 }
 
 struct TGeneralCut {
-  int Kind;
+  TBodyKind Kind;
   int N;
   int Detail;
 };
 
 void PrintTo(const TGeneralCut& cut, std::ostream* out) {
-  *out << BodyKindNames[cut.Kind] << " of " << cut.N << " dimensions, detail " << cut.Detail;
+  *out << FindBodyKind(cut.Kind)->Name << " of " << cut.N << " dimensions, detail " << cut.Detail;
 }
 
 std::vector<TGeneralCut> GeneralCuts() {
   std::vector<TGeneralCut> cuts;
-  for (int kind : {0, 1, 2, 3, 4, 6})
+  using enum TBodyKind;
+  for (TBodyKind kind : {Cube, Sphere, Cylinder, Cone, Simplex, Toroid})
     for (int n = 2; n <= 7; ++n)
-      if (n >= 3 || kind == 0 || kind == 1 || kind == 4) cuts.push_back({kind, n, n <= 4 ? 16 : n == 5 ? 8 : 4});
+      if (n >= 3 || kind == Cube || kind == Sphere || kind == Simplex)
+        cuts.push_back({kind, n, n <= 4 ? 16 : n == 5 ? 8 : 4});
   return cuts;
 }
 
@@ -700,7 +703,7 @@ TEST_P(SectionInGeneralPosition, GivesWhatTheCutGaveBeforeByteForByte) {
     auto expected = SectionIntoReference(*body, dimension, general);
     ASSERT_TRUE(general) << "a vertex lies on a hyperplane cutting down to " << dimension;
     std::unique_ptr<TObj> actual;
-    body->SectionInto(actual, dimension);
+    SectionInto(*body, actual, dimension);
     EXPECT_EQ(CompareBodies(*actual, *expected), "") << dimension;
     EXPECT_EQ(actual->SaveToText(), expected->SaveToText()) << dimension;
   }
@@ -715,7 +718,7 @@ INSTANTIATE_TEST_SUITE_P(Turned, SectionInGeneralPosition, ::testing::ValuesIn(G
 TEST(Section, ConvexBodiesCutThroughAnyVertexGiveClosedBalls) {
   std::mt19937 random(20261215);
   const std::function<std::unique_ptr<TObj>(int)> makers[] = {
-      [](int n) { return Generated(0, n); }, [](int n) { return Generated(4, n); },
+      [](int n) { return Generated(TBodyKind::Cube, n); }, [](int n) { return Generated(TBodyKind::Simplex, n); },
       [](int n) { return MakeCrossPolytope(n, 50); }};
   for (const auto& make : makers)
     for (int n = 2; n <= 5; ++n)

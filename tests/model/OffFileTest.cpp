@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "construct/Extrude.h"
 #include "construct/Generators.h"
 #include "construct/Section.h"
 #include "model/Errors.h"
@@ -170,7 +171,7 @@ TEST(OffFile, ReadPolytopesAreCutAndRaisedLikeGeneratedOnes) {
   // The prism over the 16-cell: f(prism)_k = 2 f_k + f_(k-1).
   TObj cross;
   LoadOffFile(cross, DataFile("hexadecachoron.off"));
-  cross.Extrude(2.0);
+  Extrude(cross, 2.0);
   EXPECT_TRUE(CheckedWithCounts(cross, {16, 56, 88, 64, 18, 1}));
   EXPECT_TRUE(DiamondProperty(cross));
 }
@@ -178,11 +179,11 @@ TEST(OffFile, ReadPolytopesAreCutAndRaisedLikeGeneratedOnes) {
 // ---- Bodies of the program as OFF ------------------------------------------
 
 struct TGeneratedCase {
-  int Kind;
+  TBodyKind Kind;
   int Dim;
 };
 
-void PrintTo(const TGeneratedCase& c, std::ostream* out) { *out << BodyKindNames[c.Kind] << c.Dim; }
+void PrintTo(const TGeneratedCase& c, std::ostream* out) { *out << FindBodyKind(c.Kind)->Name << c.Dim; }
 
 class GeneratedAsOff : public testing::TestWithParam<TGeneratedCase> {};
 
@@ -205,12 +206,15 @@ TEST_P(GeneratedAsOff, KeepsEveryCountAndCoordinate) {
   EXPECT_EQ(SaveOffToText(*again), written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GeneratedAsOff,
-                         testing::Values(TGeneratedCase{0, 2}, TGeneratedCase{0, 3}, TGeneratedCase{0, 6},
-                                         TGeneratedCase{1, 2}, TGeneratedCase{1, 3}, TGeneratedCase{1, 4},
-                                         TGeneratedCase{2, 3}, TGeneratedCase{2, 4}, TGeneratedCase{4, 2},
-                                         TGeneratedCase{4, 5}, TGeneratedCase{6, 3}, TGeneratedCase{6, 4}),
-                         [](const auto& info) { return BodyKindNames[info.param.Kind] + std::to_string(info.param.Dim); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, GeneratedAsOff,
+    testing::Values(TGeneratedCase{TBodyKind::Cube, 2}, TGeneratedCase{TBodyKind::Cube, 3},
+                    TGeneratedCase{TBodyKind::Cube, 6}, TGeneratedCase{TBodyKind::Sphere, 2},
+                    TGeneratedCase{TBodyKind::Sphere, 3}, TGeneratedCase{TBodyKind::Sphere, 4},
+                    TGeneratedCase{TBodyKind::Cylinder, 3}, TGeneratedCase{TBodyKind::Cylinder, 4},
+                    TGeneratedCase{TBodyKind::Simplex, 2}, TGeneratedCase{TBodyKind::Simplex, 5},
+                    TGeneratedCase{TBodyKind::Toroid, 3}, TGeneratedCase{TBodyKind::Toroid, 4}),
+    [](const auto& info) { return FindBodyKind(info.param.Kind)->Name + std::to_string(info.param.Dim); });
 
 TEST(OffFile, TheSquareIsWrittenExactly) {
   EXPECT_EQ(SaveOffToText(*MakeSquare()), "2OFF\n4 1\n\n0 0\n100 0\n100 100\n0 100\n\n4 0 1 2 3\n");

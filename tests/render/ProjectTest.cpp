@@ -33,7 +33,7 @@ TEST_P(Projection, GivesTheScreenPosition) {
   for (std::size_t i = 0; i < c.Coords.size(); ++i) v->Coords->X[i] = c.Coords[i];
   body.Lists[0].Append(v);
   for (std::size_t i = 0; i < c.Position.size(); ++i) body.Position[i] = c.Position[i];
-  body.Project(2);
+  Project(body, 2);
   ASSERT_TRUE(v->Screen);
   EXPECT_EQ(v->Screen->Count, 2);
   EXPECT_NEAR(v->Screen->X[0], c.ScreenX, 1e-9);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Project, AppliesTheViewMatrix) {
   auto square = MakeSquare();
   SetRotation(square->View, 0, 1, std::numbers::pi / 2);
-  square->Project(2);
+  Project(*square, 2);
   // (100, 0) turns to (0, -100) under the row-vector convention.
   const TVector& s = *square->Lists[0][1]->Screen;
   EXPECT_NEAR(s.X[0], 0, 1e-9);
@@ -69,10 +69,10 @@ TEST(Project, AppliesTheViewMatrix) {
 TEST(Project, RepeatsIdenticallyWithOneScreenPerVertex) {
   auto square = MakeSquare();
   square->Position[1] = 7;
-  square->Project(2);
+  Project(*square, 2);
   std::vector<TVector> first;
   for (const TElement* v : square->Lists[0]) first.push_back(*v->Screen);
-  square->Project(2);
+  Project(*square, 2);
   for (std::size_t i = 0; i < first.size(); ++i) {
     const TVector& s = *square->Lists[0][i]->Screen;
     EXPECT_EQ(s.Count, 2);
@@ -80,7 +80,7 @@ TEST(Project, RepeatsIdenticallyWithOneScreenPerVertex) {
     EXPECT_EQ(s.X[1], first[i].X[1]);
   }
   TObj empty;
-  empty.Project(2);  // Nothing to do.
+  Project(empty, 2);  // Nothing to do.
 }
 
 // A dropped coordinate at the eye divides by zero: the vertex gets no usable
@@ -93,14 +93,14 @@ TEST(Project, VertexAtTheEyeHasNoPosition) {
   TElement* atEyeByPosition = AddVertex(body, {0, 0, 0, -200});
   TElement* fine = AddVertex(body, {10, 10, 0, 0});
   body.Position[3] = 0;
-  body.Project(2);
+  Project(body, 2);
   EXPECT_FALSE(HasScreenPosition(*atEyeLast));
   EXPECT_FALSE(HasScreenPosition(*atEyeAfterFirstDrop));
   EXPECT_TRUE(HasScreenPosition(*atEyeByPosition));
   EXPECT_TRUE(HasScreenPosition(*fine));
 
   body.Position[3] = -50;  // Now the third vertex sits at the eye, and the first moves away.
-  body.Project(2);
+  Project(body, 2);
   EXPECT_FALSE(HasScreenPosition(*atEyeByPosition));
   EXPECT_TRUE(HasScreenPosition(*atEyeLast));
   EXPECT_NEAR(atEyeLast->Screen->X[0], 10 * 250.0 / -50, 1e-9);

@@ -13,6 +13,7 @@
 
 #include "model/Body.h"
 #include "render/Frame.h"
+#include "render/Project.h"
 #include "render/Surface.h"
 #include "support/Fixtures.h"
 #include "support/RasterFixtures.h"
@@ -269,7 +270,7 @@ protected:
     FillSurface(Buffer.Surface, 0xFFFFFF);
     TDrawState state;
     BeginDrawing(state, Buffer.Surface);
-    Body.DrawEdges(state, bold);
+    DrawEdges(Body, state, bold);
     EndDrawing(state);
     return LitPixels(Buffer);
   }
@@ -341,7 +342,7 @@ TEST_F(EdgeDrawing, DrawsLikeEdgeByEdgeInOrder) {
     for (const TElement* e : Body.Lists[1]) DrawEdge(state, *e, bold);
     EndDrawing(state);
     BeginDrawing(state, whole.Surface);
-    Body.DrawEdges(state, bold);
+    DrawEdges(Body, state, bold);
     EndDrawing(state);
     EXPECT_EQ(whole.Memory, byEdge.Memory) << (bold ? "bold" : "thin");
     // Moving a vertex is seen by the next drawing.
@@ -364,13 +365,13 @@ TEST_F(EdgeDrawing, ClampsFarPositionsKeepingTheirDirection) {
 TEST(RenderFrame, DrawsTheBodyThinAndOverlaysBoldOnWhite) {
   auto square = MakeSquare();
   square->Position[0] = -50;
-  square->Project(2);
+  Project(*square, 2);
   TObj overlay;
   overlay.SetDim(2);
   TElement* a = AddVertex(overlay, {-60, 20});
   TElement* b = AddVertex(overlay, {60, 20});
   AddCell(overlay, 1, {a, b});
-  overlay.Project(2);
+  Project(overlay, 2);
 
   TPixelBuffer buffer(301, 201, 24, 0, 0x11);  // Centre (150, 100).
   const TObj* overlays[] = {&overlay};

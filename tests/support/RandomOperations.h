@@ -33,11 +33,16 @@
 #include <vector>
 
 #include "construct/Budget.h"
+#include "construct/Extrude.h"
 #include "construct/Generators.h"
+#include "construct/Pyramid.h"
+#include "construct/Revolve.h"
+#include "construct/Section.h"
 #include "geometry/Matrix.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "render/Frame.h"
+#include "render/Project.h"
 #include "render/Surface.h"
 #include "support/SectionReference.h"
 #include "support/SimplifyReference.h"
@@ -117,7 +122,7 @@ inline std::vector<uint64_t> Fingerprint(const TObj& body) {
 
 inline void Draw(TObj& body) {
   // A 4-byte surface, with the body's edges thin and then bold over them.
-  body.Project(2);
+  Project(body, 2);
   TPixelBuffer frame(40, 30, 32);
   const TObj* overlays[] = {&body};
   RenderFrame(frame.Surface, body, overlays);
@@ -168,25 +173,27 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
   // Whether the body is a generated cube or simplex that has only been moved
   // since: every section of such a convex body must pass the check.
   bool convex = false;
-  const int start = choose.Int(0, BodyKindCount + 1);
-  if (start < BodyKindCount) {
+  const int kindCount = static_cast<int>(BodyKinds().size());
+  const int start = choose.Int(0, kindCount + 1);
+  if (start < kindCount) {
+    const TBodyKindInfo& kind = BodyKinds()[static_cast<std::size_t>(start)];
     TBodyParams params;
-    params.Kind = start;
+    params.Kind = kind.Kind;
     params.Dimensions = choose.Int(0, 5);
     params.Size = 10 * choose.Int(1, 50);
     params.Detail = 4 * choose.Int(1, 3);
-    note("generate " + std::string(BodyKindNames[start]) + " dim " + std::to_string(params.Dimensions) +
+    note("generate " + std::string(kind.Name) + " dim " + std::to_string(params.Dimensions) +
          " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail));
     try {
       GenerateBody(*body, params);
-      convex = (params.Kind == 0 || params.Kind == 4) && !body->Lists[0].empty() && body->GetDim() >= 1;
+      convex = (params.Kind == TBodyKind::Cube || params.Kind == TBodyKind::Simplex) && !body->Lists[0].empty() && body->GetDim() >= 1;
     } catch (const TRefusedError&) {
       note("  refused");
       if (CountsOf(*body).Total() != 0) throw TOperationFault("a refused generator left elements in the body");
     }
   } else {
-    note("load text " + std::to_string(start - BodyKindCount));
-    body->LoadFromText(LoadedTexts[start - BodyKindCount], "start.body");
+    note("load text " + std::to_string(start - kindCount));
+    body->LoadFromText(LoadedTexts[start - kindCount], "start.body");
   }
 
   for (int step = 0; step < maxSteps && choose.More(); ++step) {
@@ -206,7 +213,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
           convex = false;
-          body->Extrude(h);
+          Extrude(*body, h);
           break;
         }
         case 1: {
@@ -215,7 +222,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
           convex = false;
-          body->MakePyramid(h);
+          MakePyramid(*body, h);
           break;
         }
         case 2: {
@@ -228,7 +235,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           construction = rebuilds = refusalKeeps = true;
           before = Fingerprint(*body);
           convex = false;
-          body->Revolve(axis, detail, ratio);
+          Revolve(*body, axis, detail, ratio);
           break;
         }
         case 3: {
@@ -257,7 +264,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
           // Cutting may fill the target before it refuses; it replaces the
           // body only when the cut has succeeded.
           std::unique_ptr<TObj> target;
-          body->SectionInto(target, dimension);
+          SectionInto(*body, target, dimension);
           if (cuts && general) {
             if (const std::string difference = CompareBodies(*target, *expected); !difference.empty())
               throw TOperationFault("'" + what + "' differs from the reference cut in general position: " +

@@ -49,33 +49,33 @@ private slots:
   void PromptsAndTheirFailures() {
     const struct {
       const char* Name;
-      QAction* TMainForm::*Action;
+      const char* Action;
       QStringList Answers;
       QStringList Queries;
       const char* Error;
     } cases[] = {
-        {"prism", &TMainForm::MakePrismAct, {"abc"},
+        {"prism", "MakePrismAct", {"abc"},
          {"Derinleştir|Derinleştirme değerini giriniz:|100"}, "'abc' is not a valid floating point value"},
-        {"pyramid", &TMainForm::MakePyramidAct, {"1x"},
+        {"pyramid", "MakePyramidAct", {"1x"},
          {"Piramitleştir|Yüksekliği giriniz:|100"}, "'1x' is not a valid floating point value"},
-        {"scale", &TMainForm::ScaleAct, {""},
+        {"scale", "ScaleAct", {""},
          {"Boyutlandır|Boyutlandırma yüzdesini giriniz:|100"}, "'' is not a valid floating point value"},
-        {"scale cancelled", &TMainForm::ScaleAct, {}, {"Boyutlandır|Boyutlandırma yüzdesini giriniz:|100"}, ""},
-        {"revolve axis", &TMainForm::MakeCylinderAct, {"bx"},
+        {"scale cancelled", "ScaleAct", {}, {"Boyutlandır|Boyutlandırma yüzdesini giriniz:|100"}, ""},
+        {"revolve axis", "MakeCylinderAct", {"bx"},
          {"Dönderleştir|Dönderleştirme ekseni:|b0"}, "'x' is not a valid integer value"},
-        {"revolve short axis", &TMainForm::MakeCylinderAct, {"b"},
+        {"revolve short axis", "MakeCylinderAct", {"b"},
          {"Dönderleştir|Dönderleştirme ekseni:|b0"}, "'' is not a valid integer value"},
-        {"revolve cancelled", &TMainForm::MakeCylinderAct, {"b1"},
+        {"revolve cancelled", "MakeCylinderAct", {"b1"},
          {"Dönderleştir|Dönderleştirme ekseni:|b0", "Dönderleştir|Dönderleştirme ayrıntısı:|10"}, ""},
-        {"revolve ratio", &TMainForm::MakeCylinderAct, {"b1", "8", "y"},
+        {"revolve ratio", "MakeCylinderAct", {"b1", "8", "y"},
          {"Dönderleştir|Dönderleştirme ekseni:|b0", "Dönderleştir|Dönderleştirme ayrıntısı:|10",
           "Dönderleştir|Dönderleştirme oranı:|1"},
          "'y' is not a valid floating point value"},
-        {"section", &TMainForm::NewIntersectionAct, {"2.5"},
+        {"section", "NewIntersectionAct", {"2.5"},
          {"Yeni arakesit...|Boyut sayısı:|2"}, "'2.5' is not a valid integer value"},
-        {"section too deep", &TMainForm::NewIntersectionAct, {"3"},
+        {"section too deep", "NewIntersectionAct", {"3"},
          {"Yeni arakesit...|Boyut sayısı:|2"}, "Arakesitin boyut sayısı 0 ile 2 arasında olmalıdır."},
-        {"section negative", &TMainForm::NewIntersectionAct, {"-1"},
+        {"section negative", "NewIntersectionAct", {"-1"},
          {"Yeni arakesit...|Boyut sayısı:|2"}, "Arakesitin boyut sayısı 0 ile 2 arasında olmalıdır."},
     };
     TFrameFixture f;
@@ -86,7 +86,7 @@ private slots:
       f.Prompts.Queries.clear();
       f.Prompts.Errors.clear();
       f.Prompts.Answers = c.Answers;
-      (f.Form.*c.Action)->trigger();
+      f.Trigger(c.Action);
       QVERIFY2(f.Prompts.Queries == c.Queries, c.Name);
       const QStringList errors = *c.Error ? QStringList{QString::fromUtf8(c.Error)} : QStringList{};
       QVERIFY2(f.Prompts.Errors == errors, qPrintable(QString::fromUtf8(c.Name) + ": " + f.Prompts.Errors.join('/')));
@@ -105,37 +105,39 @@ private slots:
     TMDIChild* window = f.NewBody(0, 2);
     TObj expected;
     window->Body().CopyTo(expected);
-    window->Document.HAxis1 = 0;
+    window->Document.Navigation.Horizontal.Axis1 = 0;
     f.Prompts.Answers = {"50"};
-    f.Form.ScaleAct->trigger();
+    f.Trigger("ScaleAct");
     expected.Scale(0.5);
     QVERIFY(Distance(window->Body(), expected) < 1e-12);
-    QCOMPARE(window->Document.HAxis1, 0);
+    QCOMPARE(window->Document.Navigation.Horizontal.Axis1, 0);
 
     f.Prompts.Answers = {"100"};
-    f.Form.MakePrismAct->trigger();
+    f.Trigger("MakePrismAct");
     QCOMPARE(window->Body().GetDim(), 3);
-    QCOMPARE(window->Document.HAxis1, 2);
-    QCOMPARE(f.Form.StatusText(2), QStringLiteral("3 boyutlu."));
+    QCOMPARE(window->Document.Navigation.Horizontal.Axis1, 2);
+    QCOMPARE(f.Status(2), QStringLiteral("3 boyutlu."));
 
     f.Prompts.Answers = {"b0", "4", "1"};
-    f.Form.MakeCylinderAct->trigger();
+    f.Trigger("MakeCylinderAct");
     QCOMPARE(window->Body().GetDim(), 4);
-    QCOMPARE(f.Form.StatusText(0), QStringLiteral("Yatay: b3 - b0"));
+    QCOMPARE(f.Status(0), QStringLiteral("Yatay: b3 - b0"));
     QVERIFY(f.Prompts.Errors.isEmpty());
 
     // The position vector: the selector on the last axis; OK copies all ten
     // components back and redraws, Cancel leaves the body.
     window->Body().Position[1] = 3;
-    TVectorForm* vector = f.Form.VectorForm;
+    auto* vector = Child<TVectorForm>(&f.Form, "VectorForm");
     int selected = -1;
     for (const bool ok : {false, true}) {
       WhenModalActive([&, ok](QWidget*) {
         selected = vector->Coordinate();
-        vector->Vector[9] = 12;
-        (ok ? vector->OkBtn : vector->CancelBtn)->click();
+        TPosition position = vector->Position();
+        position.X[9] = 12;
+        vector->SetPosition(position);
+        Child<QPushButton>(vector, ok ? "OkBtn" : "CancelBtn")->click();
       });
-      f.Form.VectorizeAct->trigger();
+      f.Trigger("VectorizeAct");
       QCOMPARE(selected, 3);
       QCOMPARE(window->Body().Position[9], ok ? 12.0 : 0.0);
       QCOMPARE(window->Body().Position[1], 3.0);
@@ -143,9 +145,9 @@ private slots:
 
     // An empty body of dimension 10 (the new-body dialog cancelled) cannot grow.
     TMDIChild* empty = f.NewBody(-1, 0);
-    QCOMPARE(f.Form.StatusText(2), QStringLiteral("10 boyutlu."));
+    QCOMPARE(f.Status(2), QStringLiteral("10 boyutlu."));
     f.Prompts.Answers = {"100"};
-    f.Form.MakePyramidAct->trigger();
+    f.Trigger("MakePyramidAct");
     QCOMPARE(f.Prompts.Errors.size(), 1);
     QCOMPARE(empty->Body().GetDim(), 10);
   }
@@ -168,19 +170,21 @@ private slots:
     TFrameFixture f;
     QVERIFY(f.WaitActive());
     TMDIChild* window = f.NewBody(0, 3);
-    TRotateForm* dialog = f.Form.RotateForm;
+    auto* dialog = Child<TRotateForm>(&f.Form, "RotateForm");
+    TAxisEdit* r1 = Child<TAxisEdit>(dialog, "R1Edit");
+    TAxisEdit* r2 = Child<TAxisEdit>(dialog, "R2Edit");
     for (const auto& c : cases) {
       TObj expected;
       window->Body().CopyTo(expected);
       QString shown;
       WhenModalActive([&](QWidget*) {
-        shown = dialog->R1Edit->Text() + dialog->R2Edit->Text();
-        dialog->R1Edit->SetText(QString::fromLatin1(c.Axis1));
-        dialog->R2Edit->SetText(QString::fromLatin1(c.Axis2));
-        dialog->REdit->setEditText(QString::fromLatin1(c.Angle));
-        dialog->OkBtn->click();
+        shown = r1->Text() + r2->Text();
+        r1->SetText(QString::fromLatin1(c.Axis1));
+        r2->SetText(QString::fromLatin1(c.Axis2));
+        Child<QComboBox>(dialog, "REdit")->setEditText(QString::fromLatin1(c.Angle));
+        Child<QPushButton>(dialog, "OkBtn")->click();
       });
-      f.Form.RotateAct->trigger();
+      f.Trigger("RotateAct");
       QCOMPARE(shown, QStringLiteral("b2b0"));
       TMatrix m;
       m.Dim = 3;
@@ -196,10 +200,10 @@ private slots:
     // An axis field without a digit ends the command before any change.
     const std::string before = Text(window->Body());
     WhenModalActive([&](QWidget*) {
-      dialog->R1Edit->SetText(QStringLiteral("b "));
-      dialog->OkBtn->click();
+      r1->SetText(QStringLiteral("b "));
+      Child<QPushButton>(dialog, "OkBtn")->click();
     });
-    f.Form.RotateAct->trigger();
+    f.Trigger("RotateAct");
     QCOMPARE(f.Prompts.Errors, QStringList({"' ' is not a valid integer value"}));
     QCOMPARE(Text(window->Body()), before);
     QLocale::setDefault(QLocale::c());
@@ -212,60 +216,62 @@ private slots:
     TFrameFixture f;
     QVERIFY(f.WaitActive());
     TMDIChild* window = f.NewBody(0, 3);
-    TDocument& d = window->Document;
-    d.VMode = 1;
-    TRotPlanesForm* dialog = f.Form.RotPlanesForm;
+    TNavigation& d = window->Document.Navigation;
+    d.Vertical.Mode = TDragMode::Shift;
+    auto* dialog = Child<TRotPlanesForm>(&f.Form, "RotPlanesForm");
+    TRadioGroup* hGroup = Child<TRadioGroup>(dialog, "HGroup");
+    TRadioGroup* vGroup = Child<TRadioGroup>(dialog, "VGroup");
     QStringList shown;
     auto answer = [&](QStringList texts, int hMode) {
       WhenModalActive([&, texts, hMode](QWidget*) {
         shown.clear();
-        const QList<TAxisEdit*> edits = {dialog->H1Edit, dialog->H2Edit, dialog->H3Edit,
-                                         dialog->V1Edit, dialog->V2Edit, dialog->V3Edit};
-        for (int i = 0; i < 6; ++i) {
-          shown << edits[i]->Text() + (edits[i]->isEnabled() ? "" : "-");
-          edits[i]->SetText(texts[i]);
+        int i = 0;
+        for (const char* name : {"H1Edit", "H2Edit", "H3Edit", "V1Edit", "V2Edit", "V3Edit"}) {
+          TAxisEdit* edit = Child<TAxisEdit>(dialog, name);
+          shown << edit->Text() + (edit->isEnabled() ? "" : "-");
+          edit->SetText(texts[i++]);
         }
-        shown << QString::number(dialog->HGroup->ItemIndex()) + QString::number(dialog->VGroup->ItemIndex());
-        dialog->HGroup->SetItemIndex(hMode);
-        dialog->OkBtn->click();
+        shown << QString::number(hGroup->ItemIndex()) + QString::number(vGroup->ItemIndex());
+        hGroup->SetItemIndex(hMode);
+        Child<QPushButton>(dialog, "OkBtn")->click();
       });
-      f.Form.RotatingPlanesAct->trigger();
+      f.Trigger("RotatingPlanesAct");
     };
     answer({"b5", "b1", "b1", "b0", "b2", "b2"}, 1);
     QCOMPARE(shown, QStringList({"b2", "b0", "b2-", "b1-", "b2-", "b0", "01"}));
-    QCOMPARE(d.HAxis1, 2);
-    QCOMPARE(d.HAxis2, 1);
-    QCOMPARE(d.HShiftAxis, 1);
-    QCOMPARE(d.VAxis1, 0);
-    QCOMPARE(d.VAxis2, 2);
-    QCOMPARE(d.VShiftAxis, 2);
-    QCOMPARE(d.HMode, 1);
-    QCOMPARE(d.VMode, 1);
+    QCOMPARE(d.Horizontal.Axis1, 2);
+    QCOMPARE(d.Horizontal.Axis2, 1);
+    QCOMPARE(d.Horizontal.ShiftAxis, 1);
+    QCOMPARE(d.Vertical.Axis1, 0);
+    QCOMPARE(d.Vertical.Axis2, 2);
+    QCOMPARE(d.Vertical.ShiftAxis, 2);
+    QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
+    QVERIFY(d.Vertical.Mode == TDragMode::Shift);
 
     answer({"b0", "b2", "b0", "b ", "b1", "b1"}, 0);
     QCOMPARE(f.Prompts.Errors, QStringList({"' ' is not a valid integer value"}));
-    QCOMPARE(d.HAxis1, 0);
-    QCOMPARE(d.HAxis2, 2);
-    QCOMPARE(d.HShiftAxis, 0);
-    QCOMPARE(d.VAxis1, 0);
-    QCOMPARE(d.VAxis2, 2);
-    QCOMPARE(d.VShiftAxis, 2);
-    QCOMPARE(d.HMode, 1);
+    QCOMPARE(d.Horizontal.Axis1, 0);
+    QCOMPARE(d.Horizontal.Axis2, 2);
+    QCOMPARE(d.Horizontal.ShiftAxis, 0);
+    QCOMPARE(d.Vertical.Axis1, 0);
+    QCOMPARE(d.Vertical.Axis2, 2);
+    QCOMPARE(d.Vertical.ShiftAxis, 2);
+    QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
   }
 
   // Save, Save as, Open and Reload with real files.
   void Files() {
     TFrameFixture f;
     QVERIFY(f.WaitActive());
-    f.Form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-    f.Form.SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    Child<QFileDialog>(&f.Form, "OpenDialog")->setOption(QFileDialog::DontUseNativeDialog);
+    Child<QFileDialog>(&f.Form, "SaveDialog")->setOption(QFileDialog::DontUseNativeDialog);
     const QString dir = f.Folder.path();
     const QString path = dir + "/a.txt";
 
     // A new body has no folder: Save asks for a name.
     TMDIChild* window = f.NewBody(0, 3);
     AnswerFileDialog(path);
-    f.Form.FileSave1->trigger();
+    f.Trigger("FileSave1");
     QVERIFY(QFile::exists(path));
     QCOMPARE(window->Caption(), QStringLiteral("a.txt"));
     QCOMPARE(window->Folder, dir);
@@ -273,37 +279,37 @@ private slots:
 
     // Save writes the folder and caption again; Reload reads them back.
     f.Prompts.Answers = {"50"};
-    f.Form.ScaleAct->trigger();
+    f.Trigger("ScaleAct");
     const std::string scaled = Text(window->Body());
-    f.Form.FileSave1->trigger();
+    f.Trigger("FileSave1");
     TObj saved;
     saved.LoadFromFile(QFile::encodeName(path).toStdString());
     QCOMPARE(Text(saved), scaled);
     window->Body().Position[0] = 7;
     f.Prompts.Answers = {"300"};
-    f.Form.ScaleAct->trigger();
-    f.Form.Reload->trigger();
+    f.Trigger("ScaleAct");
+    f.Trigger("Reload");
     QCOMPARE(Text(window->Body()), scaled);
     QCOMPARE(window->Body().Position[0], 7.0);
 
     // Open: the file's name and folder, reload enabled.
     AnswerFileDialog(path);
-    f.Form.FileOpen1->trigger();
+    f.Trigger("FileOpen1");
     TMDIChild* opened = f.Form.ActiveDocument();
     QVERIFY(opened != window);
     QCOMPARE(opened->Caption(), QStringLiteral("a.txt"));
     QCOMPARE(opened->Folder, dir);
     QVERIFY(!opened->NoFile);
-    QVERIFY(f.Form.Tekrarykle1->isEnabled());
+    QVERIFY(Action(f.Form, "Tekrarykle1")->isEnabled());
     QCOMPARE(Text(opened->Body()), scaled);
 
     // A reload that fails leaves the body; an open that fails leaves no window.
     WriteFile(path, "not a body\r\n");
-    f.Form.Reload->trigger();
+    f.Trigger("Reload");
     QCOMPARE(f.Prompts.Errors.size(), 1);
     QCOMPARE(Text(opened->Body()), scaled);
     AnswerFileDialog(path);
-    f.Form.FileOpen1->trigger();
+    f.Trigger("FileOpen1");
     QCOMPARE(f.Prompts.Errors.size(), 2);
     QCOMPARE(f.Form.DocumentCount(), 2);
     QCOMPARE(f.Form.ActiveDocument(), opened);
@@ -313,13 +319,13 @@ private slots:
     QDir(dir).mkdir("sub");
     f.AnswerNewBody(-1, 0);
     AnswerFileDialog(fresh);
-    f.Form.FileOpen1->trigger();
+    f.Trigger("FileOpen1");
     QTRY_COMPARE(f.Form.DocumentCount(), 3);
     TMDIChild* named = f.Form.ActiveDocument();
     QCOMPARE(named->Caption(), QStringLiteral("b.body"));
     QCOMPARE(named->Folder, dir + "/sub");
     QVERIFY(named->NoFile);
-    f.Form.FileSave1->trigger();
+    f.Trigger("FileSave1");
     QVERIFY(QFile::exists(fresh));
     QCOMPARE(f.Prompts.Errors.size(), 2);
   }

@@ -29,69 +29,89 @@ QList<int> Range(int from, int to, int step) {
 
 }  // namespace
 
+// The dialog's controls, found by their names.
+struct TCreatorControls {
+  explicit TCreatorControls(const TCreatorForm& form)
+      : DimCountUpDown(Child<TSpinEdit>(&form, "DimCountUpDown")),
+        SizeUpDown(Child<TSpinEdit>(&form, "SizeUpDown")),
+        DetailUpDown(Child<TSpinEdit>(&form, "DetailUpDown")),
+        ObjListBox(Child<QListWidget>(&form, "ObjListBox")),
+        OkBtn(Child<QPushButton>(&form, "OkBtn")) {}
+  TSpinEdit* DimCountUpDown;
+  TSpinEdit* SizeUpDown;
+  TSpinEdit* DetailUpDown;
+  QListWidget* ObjListBox;
+  QPushButton* OkBtn;
+};
+
 class CreatorFormTest : public QObject {
   Q_OBJECT
 private slots:
   void StartState() {
     TCreatorForm form;
+    const TCreatorControls c(form);
     QCOMPARE(form.windowTitle(), QStringLiteral("Yeni cisim..."));
     QCOMPARE(form.size(), QSize(225, 167));
     QStringList kinds;
-    for (int i = 0; i < form.ObjListBox->count(); ++i) kinds << form.ObjListBox->item(i)->text();
+    for (int i = 0; i < c.ObjListBox->count(); ++i) kinds << c.ObjListBox->item(i)->text();
     QCOMPARE(kinds, QStringList({"Küp", "Küre", "Silindir", "Koni", "Simplex", "Nokta", "Toroid"}));
-    QCOMPARE(form.ObjListBox->currentRow(), 0);
-    QCOMPARE(form.ObjListBox->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(c.ObjListBox->currentRow(), 0);
+    QCOMPARE(c.ObjListBox->selectionMode(), QAbstractItemView::SingleSelection);
     const TBodyParams params = form.Params();
-    QCOMPARE(params.Kind, 0);
+    QVERIFY(params.Kind == TBodyKind::Cube);
     QCOMPARE(params.Dimensions, 3);
     QCOMPARE(params.Size, 100);
     QCOMPARE(params.Detail, 16);
-    QCOMPARE(form.DimCountUpDown->Edit()->objectName(), QStringLiteral("Edit1"));
-    QCOMPARE(form.SizeUpDown->Edit()->text(), QStringLiteral("100"));
-    QVERIFY(form.OkBtn->isDefault());
+    QCOMPARE(c.DimCountUpDown->Edit()->objectName(), QStringLiteral("Edit1"));
+    QCOMPARE(c.SizeUpDown->Edit()->text(), QStringLiteral("100"));
+    QVERIFY(c.OkBtn->isDefault());
   }
 
   void RangesAndSteps() {
     TCreatorForm form;
-    QCOMPARE(Walk(form.DimCountUpDown), Range(0, 10, 1));
-    QCOMPARE(Walk(form.SizeUpDown), Range(10, 500, 10));
-    QCOMPARE(Walk(form.DetailUpDown), Range(4, 256, 4));
+    const TCreatorControls c(form);
+    QCOMPARE(Walk(c.DimCountUpDown), Range(0, 10, 1));
+    QCOMPARE(Walk(c.SizeUpDown), Range(10, 500, 10));
+    QCOMPARE(Walk(c.DetailUpDown), Range(4, 256, 4));
   }
 
   void ValuesChangeOnlyWithTheArrows() {
     TCreatorForm form;
+    const TCreatorControls c(form);
     QVERIFY(ShowActive(form));
-    form.SizeUpDown->setFocus(Qt::TabFocusReason);
+    c.SizeUpDown->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), "7");
-    QCOMPARE(form.SizeUpDown->value(), 100);
+    QCOMPARE(c.SizeUpDown->value(), 100);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(form.SizeUpDown->value(), 110);
-    QCOMPARE(form.SizeUpDown->Edit()->text(), QStringLiteral("110"));
+    QCOMPARE(c.SizeUpDown->value(), 110);
+    QCOMPARE(c.SizeUpDown->Edit()->text(), QStringLiteral("110"));
   }
 
   // The list has the focus at the first opening; a second opening shows the
   // kind and values chosen the first time.
   void KeepsTheChoiceBetweenUses() {
     TCreatorForm form;
+    const TCreatorControls c(form);
     QVERIFY(ShowActive(form));
     QCOMPARE(FocusName(), QStringLiteral("ObjListBox"));
-    QTest::keyClick(form.ObjListBox, Qt::Key_Down);
-    QTest::keyClick(form.ObjListBox, Qt::Key_Down);
-    form.DimCountUpDown->stepBy(1);
-    form.DetailUpDown->stepBy(2);
+    QTest::keyClick(c.ObjListBox, Qt::Key_Down);
+    QTest::keyClick(c.ObjListBox, Qt::Key_Down);
+    c.DimCountUpDown->stepBy(1);
+    c.DetailUpDown->stepBy(2);
     QSignalSpy accepted(&form, &QDialog::accepted);
-    QTest::mouseClick(form.OkBtn, Qt::LeftButton);
+    QTest::mouseClick(c.OkBtn, Qt::LeftButton);
     QCOMPARE(accepted.count(), 1);
     QVERIFY(form.isHidden());
     QVERIFY(ShowActive(form));
     const TBodyParams params = form.Params();
-    QCOMPARE(params.Kind, 2);
+    QVERIFY(params.Kind == TBodyKind::Cylinder);
     QCOMPARE(params.Dimensions, 4);
     QCOMPARE(params.Detail, 24);
   }
 
   void OkWithoutATargetOnlyCloses() {
     TCreatorForm form;
+    const TCreatorControls c(form);
     QVERIFY(ShowActive(form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -100,8 +120,9 @@ private slots:
 
   void TabOrder() {
     TCreatorForm form;
+    const TCreatorControls c(form);
     QVERIFY(ShowActive(form));
-    QCOMPARE(TabChain(form.DimCountUpDown, 6), QStringList({"Edit1", "Edit2", "Edit3", "ObjListBox", "OkBtn", "CancelBtn",
+    QCOMPARE(TabChain(c.DimCountUpDown, 6), QStringList({"Edit1", "Edit2", "Edit3", "ObjListBox", "OkBtn", "CancelBtn",
                                  "Edit1"}));
   }
 };

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <functional>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <QWidget>
+
+// The descendant of parent with this objectName (a widget, an action, a
+// menu). The widgets of the program's windows are private; tests reach them
+// by the names that the windows give them. Stops the test run when there is
+// none, naming it.
+template <class T = QWidget>
+T* Child(const QObject* parent, const char* name) {
+  T* child = parent->findChild<T*>(QString::fromLatin1(name));
+  if (!child) qFatal("no %s named %s in %s", T::staticMetaObject.className(), name, qPrintable(parent->objectName()));
+  return child;
+}
 
 // Shows a dialog without a modal loop and waits until it has the focus, so
 // that key presses reach it as they would from a person.

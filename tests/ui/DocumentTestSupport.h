@@ -4,9 +4,12 @@
 #include <functional>
 #include <string>
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,9 +19,20 @@
 #include "RecordingPrompts.h"
 #include "model/Body.h"
 #include "ui/CreatorForm.h"
+#include "ui/DrawArea.h"
 #include "ui/MDIChild.h"
 #include "ui/MainForm.h"
 #include "ui/SpinEdit.h"
+
+// The frame's parts, found by their names.
+inline QAction* Action(const TMainForm& form, const char* name) { return Child<QAction>(&form, name); }
+inline QMdiArea* Area(const TMainForm& form) { return Child<QMdiArea>(&form, "MdiArea"); }
+inline QString StatusText(const TMainForm& form, int panel) {
+  const QByteArray name = "StatusPanel" + QByteArray::number(panel);
+  return Child<QLabel>(&form, name.constData())->text();
+}
+// A document window's drawing area.
+inline TDrawArea* DrawArea(const TMDIChild* window) { return Child<TDrawArea>(window, "DXDraw"); }
 
 // Runs `answer` on the first modal window that becomes active and that
 // `handles` accepts (which it answers), so that several dialogs of one command
@@ -52,23 +66,23 @@ struct TFrameFixture {
   // and dimensions given, Cancel for kind -1. Returns the new window.
   TMDIChild* NewBody(int kind, int dimensions, int detail = 8) {
     AnswerNewBody(kind, dimensions, detail);
-    Form.FileNew1->trigger();
+    Trigger("FileNew1");
     return Form.ActiveDocument();
   }
 
   // Answers the new-body dialog when it shows, as NewBody does.
   void AnswerNewBody(int kind, int dimensions, int detail = 8) {
-    TCreatorForm* creator = Form.CreatorForm;
+    auto* creator = Child<TCreatorForm>(&Form, "CreatorForm");
     WhenModal([creator, kind, dimensions, detail](QWidget* modal) {
       if (modal != creator) return false;
       if (kind < 0) {
-        creator->CancelBtn->click();
+        Child<QPushButton>(creator, "CancelBtn")->click();
         return true;
       }
-      creator->ObjListBox->setCurrentRow(kind);
-      creator->DimCountUpDown->setValue(dimensions);
-      creator->DetailUpDown->setValue(detail);
-      creator->OkBtn->click();
+      Child<QListWidget>(creator, "ObjListBox")->setCurrentRow(kind);
+      Child<TSpinEdit>(creator, "DimCountUpDown")->setValue(dimensions);
+      Child<TSpinEdit>(creator, "DetailUpDown")->setValue(detail);
+      Child<QPushButton>(creator, "OkBtn")->click();
       return true;
     });
   }
@@ -76,9 +90,13 @@ struct TFrameFixture {
   // New section of the active document with the answer given.
   TMDIChild* NewSection(const QString& answer) {
     Prompts.Answers << answer;
-    Form.NewIntersectionAct->trigger();
+    Trigger("NewIntersectionAct");
     return Form.ActiveDocument();
   }
+
+  void Trigger(const char* action) { Action(Form, action)->trigger(); }
+  void Activate(TMDIChild* window) { Area(Form)->setActiveSubWindow(window); }
+  QString Status(int panel) const { return StatusText(Form, panel); }
 
   QTemporaryDir Folder;
   TRecordingPrompts Prompts;

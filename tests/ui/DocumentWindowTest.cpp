@@ -14,7 +14,7 @@
 namespace {
 
 QStringList StatusTexts(const TMainForm& form) {
-  return {form.StatusText(0), form.StatusText(1), form.StatusText(2)};
+  return {StatusText(form, 0), StatusText(form, 1), StatusText(form, 2)};
 }
 
 QStringList Titles(const TDocument& source) {
@@ -30,7 +30,7 @@ struct TInk {
 };
 
 TInk Ink(const TMDIChild* window) {
-  const QImage& image = window->DXDraw->BackImage();
+  const QImage& image = DrawArea(window)->BackImage();
   TInk ink;
   for (int y = 0; y < image.height(); ++y) {
     const uchar* row = image.constScanLine(y);
@@ -46,9 +46,10 @@ TInk Ink(const TMDIChild* window) {
 // A left-button drag by (dx, dy) pixels in one move.
 void Drag(TMDIChild* window, int dx, int dy) {
   const QPoint start(60, 50);
-  QTest::mousePress(window->DXDraw, Qt::LeftButton, {}, start);
-  QTest::mouseMove(window->DXDraw, start + QPoint(dx, dy));
-  QTest::mouseRelease(window->DXDraw, Qt::LeftButton, {}, start + QPoint(dx, dy));
+  TDrawArea* area = DrawArea(window);
+  QTest::mousePress(area, Qt::LeftButton, {}, start);
+  QTest::mouseMove(area, start + QPoint(dx, dy));
+  QTest::mouseRelease(area, Qt::LeftButton, {}, start + QPoint(dx, dy));
 }
 
 }  // namespace
@@ -67,24 +68,24 @@ private slots:
     QCOMPARE(f.NewBody(0, 2)->Caption(), QStringLiteral("Adsız2"));
     QCOMPARE(f.NewBody(-1, 0)->Caption(), QStringLiteral("Adsız3"));
 
-    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.Activate(first);
     TMDIChild* is1 = f.NewSection("2");
     QCOMPARE(f.Prompts.Queries.last(), QStringLiteral("Yeni arakesit...|Boyut sayısı:|2"));
     QCOMPARE(is1->Caption(), QStringLiteral("Adsız1-is1"));
     QCOMPARE(is1->Body().GetDim(), 2);
     QCOMPARE(is1->Document.Source(), &first->Document);
     QVERIFY(is1->NoFile);
-    QCOMPARE(f.Form.StatusText(2), QStringLiteral("2 boyutlu."));
+    QCOMPARE(f.Status(2), QStringLiteral("2 boyutlu."));
 
-    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.Activate(first);
     f.NewSection("1");
     // Closing the first of two: the next section takes the number after the
     // count, a name still in use.
     is1->close();
     QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is2"}));
-    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.Activate(first);
     QCOMPARE(f.NewSection("0")->Caption(), QStringLiteral("Adsız1-is2"));
-    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.Activate(first);
     f.NewSection("2");
     // Closing the second of three keeps the first and the third in order.
     TMDIChild::Of(first->Document.Sections()[1])->close();
@@ -93,13 +94,13 @@ private slots:
     QCOMPARE(f.Form.DocumentCount(), 5);
 
     for (int i = 2; i < TDocument::MaxSections; ++i) {
-      f.Form.ClientArea()->setActiveSubWindow(first);
+      f.Activate(first);
       f.NewSection("2");
     }
     QCOMPARE(first->Document.Sections().size(), std::size_t(10));
     const int windows = f.Form.DocumentCount();
     const qsizetype prompts = f.Prompts.Queries.size();
-    f.Form.ClientArea()->setActiveSubWindow(first);
+    f.Activate(first);
     f.NewSection("2");
     QCOMPARE(f.Form.DocumentCount(), windows);
     QCOMPARE(f.Prompts.Queries.size(), prompts);
@@ -117,49 +118,51 @@ private slots:
     QVERIFY(f.WaitActive());
     TMDIChild* cube = f.NewBody(0, 3);
     QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b2 - b0", "Dikey: b1 - b2", "3 boyutlu."}));
-    QVERIFY(f.Form.RotateAct->isEnabled());
-    QVERIFY(f.Form.CenterizeAct->isEnabled());
-    QVERIFY(f.Form.UpdateIntersectionsAct->isChecked());
-    QVERIFY(!f.Form.Tekrarykle1->isEnabled());
+    QAction* updateSections = Action(f.Form, "UpdateIntersectionsAct");
+    QVERIFY(Action(f.Form, "RotateAct")->isEnabled());
+    QVERIFY(Action(f.Form, "CenterizeAct")->isEnabled());
+    QVERIFY(updateSections->isChecked());
+    QVERIFY(!Action(f.Form, "Tekrarykle1")->isEnabled());
     QStringList popup;
-    for (const QAction* a : cube->PopupMenu1->actions())
+    for (const QAction* a : Child<QMenu>(cube, "PopupMenu1")->actions())
       popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(popup, QStringList({"RotateAct", "VectorizeAct", "RotatingPlanesAct", "-",
                                  "UpdateIntersectionsAct", "NewIntersectionAct", "-", "CenterizeAct",
                                  "ScaleAct", "-", "MakePrismAct", "MakePyramidAct", "MakeCylinderAct"}));
 
     // Update sections is the document's own state.
-    f.Form.UpdateIntersectionsAct->trigger();
+    updateSections->trigger();
     QVERIFY(!cube->Document.UpdateSections);
-    QVERIFY(!f.Form.UpdateIntersectionsAct->isChecked());
+    QVERIFY(!updateSections->isChecked());
     TMDIChild* point = f.NewBody(5, 0);
     QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."}));
-    QVERIFY(f.Form.UpdateIntersectionsAct->isChecked());
-    f.Form.ClientArea()->setActiveSubWindow(cube);
-    QVERIFY(!f.Form.UpdateIntersectionsAct->isChecked());
-    QCOMPARE(f.Form.StatusText(2), QStringLiteral("3 boyutlu."));
+    QVERIFY(updateSections->isChecked());
+    f.Activate(cube);
+    QVERIFY(!updateSections->isChecked());
+    QCOMPARE(f.Status(2), QStringLiteral("3 boyutlu."));
 
     // Closing one of two leaves the other active with its commands.
     QPointer<TMDIChild> closing(cube);
     cube->close();
     QTRY_VERIFY(!closing);
     QCOMPARE(f.Form.ActiveDocument(), point);
-    QVERIFY(f.Form.RotateAct->isEnabled());
-    QCOMPARE(f.Form.StatusText(2), QStringLiteral("0 boyutlu."));
+    QVERIFY(Action(f.Form, "RotateAct")->isEnabled());
+    QCOMPARE(f.Status(2), QStringLiteral("0 boyutlu."));
 
     // Closing the last one resets the status bar and disables the commands.
-    point->Document.HAxis1 = 4;
-    point->FormActivate();
+    point->Document.Navigation.Horizontal.Axis1 = 4;
+    point->NavigationChanged();
+    QCOMPARE(f.Status(0), QStringLiteral("Yatay: b4 - b0"));
     closing = point;
     point->close();
     QCOMPARE(f.Form.ActiveDocument(), nullptr);
     QTRY_VERIFY(!closing);
     QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."}));
-    for (QAction* a : {f.Form.RotateAct, f.Form.RotatingPlanesAct, f.Form.NewIntersectionAct,
-                       f.Form.UpdateIntersectionsAct, f.Form.MakePrismAct, f.Form.MakeCylinderAct,
-                       f.Form.VectorizeAct, f.Form.MakePyramidAct, f.Form.ScaleAct, f.Form.CenterizeAct})
-      QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(!f.Form.UpdateIntersectionsAct->isChecked());
+    for (const char* name : {"RotateAct", "RotatingPlanesAct", "NewIntersectionAct", "UpdateIntersectionsAct",
+                             "MakePrismAct", "MakeCylinderAct", "VectorizeAct", "MakePyramidAct", "ScaleAct",
+                             "CenterizeAct"})
+      QVERIFY2(!Action(f.Form, name)->isEnabled(), name);
+    QVERIFY(!updateSections->isChecked());
   }
 
   // 180 pixels turn by one radian, 90 pixels shift by 20 in shift mode; a
@@ -185,27 +188,29 @@ private slots:
     expected.Transform(turn);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
 
-    window->Document.HMode = 1;
+    window->Document.Navigation.Horizontal.Mode = TDragMode::Shift;
     ::Drag(window, 90, 0);
     QCOMPARE(window->Body().Position[2], 20.0);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
 
-    QTest::mouseClick(window->DXDraw, Qt::LeftButton, {}, QPoint(30, 30));
-    QTest::mouseMove(window->DXDraw, QPoint(90, 60));
+    TDrawArea* area = DrawArea(window);
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseMove(area, QPoint(90, 60));
     QVERIFY(!window->Document.Dragging);
     QCOMPARE(window->Body().Position[2], 20.0);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
 
     // The double-click opens the planes dialog; afterwards moving turns nothing.
     bool planesShown = false;
+    auto* planes = Child<QDialog>(&f.Form, "RotPlanesForm");
     WhenModalActive([&](QWidget* modal) {
-      planesShown = modal == f.Form.RotPlanesForm;
-      f.Form.RotPlanesForm->CancelBtn->click();
+      planesShown = modal == planes;
+      Child<QPushButton>(planes, "CancelBtn")->click();
     });
-    QTest::mouseDClick(window->DXDraw, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(30, 30));
     QVERIFY(planesShown);
     QVERIFY(!window->Document.Dragging);
-    QTest::mouseMove(window->DXDraw, QPoint(120, 90));
+    QTest::mouseMove(area, QPoint(120, 90));
     QCOMPARE(window->Body().Position[2], 20.0);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
   }
@@ -217,11 +222,11 @@ private slots:
     QVERIFY(f.WaitActive());
     TMDIChild* source = f.NewBody(1, 4);
     source->resize(400, 300);
-    f.Form.ClientArea()->setActiveSubWindow(source);
+    f.Activate(source);
     TMDIChild* solid = f.NewSection("3");
-    f.Form.ClientArea()->setActiveSubWindow(source);
+    f.Activate(source);
     TMDIChild* slice = f.NewSection("2");
-    f.Form.ClientArea()->setActiveSubWindow(source);
+    f.Activate(source);
     QVERIFY(!solid->Body().Lists[0].empty());
     QVERIFY(!slice->Body().Lists[1].empty());
     const TInk before = Ink(source);
@@ -230,33 +235,34 @@ private slots:
 
     const std::string solidText = Text(solid->Body());
     const std::string sliceText = Text(slice->Body());
-    const QImage solidImage = solid->DXDraw->BackImage().copy();
+    const QImage solidImage = DrawArea(solid)->BackImage().copy();
     ::Drag(source, 40, 25);
     QVERIFY(Text(solid->Body()) != solidText);
     QVERIFY(Text(slice->Body()) != sliceText);
-    QVERIFY(solid->DXDraw->BackImage() != solidImage);
+    QVERIFY(DrawArea(solid)->BackImage() != solidImage);
     QVERIFY(Ink(source).Red > 0);
     QCOMPARE(solid->Body().GetDim(), 3);
 
     // Off: the sections keep their bodies and pictures, the source shows no overlay.
-    f.Form.UpdateIntersectionsAct->trigger();
+    f.Trigger("UpdateIntersectionsAct");
     QVERIFY(!source->Document.UpdateSections);
     const std::string kept = Text(solid->Body());
-    const QImage keptImage = solid->DXDraw->BackImage().copy();
+    const QImage keptImage = DrawArea(solid)->BackImage().copy();
     ::Drag(source, 40, 25);
     QCOMPARE(Text(solid->Body()), kept);
-    QCOMPARE(solid->DXDraw->BackImage(), keptImage);
+    QCOMPARE(DrawArea(solid)->BackImage(), keptImage);
     QCOMPARE(Ink(source).Red, 0);
 
     // On again, then a resize: the new size, the body alone.
-    f.Form.UpdateIntersectionsAct->trigger();
+    f.Trigger("UpdateIntersectionsAct");
     ::Drag(source, 1, 0);
     QVERIFY(Ink(source).Red > 0);
-    const QSize old = source->DXDraw->size();
+    const TDrawArea* area = DrawArea(source);
+    const QSize old = area->size();
     source->resize(320, 260);
-    QTRY_VERIFY(source->DXDraw->size() != old);
-    const QImage& image = source->DXDraw->BackImage();
-    QCOMPARE(image.size(), source->DXDraw->size() * source->DXDraw->devicePixelRatio());
+    QTRY_VERIFY(area->size() != old);
+    const QImage& image = area->BackImage();
+    QCOMPARE(image.size(), area->size() * area->devicePixelRatio());
     QCOMPARE(Ink(source).Red, 0);
     QVERIFY(Ink(source).Black > 0);
     QVERIFY(f.Prompts.Errors.isEmpty());
@@ -270,19 +276,20 @@ private slots:
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     TMDIChild* window = f.NewBody(0, 3);
 
-    f.Form.MeasureAct->trigger();
-    QTRY_VERIFY(f.Form.MeasureTicks > 0);
-    f.Form.MeasureAct->trigger();
-    QVERIFY(!f.Form.DXTimer->Enabled());
+    const TDXTimer* timer = Child<TDXTimer>(&f.Form, "DXTimer");
+    f.Trigger("MeasureAct");
+    QTRY_VERIFY(f.Form.MeasureTicks() > 0);
+    f.Trigger("MeasureAct");
+    QVERIFY(!timer->Enabled());
     QVERIFY(f.Prompts.Messages.isEmpty());
     TObj expected;
     window->Body().CopyTo(expected);
 
-    f.Form.MeasureAct->trigger();
-    QCOMPARE(f.Form.MeasureTicks, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.Form.DXTimer->Enabled(), 30000);
-    QCOMPARE(f.Form.MeasureTicks, 360);
-    QCOMPARE(f.Prompts.Messages, QStringList({QString::number(f.Form.DXTimer->FrameRate())}));
+    f.Trigger("MeasureAct");
+    QCOMPARE(f.Form.MeasureTicks(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->Enabled(), 30000);
+    QCOMPARE(f.Form.MeasureTicks(), 360);
+    QCOMPARE(f.Prompts.Messages, QStringList({QString::number(timer->FrameRate())}));
 
     TMatrix step;
     step.Dim = 3;

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QToolBar>
 
 #include "DialogTestSupport.h"
+#include "DocumentTestSupport.h"
 #include "RecordingPrompts.h"
 #include "ui/AboutBox.h"
 #include "ui/BoundMenuItem.h"
@@ -72,12 +74,22 @@ QStringList Names(const QList<QAction*>& actions) {
 }
 
 TMDIChild* AddDocument(TMainForm& form, const QString& title) {
-  auto* child = new TMDIChild(&form);
-  child->setWindowTitle(title);
-  form.ClientArea()->addSubWindow(child);
+  TMDIChild* child = form.AddDocumentWindow(title);
   child->resize(200, 120);
-  child->show();
   return child;
+}
+
+QMenu* Menu(const TMainForm& form, const char* name) { return Child<QMenu>(&form, name); }
+
+// The twelve commands that act on the active document.
+const char* const DocumentCommands[] = {"RotateAct", "RotatingPlanesAct", "NewIntersectionAct",
+                                        "UpdateIntersectionsAct", "MakePrismAct", "MakeCylinderAct",
+                                        "VectorizeAct", "MakePyramidAct", "ScaleAct",
+                                        "CenterizeAct", "SimplifyAct", "CheckAct"};
+
+// Enables or disables them as the frame does for an active document or none.
+void SetDocumentCommandsEnabled(const TMainForm& form, bool enabled) {
+  for (const char* name : DocumentCommands) Action(form, name)->setEnabled(enabled);
 }
 
 }  // namespace
@@ -87,7 +99,8 @@ class MainFormTest : public QObject {
 private slots:
   void ActionListAtStart() {
     TMainForm form;
-    const QList<QAction*> actions = form.ActionList1->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
+    const QList<QAction*> actions =
+        Child<QObject>(&form, "ActionList1")->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(actions.size(), qsizetype(std::size(ActionTable)));
     for (qsizetype i = 0; i < actions.size(); ++i) {
       const TActionRow& row = ActionTable[i];
@@ -105,7 +118,8 @@ private slots:
                                : QString::fromUtf8(row.Caption).remove(QLatin1Char('&'));
       QCOMPARE(action->statusTip(), hint);
     }
-    QCOMPARE(form.ToolBar2->widgetForAction(form.FileNew1)->toolTip(), QStringLiteral("Yeni..."));
+    QCOMPARE(Child<QToolBar>(&form, "ToolBar2")->widgetForAction(Action(form, "FileNew1"))->toolTip(),
+             QStringLiteral("Yeni..."));
   }
 
   void FrameAtStart() {
@@ -113,12 +127,12 @@ private slots:
     QCOMPARE(form.windowTitle(), QStringLiteral("Tessarim"));
     QCOMPARE(form.size(), QSize(661, 344));
     QVERIFY(qobject_cast<QMdiArea*>(form.centralWidget()));
-    QVERIFY(form.ClientArea()->subWindowList().isEmpty());
+    QCOMPARE(form.centralWidget(), Area(form));
+    QVERIFY(Area(form)->subWindowList().isEmpty());
     QCOMPARE(form.ActiveDocument(), nullptr);
-    QVERIFY(!form.DXTimer->Enabled());
-    QCOMPARE(form.MainMenu1->objectName(), QStringLiteral("MainMenu1"));
-    QCOMPARE(form.findChild<QObject*>("ImageList1"), form.ImageList1);
-    for (const char* name : {"OpenDialog", "SaveDialog", "DXTimer", "StatusBar", "ToolBar2"})
+    QVERIFY(!Child<TDXTimer>(&form, "DXTimer")->Enabled());
+    QCOMPARE(form.menuBar(), Child<QMenuBar>(&form, "MainMenu1"));
+    for (const char* name : {"ImageList1", "OpenDialog", "SaveDialog", "DXTimer", "StatusBar", "ToolBar2"})
       QVERIFY2(form.findChild<QObject*>(name), name);
   }
 
@@ -128,8 +142,8 @@ private slots:
                                          Qt::AlignLeft | Qt::AlignVCenter};
     const QStringList texts = {"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."};
     for (int i = 0; i < 3; ++i) {
-      QCOMPARE(form.StatusText(i), texts[i]);
-      auto* panel = form.StatusBar->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
+      QCOMPARE(StatusText(form, i), texts[i]);
+      auto* panel = Child<QStatusBar>(&form, "StatusBar")->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
       QVERIFY(panel);
       QCOMPARE(panel->alignment(), alignments[i]);
       QVERIFY(panel->width() >= 80);
@@ -137,97 +151,102 @@ private slots:
       QVERIFY(panel->fontMetrics().horizontalAdvance(i == 2 ? "10 boyutlu." : "Yatay: b9 - b9") <=
               panel->contentsRect().width());
     }
-    form.SetStatusText(2, "3 boyutlu.");
-    QCOMPARE(form.StatusText(2), QStringLiteral("3 boyutlu."));
   }
 
   void Menus() {
     TMainForm form;
-    const QList<QAction*> top = form.MainMenu1->actions();
+    const QList<QAction*> top = Child<QMenuBar>(&form, "MainMenu1")->actions();
     QStringList captions;
     for (const QAction* a : top) captions << a->text();
     QCOMPARE(captions, QStringList({"&Cisim", "&Düzen", "&Pencere", "&Yardım"}));
-    QCOMPARE(form.Cisim1->menuAction()->statusTip(), QStringLiteral("Cisim"));
-    QCOMPARE(form.Pencere1->menuAction()->statusTip(), QStringLiteral("Window related commands"));
-    QCOMPARE(form.Yardm1->menuAction()->statusTip(), QStringLiteral("Help topics"));
+    QCOMPARE(Menu(form, "Cisim1")->menuAction()->statusTip(), QStringLiteral("Cisim"));
+    QCOMPARE(Menu(form, "Pencere1")->menuAction()->statusTip(), QStringLiteral("Window related commands"));
+    QCOMPARE(Menu(form, "Yardm1")->menuAction()->statusTip(), QStringLiteral("Help topics"));
 
-    QCOMPARE(Names(form.Cisim1->actions()),
+    QCOMPARE(Names(Menu(form, "Cisim1")->actions()),
              QStringList({"FileNew1", "FileOpen1", "Tekrarykle1", "FileClose1", "FileSave1",
                           "FileSaveAs1", "-", "FileExit1"}));
-    QCOMPARE(Names(form.Dzen1->actions()),
+    QCOMPARE(Names(Menu(form, "Dzen1")->actions()),
              QStringList({"RotateAct", "Yervektr1", "Dndrmeveteleme1", "-", "UpdateIntersectionsAct",
                           "Yeniarakesit1", "-", "CenterizeAct", "ScaleAct", "-", "MakePrismAct",
                           "MakePyramidAct", "MakeCylinderAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
-    QCOMPARE(Names(form.Pencere1->actions()),
+    QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
                           "WindowMinimizeAll1", "WindowArrangeAll1"}));
-    QCOMPARE(Names(form.Yardm1->actions()), QStringList({"HelpAbout1"}));
+    QCOMPARE(Names(Menu(form, "Yardm1")->actions()), QStringList({"HelpAbout1"}));
   }
 
   // The items with shortcuts of their own show them and mirror their action.
   void MenuItemsOfTheirOwn() {
     TMainForm form;
     const struct {
-      TBoundMenuItem* Item;
-      QAction* Action;
+      const char* Item;
+      const char* Action;
       const char* Shortcut;
-    } items[] = {{form.Yervektr1, form.VectorizeAct, "Ctrl+V"},
-                 {form.Dndrmeveteleme1, form.RotatingPlanesAct, "Ctrl+M"},
-                 {form.Yeniarakesit1, form.NewIntersectionAct, "Ctrl+I"}};
+    } items[] = {{"Yervektr1", "VectorizeAct", "Ctrl+V"},
+                 {"Dndrmeveteleme1", "RotatingPlanesAct", "Ctrl+M"},
+                 {"Yeniarakesit1", "NewIntersectionAct", "Ctrl+I"}};
     for (const auto& entry : items) {
-      QCOMPARE(entry.Item->shortcut(), QKeySequence(QString::fromLatin1(entry.Shortcut)));
-      QCOMPARE(entry.Item->text(), entry.Action->text());
-      QCOMPARE(entry.Item->icon().cacheKey(), entry.Action->icon().cacheKey());
-      QVERIFY(!entry.Item->isEnabled());
+      const TBoundMenuItem* item = Child<TBoundMenuItem>(&form, entry.Item);
+      const QAction* action = Action(form, entry.Action);
+      QCOMPARE(item->shortcut(), QKeySequence(QString::fromLatin1(entry.Shortcut)));
+      QCOMPARE(item->text(), action->text());
+      QCOMPARE(item->icon().cacheKey(), action->icon().cacheKey());
+      QVERIFY(!item->isEnabled());
     }
-    form.SetDocumentCommandsEnabled(true);
-    for (const auto& entry : items) QVERIFY(entry.Item->isEnabled());
-    form.SetDocumentCommandsEnabled(false);
-    for (const auto& entry : items) QVERIFY(!entry.Item->isEnabled());
+    SetDocumentCommandsEnabled(form, true);
+    for (const auto& entry : items) QVERIFY(Child<TBoundMenuItem>(&form, entry.Item)->isEnabled());
+    SetDocumentCommandsEnabled(form, false);
+    for (const auto& entry : items) QVERIFY(!Child<TBoundMenuItem>(&form, entry.Item)->isEnabled());
 
     // The reload item has a state of its own and a hint where the action has none.
-    QCOMPARE(form.Tekrarykle1->text(), QStringLiteral("Tekrar yükle"));
-    QCOMPARE(form.Tekrarykle1->statusTip(), QStringLiteral("Tekrar yükle"));
-    QVERIFY(!form.Tekrarykle1->isEnabled());
-    QVERIFY(form.Reload->isEnabled());
-    form.SetDocumentCommandsEnabled(true);
-    QVERIFY(!form.Tekrarykle1->isEnabled());
-    form.SetReloadItemEnabled(true);
-    form.SetDocumentCommandsEnabled(false);
-    QVERIFY(form.Tekrarykle1->isEnabled());
-    QSignalSpy reload(form.Reload, &QAction::triggered);
-    form.Tekrarykle1->trigger();
-    QCOMPARE(reload.count(), 1);
+    TBoundMenuItem* reloadItem = Child<TBoundMenuItem>(&form, "Tekrarykle1");
+    QAction* reload = Action(form, "Reload");
+    QCOMPARE(reloadItem->text(), QStringLiteral("Tekrar yükle"));
+    QCOMPARE(reloadItem->statusTip(), QStringLiteral("Tekrar yükle"));
+    QVERIFY(!reloadItem->isEnabled());
+    QVERIFY(reload->isEnabled());
+    SetDocumentCommandsEnabled(form, true);
+    QVERIFY(!reloadItem->isEnabled());
+    reloadItem->setEnabled(true);
+    SetDocumentCommandsEnabled(form, false);
+    QVERIFY(reloadItem->isEnabled());
+    QSignalSpy reloads(reload, &QAction::triggered);
+    reloadItem->trigger();
+    QCOMPARE(reloads.count(), 1);
   }
 
+  // An active document enables the document commands, together; without one
+  // they are disabled again.
   void DocumentCommandsSwitchTogether() {
     TMainForm form;
-    QList<QAction*> commands = {form.RotateAct, form.RotatingPlanesAct, form.NewIntersectionAct,
-                                form.UpdateIntersectionsAct, form.MakePrismAct, form.MakeCylinderAct,
-                                form.VectorizeAct, form.MakePyramidAct, form.ScaleAct,
-                                form.CenterizeAct, form.SimplifyAct, form.CheckAct};
-    form.SetDocumentCommandsEnabled(true);
-    for (QAction* a : commands) QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    form.SetDocumentCommandsEnabled(false);
-    for (QAction* a : commands) QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(form.MeasureAct->isEnabled());
-    QVERIFY(form.FileNew1->isEnabled());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TMDIChild* window = AddDocument(form, "a");
+    QCOMPARE(form.ActiveDocument(), window);
+    for (const char* name : DocumentCommands) QVERIFY2(Action(form, name)->isEnabled(), name);
+    window->close();
+    QCOMPARE(form.ActiveDocument(), nullptr);
+    for (const char* name : DocumentCommands) QVERIFY2(!Action(form, name)->isEnabled(), name);
+    QVERIFY(Action(form, "MeasureAct")->isEnabled());
+    QVERIFY(Action(form, "FileNew1")->isEnabled());
   }
 
   void ToolBar() {
     TMainForm form;
-    QCOMPARE(Names(form.ToolBar2->actions()),
+    const QToolBar* toolBar = Child<QToolBar>(&form, "ToolBar2");
+    QCOMPARE(Names(toolBar->actions()),
              QStringList({"FileNew1", "FileOpen1", "FileSave1", "-", "WindowCascade1",
                           "WindowTileHorizontal1", "WindowTileVertical1", "-", "RotateAct",
                           "VectorizeAct", "RotatingPlanesAct", "-", "NewIntersectionAct",
                           "UpdateIntersectionsAct", "-", "ScaleAct", "CenterizeAct", "-",
                           "MakePrismAct", "MakePyramidAct", "MakeCylinderAct"}));
-    QCOMPARE(form.ToolBar2->height(), 30);
-    QCOMPARE(form.toolBarArea(form.ToolBar2), Qt::TopToolBarArea);
-    QVERIFY(!form.ToolBar2->widgetForAction(form.RotateAct)->isEnabled());
-    form.SetDocumentCommandsEnabled(true);
-    QVERIFY(form.ToolBar2->widgetForAction(form.RotateAct)->isEnabled());
+    QCOMPARE(toolBar->height(), 30);
+    QCOMPARE(form.toolBarArea(const_cast<QToolBar*>(toolBar)), Qt::TopToolBarArea);
+    QVERIFY(!toolBar->widgetForAction(Action(form, "RotateAct"))->isEnabled());
+    SetDocumentCommandsEnabled(form, true);
+    QVERIFY(toolBar->widgetForAction(Action(form, "RotateAct"))->isEnabled());
   }
 
   // Each command key reaches its action once, Ctrl+D and Ctrl+M the same one,
@@ -237,15 +256,16 @@ private slots:
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QSignalSpy planes(form.RotatingPlanesAct, &QAction::triggered);
-    QSignalSpy vector(form.VectorizeAct, &QAction::triggered);
-    QSignalSpy section(form.NewIntersectionAct, &QAction::triggered);
-    QSignalSpy rotate(form.RotateAct, &QAction::triggered);
+    QSignalSpy planes(Action(form, "RotatingPlanesAct"), &QAction::triggered);
+    QSignalSpy vector(Action(form, "VectorizeAct"), &QAction::triggered);
+    QSignalSpy section(Action(form, "NewIntersectionAct"), &QAction::triggered);
+    QSignalSpy rotate(Action(form, "RotateAct"), &QAction::triggered);
     QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
     QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(planes.count() + rotate.count(), 0);
 
-    form.SetDocumentCommandsEnabled(true);
+    // Enabled without a document, so that the handlers do nothing.
+    SetDocumentCommandsEnabled(form, true);
     QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
     QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
     QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
@@ -260,18 +280,16 @@ private slots:
   void DialogsExistOnceAndHidden() {
     TMainForm form;
     form.CreateDialogs();
-    const QList<QDialog*> dialogs = {form.AboutBox, form.CreatorForm, form.RotPlanesForm,
-                                     form.RotateForm, form.VectorForm};
     QStringList names;
-    for (QDialog* dialog : dialogs) {
-      QVERIFY(dialog);
+    for (QDialog* dialog : form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+      if (qobject_cast<QFileDialog*>(dialog)) continue;
       QVERIFY(dialog->isHidden());
       QCOMPARE(dialog->parent(), &form);
       QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
       names << dialog->objectName();
     }
     QCOMPARE(names, QStringList({"AboutBox", "CreatorForm", "RotPlanesForm", "RotateForm", "VectorForm"}));
-    QCOMPARE(form.AboutBox->size(), QSize(298, 125));
+    QCOMPARE(Child<QDialog>(&form, "AboutBox")->size(), QSize(298, 125));
   }
 
   void AboutCommandShowsTheAboutBox() {
@@ -284,30 +302,33 @@ private slots:
       focus = FocusName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    form.HelpAbout1->trigger();
-    QCOMPARE(shown, form.AboutBox);
+    Action(form, "HelpAbout1")->trigger();
+    QCOMPARE(shown, Child<QDialog>(&form, "AboutBox"));
     QCOMPARE(focus, QStringLiteral("OKButton"));
-    QVERIFY(form.AboutBox->isHidden());
+    QVERIFY(shown->isHidden());
   }
 
   void WindowCommandsFollowTheDocumentWindows() {
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QList<QAction*> anyWindow = {form.WindowCascade1, form.WindowTileHorizontal1,
-                                       form.WindowTileVertical1, form.WindowMinimizeAll1,
-                                       form.WindowArrangeAll1};
+    QList<QAction*> anyWindow;
+    for (const char* name : {"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
+                             "WindowMinimizeAll1", "WindowArrangeAll1"})
+      anyWindow << Action(form, name);
+    QAction* close = Action(form, "FileClose1");
+    QMenu* windowMenu = Menu(form, "Pencere1");
     TMDIChild* first = AddDocument(form, "Adsız1");
     TMDIChild* second = AddDocument(form, "Adsız2");
-    form.ClientArea()->setActiveSubWindow(second);
-    QTRY_VERIFY(form.FileClose1->isEnabled());
+    Area(form)->setActiveSubWindow(second);
+    QTRY_VERIFY(close->isEnabled());
     for (QAction* a : anyWindow) QVERIFY(a->isEnabled());
     QCOMPARE(form.ActiveDocument(), second);
     QCOMPARE(form.DocumentCount(), 2);
 
     // The window menu lists both, the active one checked, and activates a choice.
-    emit form.Pencere1->aboutToShow();
-    QList<QAction*> items = form.Pencere1->actions().mid(6);
+    emit windowMenu->aboutToShow();
+    QList<QAction*> items = windowMenu->actions().mid(6);
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->text(), QStringLiteral("&1 Adsız1"));
     QVERIFY(!items[0]->isChecked());
@@ -315,17 +336,17 @@ private slots:
     items[0]->trigger();
     QCOMPARE(form.ActiveDocument(), first);
 
-    form.FileClose1->trigger();
+    close->trigger();
     QTRY_COMPARE(form.DocumentCount(), 1);
-    emit form.Pencere1->aboutToShow();
-    QCOMPARE(form.Pencere1->actions().size(), 7);
+    emit windowMenu->aboutToShow();
+    QCOMPARE(windowMenu->actions().size(), 7);
 
     second->close();
-    QTRY_VERIFY(!form.WindowCascade1->isEnabled());
+    QTRY_VERIFY(!anyWindow[0]->isEnabled());
     for (QAction* a : anyWindow) QVERIFY(!a->isEnabled());
-    QVERIFY(!form.FileClose1->isEnabled());
-    emit form.Pencere1->aboutToShow();
-    QCOMPARE(form.Pencere1->actions().size(), 5);
+    QVERIFY(!close->isEnabled());
+    emit windowMenu->aboutToShow();
+    QCOMPARE(windowMenu->actions().size(), 5);
   }
 
   void TilingInRowsAndColumns() {
@@ -335,9 +356,9 @@ private slots:
     QList<TMDIChild*> windows;
     for (const char* title : {"a", "b", "c"}) windows << AddDocument(form, title);
     windows[2]->showMaximized();
-    const QRect area = form.ClientArea()->viewport()->rect();
+    const QRect area = Area(form)->viewport()->rect();
 
-    form.WindowTileHorizontal1->trigger();
+    Action(form, "WindowTileHorizontal1")->trigger();
     int top = area.top();
     for (TMDIChild* w : windows) {
       QVERIFY(!w->isMaximized());
@@ -348,7 +369,7 @@ private slots:
     }
     QCOMPARE(top, area.bottom() + 1);
 
-    form.WindowTileVertical1->trigger();
+    Action(form, "WindowTileVertical1")->trigger();
     int left = area.left();
     for (TMDIChild* w : windows) {
       QCOMPARE(w->geometry().top(), area.top());
@@ -365,18 +386,18 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QList<TMDIChild*> windows;
     for (const char* title : {"a", "b"}) windows << AddDocument(form, title);
-    form.WindowMinimizeAll1->trigger();
+    Action(form, "WindowMinimizeAll1")->trigger();
     for (TMDIChild* w : windows) QVERIFY(w->isMinimized());
     windows[0]->move(100, 10);
     windows[1]->move(30, 40);
-    form.WindowArrangeAll1->trigger();
-    const QRect area = form.ClientArea()->viewport()->rect();
+    Action(form, "WindowArrangeAll1")->trigger();
+    const QRect area = Area(form)->viewport()->rect();
     QCOMPARE(windows[0]->geometry().bottomLeft(), QPoint(0, area.bottom()));
     QCOMPARE(windows[1]->geometry().bottomLeft(), QPoint(windows[0]->width(), area.bottom()));
 
     // Tiling leaves the icons where they are and uses the space above them.
     windows[1]->showNormal();
-    form.WindowTileHorizontal1->trigger();
+    Action(form, "WindowTileHorizontal1")->trigger();
     QVERIFY(windows[0]->isMinimized());
     QCOMPARE(windows[1]->geometry().top(), 0);
     QCOMPARE(windows[1]->geometry().bottom(), windows[0]->geometry().top() - 1);
@@ -390,10 +411,11 @@ private slots:
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    form.MeasureAct->trigger();
-    QVERIFY(form.DXTimer->Enabled());
-    QCOMPARE(form.MeasureTicks, 0);
-    QTRY_VERIFY(!form.DXTimer->Enabled());
+    const TDXTimer* timer = Child<TDXTimer>(&form, "DXTimer");
+    Action(form, "MeasureAct")->trigger();
+    QVERIFY(timer->Enabled());
+    QCOMPARE(form.MeasureTicks(), 0);
+    QTRY_VERIFY(!timer->Enabled());
     QVERIFY(prompts.Messages.isEmpty());
     QVERIFY(prompts.Errors.isEmpty());
   }

@@ -95,20 +95,16 @@ int main(int argc, char** argv) {
   Settle();
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("frame"));
 
-  // Two stand-in document windows, so that the window commands are enabled.
-  for (const char* title : {"Adsız1", "Adsız1-is1"}) {
-    auto* child = new TMDIChild(&form);
-    child->setWindowTitle(QString::fromUtf8(title));
-    form.ClientArea()->addSubWindow(child);
-    child->resize(240, 150);
-    child->show();
-  }
-  form.SetDocumentCommandsEnabled(true);
-  form.TileDocuments(TMainForm::TTiling::Columns);
+  // Two stand-in document windows, so that the window and document commands
+  // are enabled.
+  for (const char* title : {"Adsız1", "Adsız1-is1"})
+    form.AddDocumentWindow(QString::fromUtf8(title))->resize(240, 150);
+  Action(form, "WindowTileVertical1")->trigger();
   Settle();
 
-  for (QMenu* menu : {form.Cisim1, form.Dzen1, form.Pencere1}) {
-    form.MainMenu1->setActiveAction(menu->menuAction());
+  for (const char* name : {"Cisim1", "Dzen1", "Pencere1"}) {
+    QMenu* menu = Child<QMenu>(&form, name);
+    Child<QMenuBar>(&form, "MainMenu1")->setActiveAction(menu->menuAction());
     Settle();
     Save(Grab(form.frameGeometry().united(menu->geometry())), dir,
          QStringLiteral("menu-") + menu->objectName());
@@ -116,66 +112,70 @@ int main(int argc, char** argv) {
     Settle();
   }
 
-  ShootDialog(form.CreatorForm, dir, QStringLiteral("creator"));
+  auto* creator = Child<TCreatorForm>(&form, "CreatorForm");
+  ShootDialog(creator, dir, QStringLiteral("creator"));
   // The new-body dialog where it opens, over the frame.
-  form.CreatorForm->show();
-  form.CreatorForm->activateWindow();
+  creator->show();
+  creator->activateWindow();
   Settle();
-  Save(Grab(form.frameGeometry().united(form.CreatorForm->frameGeometry())), dir,
-       QStringLiteral("creator-over-frame"));
-  form.CreatorForm->hide();
+  Save(Grab(form.frameGeometry().united(creator->frameGeometry())), dir, QStringLiteral("creator-over-frame"));
+  creator->hide();
   Settle();
-  ShootDialog(form.RotateForm, dir, QStringLiteral("rotate"));
-  form.RotPlanesForm->HGroup->SetItemIndex(1);
-  form.RotPlanesForm->HGroupClick();
-  ShootDialog(form.RotPlanesForm, dir, QStringLiteral("planes"));
-  form.RotPlanesForm->HGroup->SetItemIndex(0);
-  form.RotPlanesForm->HGroupClick();
-  form.VectorForm->Vector[0] = 37;
-  ShootDialog(form.VectorForm, dir, QStringLiteral("vector"));
-  ShootDialog(form.AboutBox, dir, QStringLiteral("about"));
+  ShootDialog(Child<QDialog>(&form, "RotateForm"), dir, QStringLiteral("rotate"));
+  auto* planes = Child<TRotPlanesForm>(&form, "RotPlanesForm");
+  TNavigation shifting;
+  shifting.Horizontal.Mode = TDragMode::Shift;
+  planes->SetNavigation(shifting);
+  ShootDialog(planes, dir, QStringLiteral("planes"));
+  planes->SetNavigation(TNavigation());
+  auto* vector = Child<TVectorForm>(&form, "VectorForm");
+  TPosition position;
+  position.X[0] = 37;
+  vector->SetPosition(position);
+  ShootDialog(vector, dir, QStringLiteral("vector"));
+  ShootDialog(Child<QDialog>(&form, "AboutBox"), dir, QStringLiteral("about"));
 
   // A working session: a 4-dimensional sphere, its 3-dimensional section, a
   // drag of the sphere; the section is drawn bold red over it.
-  for (QMdiSubWindow* window : form.ClientArea()->subWindowList()) window->close();
+  for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
   Settle();
   form.resize(900, 560);
   TRecordingPrompts prompts;
-  TCreatorForm* creator = form.CreatorForm;
   WhenModal([creator](QWidget* modal) {
     if (modal != creator) return false;
-    creator->ObjListBox->setCurrentRow(1);
-    creator->DimCountUpDown->setValue(4);
-    creator->DetailUpDown->setValue(16);
-    creator->OkBtn->click();
+    Child<QListWidget>(creator, "ObjListBox")->setCurrentRow(1);
+    Child<TSpinEdit>(creator, "DimCountUpDown")->setValue(4);
+    Child<TSpinEdit>(creator, "DetailUpDown")->setValue(16);
+    Child<QPushButton>(creator, "OkBtn")->click();
     return true;
   });
-  form.FileNew1->trigger();
+  Action(form, "FileNew1")->trigger();
   TMDIChild* sphere = form.ActiveDocument();
   prompts.Answers << QStringLiteral("3");
-  form.NewIntersectionAct->trigger();
+  Action(form, "NewIntersectionAct")->trigger();
   TMDIChild* section = form.ActiveDocument();
-  form.TileDocuments(TMainForm::TTiling::Columns);
-  form.ClientArea()->setActiveSubWindow(sphere);
+  Action(form, "WindowTileVertical1")->trigger();
+  Area(form)->setActiveSubWindow(sphere);
   Settle();
   const QPoint start(80, 80);
-  QTest::mousePress(sphere->DXDraw, Qt::LeftButton, {}, start);
+  TDrawArea* sphereArea = DrawArea(sphere);
+  QTest::mousePress(sphereArea, Qt::LeftButton, {}, start);
   for (int step = 1; step <= 10; ++step) {
-    QTest::mouseMove(sphere->DXDraw, start + QPoint(4 * step, 3 * step));
+    QTest::mouseMove(sphereArea, start + QPoint(4 * step, 3 * step));
     QApplication::processEvents();
   }
-  QTest::mouseRelease(sphere->DXDraw, Qt::LeftButton, {}, start + QPoint(40, 30));
+  QTest::mouseRelease(sphereArea, Qt::LeftButton, {}, start + QPoint(40, 30));
   Settle();
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("sections"));
-  Save(QPixmap::fromImage(sphere->DXDraw->BackImage()), dir, QStringLiteral("sections-source"));
-  Save(QPixmap::fromImage(section->DXDraw->BackImage()), dir, QStringLiteral("sections-section"));
+  Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("sections-source"));
+  Save(QPixmap::fromImage(DrawArea(section)->BackImage()), dir, QStringLiteral("sections-section"));
 
   // The document's own menu on the right button.
-  sphere->PopupMenu1->popup(sphere->DXDraw->mapToGlobal(QPoint(40, 40)));
+  QMenu* popup = Child<QMenu>(sphere, "PopupMenu1");
+  popup->popup(sphereArea->mapToGlobal(QPoint(40, 40)));
   Settle();
-  Save(Grab(form.frameGeometry().united(sphere->PopupMenu1->geometry())), dir,
-       QStringLiteral("popup"));
-  sphere->PopupMenu1->hide();
+  Save(Grab(form.frameGeometry().united(popup->geometry())), dir, QStringLiteral("popup"));
+  popup->hide();
   for (const QString& error : prompts.Errors) qWarning("error: %s", qPrintable(error));
   return 0;
 }

@@ -1,0 +1,44 @@
+#include "ui/OperationPrompts.h"
+
+#include <QString>
+
+#include "ui/Convert.h"
+#include "ui/Prompts.h"
+
+namespace {
+
+// One prompt for a real: false after Cancel.
+bool AskReal(QWidget* parent, const QString& caption, const QString& label, double& value) {
+  QString answer = FloatToStr(value);
+  if (!InputQuery(parent, caption, label, answer)) return false;
+  value = StrToFloat(answer);
+  return true;
+}
+
+}  // namespace
+
+bool AskPrism(QWidget* parent, TPrismParams& params) {
+  return AskReal(parent, QStringLiteral("Derinleştir"), QStringLiteral("Derinleştirme değerini giriniz:"),
+                 params.Depth);
+}
+
+bool AskPyramid(QWidget* parent, TPyramidParams& params) {
+  return AskReal(parent, QStringLiteral("Piramitleştir"), QStringLiteral("Yüksekliği giriniz:"), params.Height);
+}
+
+bool AskRevolve(QWidget* parent, TRevolveParams& params) {
+  const QString caption = QStringLiteral("Dönderleştir");
+  TRevolveParams answers = params;
+  QString axis = QStringLiteral("b%1").arg(answers.Axis);
+  if (!InputQuery(parent, caption, QStringLiteral("Dönderleştirme ekseni:"), axis)) return false;
+  answers.Axis = StrToAxis(axis);
+  if (!AskReal(parent, caption, QStringLiteral("Dönderleştirme ayrıntısı:"), answers.Detail)) return false;
+  if (!AskReal(parent, caption, QStringLiteral("Dönderleştirme oranı:"), answers.Ratio)) return false;
+  params = answers;
+  return true;
+}
+
+bool AskScale(QWidget* parent, TScaleParams& params) {
+  return AskReal(parent, QStringLiteral("Boyutlandır"), QStringLiteral("Boyutlandırma yüzdesini giriniz:"),
+                 params.Percent);
+}
