@@ -47,6 +47,7 @@ TEST_P(RegularPolytope, HasTheKnownCountsAndIsRegular) {
   const TCounts estimate = PolytopeCounts(c.Kind, c.Dimensions);
   EXPECT_EQ(estimate.Dim, body.GetDim());
   for (int k = 0; k <= body.GetDim(); ++k) EXPECT_EQ(estimate.N[static_cast<std::size_t>(k)], c.Counts[static_cast<std::size_t>(k)]);
+  if (body.GetDim() == 0) return;
   for (const TElement* v : body.Lists[0]) {
     double r = 0;
     for (int i = 0; i < v->Coords->Count; ++i) r += v->Coords->X[i] * v->Coords->X[i];
@@ -60,6 +61,7 @@ TEST_P(RegularPolytope, HasTheKnownCountsAndIsRegular) {
 INSTANTIATE_TEST_SUITE_P(
     Polytopes, RegularPolytope,
     ::testing::Values(
+        TPolytopeCase{"Point", TPolytope::CrossPolytope, 0, {1}, 0},
         TPolytopeCase{"Segment", TPolytope::CrossPolytope, 1, {2, 1}, 2},
         TPolytopeCase{"Square", TPolytope::CrossPolytope, 2, {4, 4, 1}, Root2},
         TPolytopeCase{"Octahedron", TPolytope::CrossPolytope, 3, {6, 12, 8, 1}, Root2},
@@ -160,7 +162,7 @@ TEST(Polytopes, RefuseWhatCannotBeBuilt) {
   TObj body;
   CreatePolytope(body, TPolytope::Cell24, 4, 100);
   const std::string before = Snapshot(body);
-  EXPECT_THROW(CreatePolytope(body, TPolytope::CrossPolytope, 0, 100), TRefusedError);
+  EXPECT_THROW(CreatePolytope(body, TPolytope::CrossPolytope, -1, 100), TRefusedError);
   EXPECT_THROW(CreatePolytope(body, TPolytope::CrossPolytope, 11, 100), TRefusedError);
   EXPECT_THROW(CreatePolytope(body, TPolytope::Cell600, 4, 0), TRefusedError);
   SetMemoryBudget(static_cast<std::uint64_t>(1000 * BytesPerElement));
