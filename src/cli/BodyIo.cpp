@@ -4,18 +4,22 @@
 
 #include "cli/Verb.h"
 
+std::string ReadStandardInput() {
+  std::string text;
+  char chunk[1 << 16];
+  for (;;) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+    text.append(chunk, got);
+    if (got < sizeof chunk) break;
+  }
+  if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
+  return text;
+}
+
 std::unique_ptr<TObj> ReadBody(const std::string& path) {
   auto body = std::make_unique<TObj>();
   if (path == "-") {
-    std::string text;
-    char chunk[1 << 16];
-    for (;;) {
-      const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
-      text.append(chunk, got);
-      if (got < sizeof chunk) break;
-    }
-    if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
-    body->LoadFromText(text, "standard input");
+    body->LoadFromText(ReadStandardInput(), "standard input");
   } else {
     body->LoadFromFile(path);
   }

@@ -34,6 +34,9 @@ bool RegisterVerb(const char* name, const char* description, void (*declare)(CLI
   });
 }
 
+// The whole of standard input. Throws TFileError.
+std::string ReadStandardInput();
+
 // Reads a body from a file, or from standard input when path is "-".
 std::unique_ptr<TObj> ReadBody(const std::string& path);
 
