@@ -152,6 +152,25 @@ TEST(Hull, OfOneCoordinateIsTheSegmentBetweenTheExtremes) {
   EXPECT_EQ(segment.Lists[1][0]->Bounds[1], segment.Lists[0][1]);
 }
 
+// The hull of a body is the hull of its vertices: of a sphere, the sphere's
+// corners less the repeated poles.
+TEST(Hull, OfABodysVertices) {
+  TObj sphere;
+  CreateSphere(sphere, 3, 100, 8);
+  const std::vector<TPoint> points = VertexPoints(sphere);
+  EXPECT_EQ(points, VertexCoordinates(sphere));
+  TObj hull;
+  CreateHull(hull, points);
+  EXPECT_TRUE(CheckedWithCounts(hull, {26, 56, 32, 1}));
+  EXPECT_TRUE(IsConvexPolytope(hull));
+
+  // A vertex without coordinates is refused, not read.
+  TObj broken;
+  CreateCube(broken, 3, 100);
+  broken.Lists[0][2]->Coords.reset();
+  EXPECT_THROW(CreateHull(hull, VertexPoints(broken)), TRefusedError);
+}
+
 TEST(Hull, SamePointsGiveTheSameBody) {
   const std::vector<TPoint> points = PointsOnSphere(4, 40, 5);
   TObj first;
