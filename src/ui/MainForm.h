@@ -92,8 +92,8 @@ private:
   // status bar, the check mark of the update-sections command, the reload
   // item and the document commands.
   void UpdateMenus();
-  // Enables or disables the ten document commands and the simplify and
-  // check commands together.
+  // Enables or disables the ten document commands and the simplify, check
+  // and hull commands together.
   void SetDocumentCommandsEnabled(bool enabled);
   // Brings the window commands and the window list up to date with the
   // document windows.
@@ -123,6 +123,9 @@ private:
   void MakePyramidActExecute();
   void ScaleActExecute();
   void CenterizeActExecute();
+  // Opens the hull of the active body's vertices in a new window; a refusal
+  // opens nothing and leaves the active body as it was.
+  void HullActExecute();
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -170,6 +173,7 @@ private:
   QAction* SimplifyAct;
   QAction* CheckAct;
   QAction* MeasureAct;
+  QAction* HullAct;
 
   // Holds the actions above as children, in this order.
   QObject* ActionList1;
