@@ -679,7 +679,15 @@ void TMainForm::RotatingPlanesActExecute() {
   if (!document) return;
   RotPlanesForm->SetNavigation(document->Document.Navigation);
   if (RotPlanesForm->exec() != QDialog::Accepted) return;
-  RotPlanesForm->ReadNavigation(document->Document.Navigation, document->Body().GetDim());
+  // The status bar shows the new planes at once, also when a bad field has
+  // stopped the reading half-way with the fields before it read.
+  try {
+    RotPlanesForm->ReadNavigation(document->Document.Navigation, document->Body().GetDim());
+  } catch (...) {
+    UpdateMenus();
+    throw;
+  }
+  UpdateMenus();
 }
 
 void TMainForm::VectorizeActExecute() {

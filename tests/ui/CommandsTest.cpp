@@ -291,6 +291,9 @@ private slots:
     QCOMPARE(d.Vertical.ShiftAxis, 2);
     QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
     QVERIFY(d.Vertical.Mode == TDragMode::Shift);
+    // The status bar follows at once.
+    QCOMPARE(f.Status(0), QStringLiteral("Yatay: b2 - b1"));
+    QCOMPARE(f.Status(1), QStringLiteral("Dikey: b0 - b2"));
 
     answer({"b0", "b2", "b0", "b ", "b1", "b1"}, 0);
     QCOMPARE(f.Prompts.Errors, QStringList({"' ' is not a valid integer value"}));
@@ -301,6 +304,7 @@ private slots:
     QCOMPARE(d.Vertical.Axis2, 2);
     QCOMPARE(d.Vertical.ShiftAxis, 2);
     QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
+    QCOMPARE(f.Status(0), QStringLiteral("Yatay: b0 - b2"));
   }
 
   // Save, Save as, Open and Reload with real files.
