@@ -108,8 +108,13 @@ QAction* TMainForm::AddAction(const char* name, const char* caption, const char*
   if (image != NoImage) action->setIcon(ImageList1->Icon(image));
   action->setEnabled(enabled);
   if (category) action->setProperty("Category", QString::fromLatin1(category));
-  connect(action, &QAction::triggered, this,
-          [this, handler = std::move(handler)] { RunCommand(this, handler); });
+  // The frame looks again after every command, also one that stopped
+  // half-way: a construction stopped by a consistency message has already
+  // changed the body (its dimension, say).
+  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+    RunCommand(this, handler);
+    UpdateMenus();
+  });
   // Actions of the window answer their shortcuts wherever they are shown.
   addAction(action);
   return action;

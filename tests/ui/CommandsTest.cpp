@@ -307,6 +307,26 @@ private slots:
     QCOMPARE(f.Status(0), QStringLiteral("Yatay: b0 - b2"));
   }
 
+  // A construction that stops half-way on an inconsistent body (a face with
+  // a dangling reference, as a file may hold) shows its message; the status
+  // bar then shows the body as the construction left it.
+  void StoppedConstruction() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    Child<QFileDialog>(&f.Form, "OpenDialog")->setOption(QFileDialog::DontUseNativeDialog);
+    const QString path = f.Folder.path() + "/dangling.body";
+    WriteFile(path, "2\r\n\r\n1\r\n 1 2 7\r\n\r\n3\r\n 1 2\r\n 2 3\r\n 3 1\r\n\r\n3\r\n 0 0\r\n 1 0\r\n 0 1\r\n");
+    AnswerFileDialog(path);
+    f.Trigger("FileOpen1");
+    TMDIChild* window = f.Form.ActiveDocument();
+    QVERIFY(window);
+    QCOMPARE(f.Status(2), QStringLiteral("2 boyutlu."));
+    f.Prompts.Answers = {"10"};
+    f.Trigger("MakePrismAct");
+    QCOMPARE(f.Prompts.Messages.size(), 1);
+    QCOMPARE(f.Status(2), QStringLiteral("%1 boyutlu.").arg(window->Body().GetDim()));
+  }
+
   // Save, Save as, Open and Reload with real files.
   void Files() {
     TFrameFixture f;

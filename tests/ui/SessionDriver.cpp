@@ -95,6 +95,8 @@ private:
   // the tool bar and the active document's popup menu, once each.
   QList<QAction*> AllCommands();
   QList<TMDIChild*> Windows() const;
+  // One line per document window: its caption, body and links.
+  QString DescribeWindows() const;
   TMDIChild* RandomWindow();
   // Starts the trace of a step; command names the action that it triggers.
   void Note(const QString& what, bool cannotFail, const QString& command = {});
@@ -149,7 +151,7 @@ TSession::~TSession() {
 TSessionOutcome TSession::Run(int steps) {
   TSessionOutcome outcome;
   auto fail = [&](const QString& fault) {
-    outcome.Fault = fault;
+    outcome.Fault = fault + QStringLiteral("\nwindows:\n") + DescribeWindows();
     outcome.Trace = Trace;
     return outcome;
   };
@@ -258,6 +260,25 @@ QList<TMDIChild*> TSession::Windows() const {
     if (auto* document = qobject_cast<TMDIChild*>(window)) windows << document;
   }
   return windows;
+}
+
+QString TSession::DescribeWindows() const {
+  if (!Area) return {};
+  QStringList lines;
+  const TMDIChild* active = Form ? Form->ActiveDocument() : nullptr;
+  for (const TMDIChild* window : Windows()) {
+    const TObj& body = window->Document.Body();
+    QStringList counts;
+    for (int k = 0; k <= body.GetDim() && k <= MaxDim; ++k) counts << QString::number(body.Lists[k].size());
+    const TDocument* source = window->Document.Source();
+    lines << QStringLiteral("  %1%2: %3 dimensions, counts %4%5, %6 sections")
+                 .arg(window == active ? QStringLiteral("* ") : QString(), window->windowTitle())
+                 .arg(body.GetDim())
+                 .arg(counts.join(QLatin1Char(' ')),
+                      source ? QStringLiteral(", section of %1").arg(TMDIChild::Of(source)->windowTitle()) : QString())
+                 .arg(window->Document.Sections().size());
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 TMDIChild* TSession::RandomWindow() {
