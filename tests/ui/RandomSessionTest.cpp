@@ -27,7 +27,7 @@ qint64 Setting(const char* name, qint64 fallback) {
 // Bodies stay small enough for drags to be quick under the sanitizers: a
 // construction beyond this many elements is refused, which exercises the
 // refusals as well.
-constexpr double SessionElements = 30000;
+constexpr double SessionElements = 5000;
 
 // The offscreen platform warns of every window feature it lacks; those lines
 // would bury the report.

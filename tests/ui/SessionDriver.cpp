@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -158,8 +159,14 @@ TSessionOutcome TSession::Run(int steps) {
   if (!Area) return fail(QStringLiteral("the frame has no client area"));
   for (StepNumber = 1; StepNumber <= steps; ++StepNumber) {
     Answerer->Log = {};
+    const QString before = Tracing ? DescribeWindows() : QString();
+    QElapsedTimer clock;
+    clock.start();
     Step();
     Settle();
+    if (Tracing && clock.elapsed() > 500) {
+      qInfo("step %d took %lld ms; before it:\n%s", StepNumber, clock.elapsed(), qPrintable(before));
+    }
     outcome.Steps = StepNumber;
     for (const QString& answer : Answerer->Log.Answers) Trace.back() += QStringLiteral("\n      ") + answer;
     if (StepCannotFail && !Answerer->Log.WentOn && !Answerer->Log.Errors.isEmpty()) {

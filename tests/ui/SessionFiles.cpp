@@ -46,7 +46,8 @@ TSessionFiles::TSessionFiles(const QString& root) : RootPath(QDir(root).absolute
   Put(QStringLiteral("in/half.off"), tesseract.left(tesseract.size() / 2));
   Put(QStringLiteral("in/lf.body"), QByteArray(cube).replace("\r\n", "\n"));
   Put(QStringLiteral("in/empty.body"), QByteArray());
-  Put(QStringLiteral("in/garbage.off"), QByteArray("\x00\xff\x7f" "4OFF\n-1 -1 -1\n\xc3(", 21));
+  static const char garbage[] = "\x00\xff\x7f" "4OFF\n-1 -1 -1\n\xc3(";
+  Put(QStringLiteral("in/garbage.off"), QByteArray(garbage, sizeof garbage - 1));
   Put(QStringLiteral("in/huge-count.body"), QByteArray("1\r\n\r\n99999999999\r\n"));
   Unreadable = RootPath + QStringLiteral("/in/locked.body");
   Put(QStringLiteral("in/locked.body"), cube);
