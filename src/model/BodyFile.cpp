@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -232,8 +233,15 @@ void PrepareToWrite(TObj& body, const std::string& what) {
       }
     }
   }
-  for (const TElement* v : body.Lists[0])
+  for (const TElement* v : body.Lists[0]) {
     if (!v->Coords) refuse("vertex " + std::to_string(v->Number) + " has no coordinates");
+    // The format writes such a value as "Nan" or "+Inf", which no reader
+    // takes: the file would not open again.
+    for (int i = 0; i < d; ++i) {
+      if (!std::isfinite(v->Coords->X[i]))
+        refuse("vertex " + std::to_string(v->Number) + " has a coordinate that is not a finite number");
+    }
+  }
 }
 
 std::size_t DecimalDigits(std::size_t n) {
