@@ -31,6 +31,7 @@
 #include "ui/Convert.h"
 #include "ui/CreatorForm.h"
 #include "ui/DXTimer.h"
+#include "ui/FreeMemory.h"
 #include "ui/ImageList.h"
 #include "ui/MDIChild.h"
 #include "ui/OperationPrompts.h"
@@ -358,6 +359,20 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
                                {CenterizeAct, ScaleAct},
                                {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
   connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
+  // The body of a closed window is gone by the time it is destroyed; its
+  // memory goes back to the system once the event loop is back, once for
+  // all the windows destroyed together.
+  connect(child, &QObject::destroyed, this, [this] {
+    if (MemoryReleasePending) return;
+    MemoryReleasePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          MemoryReleasePending = false;
+          ReleaseFreeMemory();
+        },
+        Qt::QueuedConnection);
+  });
   // A double-click opens the planes dialog of the active document, which is this one.
   connect(child, &TMDIChild::PlanesRequested, this,
           [this] { RunCommand(this, [this] { RotatingPlanesActExecute(); }); });

@@ -207,4 +207,6 @@ private:
   TVectorForm* VectorForm = nullptr;
 
   int Ticks = 0;
+  // A release of the memory of destroyed windows is queued.
+  bool MemoryReleasePending = false;
 };
