@@ -3,10 +3,12 @@
 // (from /proc/self/statm) before the first open and after every open and
 // close. Closing a document must give its memory back: after the last close
 // the figure should be near the first one.
-//   build/tests/ui/ui_memory_cycle [--file FILE] [--cycles N] [KIND DIM DETAIL]
+//   build/tests/ui/ui_memory_cycle [--file FILE] [--cycles N] [--beside] [KIND DIM DETAIL]
 // With a file, each open reads it (as the open command does); without, each
 // open generates the body (as the new-body dialog does), by default the
-// 6-sphere of detail 16. Runs on the offscreen platform unless told otherwise.
+// 6-sphere of detail 16. With --beside a small body (a cube) stays open in
+// another window all the time, so that the memory in use never drops to
+// nothing. Runs on the offscreen platform unless told otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -43,7 +46,7 @@ void Settle() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: ui_memory_cycle [--file FILE] [--cycles N] [KIND DIM DETAIL]\n");
+  std::fprintf(stderr, "usage: ui_memory_cycle [--file FILE] [--cycles N] [--beside] [KIND DIM DETAIL]\n");
   return 2;
 }
 
@@ -55,9 +58,14 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments().mid(1);
   QString file;
   int cycles = 10;
+  bool beside = false;
   TBodyParams params{TBodyKind::Sphere, 6, 100, 16};
   while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
     const QString option = args.takeFirst();
+    if (option == QLatin1String("--beside")) {
+      beside = true;
+      continue;
+    }
     if (args.isEmpty()) return Usage();
     if (option == QLatin1String("--file")) {
       file = args.takeFirst();
@@ -84,6 +92,11 @@ int main(int argc, char** argv) {
   TMainForm form;
   form.show();
   form.CreateDialogs();
+  if (beside) {
+    TMDIChild* cube = form.AddDocumentWindow(QStringLiteral("Küp"));
+    GenerateBody(cube->Body(), {TBodyKind::Cube, 3, 100, 16});
+    cube->Document.BodyChanged(TChange::Dimension);
+  }
   Settle();
   const double start = ResidentMegabytes();
   std::printf("before the first open: %.1f MB\n", start);
@@ -101,11 +114,14 @@ int main(int argc, char** argv) {
     const double open = ResidentMegabytes();
     std::size_t elements = 0;
     for (const TElementList& list : window->Body().Lists) elements += list.size();
+    QElapsedTimer clock;
+    clock.start();
     window->close();
     Settle();
+    const qint64 closing = clock.elapsed();
     last = ResidentMegabytes();
-    std::printf("cycle %2d: %zu elements; open %.1f MB, closed %.1f MB (pool: %.1f MB in use, %.1f MB held)\n",
-                cycle, elements, open, last, static_cast<double>(PoolBytesInUse()) / (1024 * 1024),
+    std::printf("cycle %2d: %zu elements; open %.1f MB, closed %.1f MB in %lld ms (pool: %.1f MB in use, %.1f MB held)\n",
+                cycle, elements, open, last, closing, static_cast<double>(PoolBytesInUse()) / (1024 * 1024),
                 static_cast<double>(PoolBytesReserved()) / (1024 * 1024));
     std::fflush(stdout);
   }
