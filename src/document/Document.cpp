@@ -111,7 +111,11 @@ void TDocument::Redraw(bool recompute) {
       const std::size_t count = SectionList.size();
       for (std::size_t i = 0; i < count; ++i) {
         TDocument* section = SectionList[i];
-        SectionInto(Body(), section->BodySlot(), section->Body().GetDim());
+        const int dimension = section->Body().GetDim();
+        SectionInto(Body(), section->BodySlot(), dimension);
+        // A section raised to its source's dimension or beyond (a prism of
+        // it) comes back as a copy of the source: its planes follow.
+        if (section->Body().GetDim() != dimension) section->ResetAxes();
         section->Redraw(true);
       }
     }
