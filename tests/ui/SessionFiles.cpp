@@ -10,6 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QXmlStreamReader>
 
 #include "construct/Generators.h"
 #include "model/Body.h"
@@ -26,6 +29,34 @@ QByteArray Generated(TBodyKind kind, int dimensions, int detail, TFileFormat for
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Why a file the program wrote does not read back ("" when it does): a
+// picture (PNG, GIF or SVG, told by its first bytes) must decode, anything
+// else must load as a body in the format of its name.
+QString ReadBackFault(const QString& path) {
+  const QByteArray content = ReadAll(path);
+  if (content.startsWith("\x89PNG") || content.startsWith("GIF8")) {
+    QImageReader reader(path);
+    return reader.read().isNull() ? QStringLiteral("%1: %2").arg(path, reader.errorString()) : QString();
+  }
+  if (content.startsWith("<?xml") || content.startsWith("<svg")) {
+    QXmlStreamReader xml(content);
+    bool svg = false;
+    while (!xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && !svg) svg = xml.name() == QLatin1String("svg");
+    }
+    if (xml.hasError()) return QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return svg ? QString() : QStringLiteral("%1: no svg element").arg(path);
+  }
+  try {
+    TObj body;
+    const std::string local = QFile::encodeName(path).toStdString();
+    LoadBody(body, local, FormatOfPath(local));
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+  return {};
 }
 
 }  // namespace
@@ -59,8 +90,11 @@ TSessionFiles::TSessionFiles(const QString& root) : RootPath(QDir(root).absolute
                            "in/locked.body", "in/folder", "in/missing.body", "nodir/x.body"}) {
     OpenPaths << RootPath + QLatin1Char('/') + QString::fromUtf8(name);
   }
+  // Picture names too: a picture export answered with one of these is read
+  // back as a picture, a body saved under one as a body.
   for (const char* name : {"out/a.body", "out/b.off", "out/ç d.body", "out/c.OFF", "out/a.body",
-                           "in/cube.body", "in/locked.body", "in/folder", "nodir/y.body"}) {
+                           "out/p.png", "out/v.svg", "out/g.gif", "in/cube.body", "in/locked.body",
+                           "in/folder", "nodir/y.body"}) {
     SavePaths << RootPath + QLatin1Char('/') + QString::fromUtf8(name);
   }
   SavePaths << QString();
@@ -96,13 +130,8 @@ QStringList TSessionFiles::CheckWritten() const {
     const auto known = Known.find(path);
     if (path == Unreadable && QFileInfo(path).permissions() == QFile::Permissions()) continue;
     if (known != Known.end() && ReadAll(path) == known->second) continue;
-    try {
-      TObj body;
-      const std::string local = QFile::encodeName(path).toStdString();
-      LoadBody(body, local, FormatOfPath(local));
-    } catch (const std::exception& e) {
-      faults << QStringLiteral("a written file does not read back: %1").arg(QString::fromUtf8(e.what()));
-    }
+    const QString fault = ReadBackFault(path);
+    if (!fault.isEmpty()) faults << QStringLiteral("a written file does not read back: %1").arg(fault);
   }
   return faults;
 }
