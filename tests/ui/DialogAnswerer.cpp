@@ -99,6 +99,10 @@ void TDialogAnswerer::Answer(QDialog* dialog, int attempt) {
     Schedule(dialog, attempt, 1);
     return;
   }
+  if (attempt == 0 && Meanwhile && Random.Chance(0.05)) {
+    Meanwhile();
+    if (!dialog->isVisible()) return;
+  }
   if (attempt >= MostAttempts) {
     Log.Answers << QStringLiteral("%1: still open, cancelled").arg(dialog->metaObject()->className());
     dialog->reject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QStringList>
 
@@ -39,6 +41,11 @@ public:
     QStringList Answers;   // One line per answer, for the trace.
   };
   TStepLog Log;
+
+  // Called now and then while a dialog is open, before it is answered: the
+  // driver closes a window meanwhile (as a timer or another program might),
+  // the source of a section being asked for, say.
+  std::function<void()> Meanwhile;
 
   // The good, boundary and bad texts typed into prompts and edits.
   static const QStringList& TypedValues();

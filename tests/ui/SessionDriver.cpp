@@ -130,6 +130,12 @@ TSession::TSession(std::uint64_t seed, bool trace) : Random(seed), Tracing(trace
   QDir::setCurrent(Folder.path());
   Files = std::make_unique<TSessionFiles>(Folder.path());
   Answerer = std::make_unique<TDialogAnswerer>(Random, *Files);
+  Answerer->Meanwhile = [this] {
+    if (TMDIChild* window = RandomWindow()) {
+      Answerer->Log.Answers << QStringLiteral("meanwhile %1 closes").arg(window->windowTitle());
+      window->close();
+    }
+  };
   Form = std::make_unique<TMainForm>();
   Form->resize(900, 650);
   Form->show();
