@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 #include "construct/SectionRule.h"
@@ -12,9 +13,15 @@ namespace {
 using namespace section_rule;
 
 // Beside the bits of the rule, a mark records whether the element gave the
-// section an element (its twin, whose index is then in Twins).
+// section an element (its twin, whose index is then in Twins). The bit is
+// written by every cut for the elements that lie in the hyperplane or cross
+// it, and only read for those.
 constexpr uint8_t HasTwin = 16;
 constexpr uint8_t RuleBits = SomeBelow | SomeAbove | SomeOn | SomeOff;
+
+// Whether an element with these rule bits can give the section anything: the
+// others give nothing, and no element above reads their twins.
+bool IsLive(uint8_t mark) { return LiesIn(mark) || Crosses(mark); }
 
 // The vertices of a body in index form, read through their elements.
 struct TObjVertices {
@@ -23,6 +30,10 @@ struct TObjVertices {
   int Count(std::size_t v) const { return Vertices[v]->Coords->Count; }
   const std::array<uint8_t, 4>& Color(std::size_t v) const { return Vertices[v]->Color; }
   TElement* Saved(std::size_t v) const { return Vertices[v]->Saved; }
+  void Prefetch(std::size_t v) const {
+    __builtin_prefetch(Vertices[v]);
+    __builtin_prefetch(Vertices[v]->Coords.get());
+  }
 };
 
 // The vertices of a body in flat form.
@@ -32,15 +43,16 @@ struct TFlatVertices {
   int Count(std::size_t) const { return Body.Dim; }
   const std::array<uint8_t, 4>& Color(std::size_t v) const { return Body.Colors[v]; }
   TElement* Saved(std::size_t v) const { return Body.Saved[v]; }
+  void Prefetch(std::size_t v) const { __builtin_prefetch(X(v)); }
 };
 
-// The rule of construct/Section.cpp on arrays. The section's lists come out in
-// the order that cut appends to them: list j holds the copies of the source's
+// The rule of construct/Section.cpp on arrays. That cut appends to the
+// section's lists as it goes, so list j holds the copies of the source's
 // j-elements lying in the hyperplane, in source order, then the sections of
 // its crossing (j + 1)-elements, in source order (list 0: the vertices on the
-// hyperplane, then the crossing points of the edges). Each pass over a
-// dimension appends to the two lists it feeds, so every list is written in
-// that order by the passes themselves.
+// hyperplane, then the crossing points of the edges). Emitting the elements
+// that meet the hyperplane dimension by dimension, each in source order,
+// appends to every list in that same order.
 template <class TVertices>
 class TFlatCutter {
 public:
@@ -49,16 +61,38 @@ public:
       : Vertices(vertices), VertexCount(vertexCount), Source(incidence), D(dim), K(dim - 1), Position(position),
         Out(section), Scratch(scratch) {}
 
-  void Cut() {
+  // Marks every element and emits those that meet the hyperplane, one pass
+  // per dimension.
+  void CutAll() {
+    Begin();
+    const double tolerance = Tolerance();
+    std::vector<uint8_t>& vertexMarks = Scratch.Marks[0];
+    for (std::size_t v = 0; v < VertexCount; ++v) {
+      vertexMarks[v] = VertexMarkOf(v, tolerance);
+      if (vertexMarks[v] == SomeOn) Emit(0, v);
+    }
+    for (int k = 1; k <= D; ++k) {
+      std::vector<uint8_t>& marks = Scratch.Marks[k];
+      const std::size_t count = Source.Count(k);
+      for (std::size_t e = 0; e < count; ++e) {
+        marks[e] = MarkOf(k, e);
+        if (IsLive(marks[e])) Emit(k, e);
+      }
+    }
+  }
+
+  // Clears the section and sizes the scratch arrays to the body.
+  void Begin() {
     Out.Clear();
     Out.Dim = K;
     for (int k = 1; k <= K; ++k) Out.Incidence.Offsets[k].push_back(0);
-    CutVertices();
-    CutEdges();
-    for (int k = 2; k <= D; ++k) CutCells(k);
+    for (int k = 0; k <= D; ++k) {
+      const std::size_t count = k == 0 ? VertexCount : Source.Count(k);
+      Scratch.Marks[k].resize(count);
+      Scratch.Twins[k].resize(count);
+    }
   }
 
-private:
   double Tolerance() const {
     double s = 1;
     for (std::size_t v = 0; v < VertexCount; ++v) {
@@ -70,110 +104,133 @@ private:
     return RelativeTolerance * s;
   }
 
-  void CutVertices() {
-    const double tolerance = Tolerance();
-    const double shift = Position[K];
-    std::vector<uint8_t>& marks = Scratch.Marks[0];
-    std::vector<uint32_t>& twins = Scratch.Twins[0];
-    marks.resize(VertexCount);
-    twins.resize(VertexCount);
-    for (std::size_t v = 0; v < VertexCount; ++v) {
-      const double* x = Vertices.X(v);
-      uint8_t mark = VertexMark(shift + x[K], tolerance);
-      if (mark == SomeOn) {
-        twins[v] = static_cast<uint32_t>(Out.VertexCount());
-        Out.Coords.insert(Out.Coords.end(), x, x + K);
-        Out.Colors.push_back(Vertices.Color(v));
-        Out.Marks.push_back(MarkInHyperplane);
-        Out.Saved.push_back(Vertices.Saved(v));
-        mark |= HasTwin;
-      }
-      marks[v] = mark;
-    }
+  uint8_t VertexMarkOf(std::size_t v, double tolerance) const {
+    return VertexMark(Position[K] + Vertices.X(v)[K], tolerance);
   }
 
-  void CutEdges() {
-    const std::vector<uint32_t>& offsets = Source.Offsets[1];
-    const std::vector<uint32_t>& bounds = Source.Bounds[1];
-    const std::size_t count = Source.Count(1);
-    const std::vector<uint8_t>& vertexMarks = Scratch.Marks[0];
-    const std::vector<uint32_t>& vertexTwins = Scratch.Twins[0];
-    std::vector<uint8_t>& marks = Scratch.Marks[1];
-    std::vector<uint32_t>& twins = Scratch.Twins[1];
-    marks.resize(count);
-    twins.resize(count);
-    const double shift = Position[K];
-    double point[MaxDim];
-    for (std::size_t e = 0; e < count; ++e) {
-      const uint32_t first = offsets[e];
-      if (offsets[e + 1] - first < 2) {
-        marks[e] = SomeOff;
-        continue;
-      }
-      const uint32_t p = bounds[first];
-      const uint32_t q = bounds[first + 1];
-      uint8_t mark = (vertexMarks[p] | vertexMarks[q]) & RuleBits;
-      if (LiesIn(mark)) {
-        if (K >= 1) {
-          twins[e] = Append(1, std::array<uint32_t, 2>{vertexTwins[p], vertexTwins[q]});
-          mark |= HasTwin;
-        }
-      } else if (Crosses(mark)) {
-        const double* x = Vertices.X(p);
-        const double* y = Vertices.X(q);
-        CrossingPoint(x, y, shift + x[K], shift + y[K], K, point);
-        twins[e] = static_cast<uint32_t>(Out.VertexCount());
-        Out.Coords.insert(Out.Coords.end(), point, point + K);
-        Out.Colors.push_back(Vertices.Color(p));
-        Out.Marks.push_back(MarkNone);
-        Out.Saved.push_back(nullptr);
-        mark |= HasTwin;
-      }
-      marks[e] = mark;
-    }
-  }
-
-  // The elements of dimension k >= 2. The pieces of a crossing cell all have
-  // dimension k - 2 here (every boundary entry lies in the list below), so
-  // the cell gives an element of dimension k - 1 when there are at least k.
-  void CutCells(int k) {
+  // The rule bits of element e of dimension k >= 1, from the marks of its
+  // boundary. An edge is marked by its first two ends, and one with fewer
+  // ends, like a cell without a boundary, is not known.
+  uint8_t MarkOf(int k, std::size_t e) const {
     const std::vector<uint32_t>& offsets = Source.Offsets[k];
     const std::vector<uint32_t>& bounds = Source.Bounds[k];
-    const std::size_t count = Source.Count(k);
-    const std::vector<uint8_t>& lowerMarks = Scratch.Marks[k - 1];
-    const std::vector<uint32_t>& lowerTwins = Scratch.Twins[k - 1];
-    std::vector<uint8_t>& marks = Scratch.Marks[k];
-    std::vector<uint32_t>& twins = Scratch.Twins[k];
-    marks.resize(count);
-    twins.resize(count);
-    std::vector<uint32_t>& pieces = Scratch.Pieces;
-    for (std::size_t c = 0; c < count; ++c) {
-      const uint32_t begin = offsets[c];
-      const uint32_t end = offsets[c + 1];
-      uint8_t mark = begin == end ? SomeOff : 0;
-      for (uint32_t j = begin; j < end; ++j) mark |= lowerMarks[bounds[j]];
-      mark &= RuleBits;
-      if (LiesIn(mark)) {
-        // Every boundary element lies in the hyperplane too, and has its copy.
-        if (k <= K) {
-          pieces.clear();
-          for (uint32_t j = begin; j < end; ++j) pieces.push_back(lowerTwins[bounds[j]]);
-          twins[c] = Append(k, pieces);
-          mark |= HasTwin;
-        }
-      } else if (Crosses(mark)) {
-        pieces.clear();
-        for (uint32_t j = begin; j < end; ++j) {
-          const uint8_t b = lowerMarks[bounds[j]];
-          if ((b & HasTwin) && Crosses(b)) pieces.push_back(lowerTwins[bounds[j]]);
-        }
-        if (mark & SomeOn) AddPiecesInThePlane(k, begin, end);
-        if (pieces.size() >= static_cast<std::size_t>(k)) {
-          twins[c] = Append(k - 1, pieces);
-          mark |= HasTwin;
+    const std::vector<uint8_t>& lower = Scratch.Marks[k - 1];
+    const uint32_t begin = offsets[e];
+    const uint32_t end = offsets[e + 1];
+    if (k == 1) {
+      if (end - begin < 2) return SomeOff;
+      return (lower[bounds[begin]] | lower[bounds[begin + 1]]) & RuleBits;
+    }
+    if (begin == end) return SomeOff;
+    uint8_t mark = 0;
+    for (uint32_t j = begin; j < end; ++j) mark |= lower[bounds[j]];
+    return mark & RuleBits;
+  }
+
+  // Gives the section the element for element e of dimension k, whose rule
+  // bits are final and live, as are those of everything below, and whose
+  // boundary elements have been emitted.
+  void Emit(int k, std::size_t e) {
+    uint8_t& mark = Scratch.Marks[k][e];
+    mark &= RuleBits;
+    uint32_t& twin = Scratch.Twins[k][e];
+    if (k == 0) {
+      const double* x = Vertices.X(e);
+      twin = static_cast<uint32_t>(Out.VertexCount());
+      Out.Coords.insert(Out.Coords.end(), x, x + K);
+      Out.Colors.push_back(Vertices.Color(e));
+      Out.Marks.push_back(MarkInHyperplane);
+      Out.Saved.push_back(Vertices.Saved(e));
+      mark |= HasTwin;
+    } else if (k == 1) {
+      EmitEdge(e, mark, twin);
+    } else {
+      EmitCell(k, e, mark, twin);
+    }
+  }
+
+  // Emits the elements of dimension k listed in order, as Emit does. The
+  // live elements lie scattered through the body's arrays, and each one's
+  // records are a few dependent loads away (its offsets, its boundary, their
+  // marks and twins, or a vertex's element and coordinates); each stage is
+  // fetched a few elements ahead of the one that reads it, so that the misses
+  // overlap.
+  void EmitAll(int k, const std::vector<uint32_t>& order) {
+    constexpr std::size_t Ahead = 8;
+    const std::size_t n = order.size();
+    const uint32_t* offsets = k >= 1 ? Source.Offsets[k].data() : nullptr;
+    const uint32_t* bounds = k >= 1 ? Source.Bounds[k].data() : nullptr;
+    const uint8_t* lowerMarks = k >= 1 ? Scratch.Marks[k - 1].data() : nullptr;
+    const uint32_t* lowerTwins = k >= 1 ? Scratch.Twins[k - 1].data() : nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (k == 0) {
+        if (i + Ahead < n) Vertices.Prefetch(order[i + Ahead]);
+      } else {
+        if (i + 3 * Ahead < n) __builtin_prefetch(offsets + order[i + 3 * Ahead]);
+        if (i + 2 * Ahead < n) __builtin_prefetch(bounds + offsets[order[i + 2 * Ahead]]);
+        if (i + Ahead < n) {
+          const uint32_t e = order[i + Ahead];
+          for (uint32_t j = offsets[e]; j < offsets[e + 1]; ++j) {
+            __builtin_prefetch(lowerMarks + bounds[j]);
+            __builtin_prefetch(lowerTwins + bounds[j]);
+          }
         }
       }
-      marks[c] = mark;
+      Emit(k, order[i]);
+    }
+  }
+
+private:
+  void EmitEdge(std::size_t e, uint8_t& mark, uint32_t& twin) {
+    const uint32_t first = Source.Offsets[1][e];
+    const uint32_t p = Source.Bounds[1][first];
+    const uint32_t q = Source.Bounds[1][first + 1];
+    if (LiesIn(mark)) {
+      // Both ends lie on the hyperplane and have their copies.
+      if (K < 1) return;
+      twin = Append(1, std::array<uint32_t, 2>{Scratch.Twins[0][p], Scratch.Twins[0][q]});
+    } else {
+      const double* x = Vertices.X(p);
+      const double* y = Vertices.X(q);
+      double point[MaxDim];
+      CrossingPoint(x, y, Position[K] + x[K], Position[K] + y[K], K, point);
+      twin = static_cast<uint32_t>(Out.VertexCount());
+      Out.Coords.insert(Out.Coords.end(), point, point + K);
+      Out.Colors.push_back(Vertices.Color(p));
+      Out.Marks.push_back(MarkNone);
+      Out.Saved.push_back(nullptr);
+    }
+    mark |= HasTwin;
+  }
+
+  // A cell of dimension k >= 2. The pieces of a crossing cell all have
+  // dimension k - 2 here (every boundary entry lies in the list below), so
+  // the cell gives an element of dimension k - 1 when there are at least k.
+  void EmitCell(int k, std::size_t c, uint8_t& mark, uint32_t& twin) {
+    const std::vector<uint32_t>& bounds = Source.Bounds[k];
+    const uint32_t begin = Source.Offsets[k][c];
+    const uint32_t end = Source.Offsets[k][c + 1];
+    const std::vector<uint8_t>& lowerMarks = Scratch.Marks[k - 1];
+    const std::vector<uint32_t>& lowerTwins = Scratch.Twins[k - 1];
+    std::vector<uint32_t>& pieces = Scratch.Pieces;
+    pieces.clear();
+    if (LiesIn(mark)) {
+      // Every boundary element lies in the hyperplane too, and has its copy;
+      // a cell as high as the body cut has no list to go into.
+      if (k > K) return;
+      for (uint32_t j = begin; j < end; ++j) pieces.push_back(lowerTwins[bounds[j]]);
+      twin = Append(k, pieces);
+      mark |= HasTwin;
+      return;
+    }
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint8_t b = lowerMarks[bounds[j]];
+      if ((b & HasTwin) && Crosses(b)) pieces.push_back(lowerTwins[bounds[j]]);
+    }
+    if (mark & SomeOn) AddPiecesInThePlane(k, begin, end);
+    if (pieces.size() >= static_cast<std::size_t>(k)) {
+      twin = Append(k - 1, pieces);
+      mark |= HasTwin;
     }
   }
 
@@ -197,7 +254,7 @@ private:
       if (!(lowerMarks[b] & SomeOn)) continue;
       for (uint32_t i = lowerOffsets[b]; i < lowerOffsets[b + 1]; ++i) {
         const uint8_t g = lowestMarks[lowerBounds[i]];
-        if (!(g & HasTwin) || !LiesIn(g & RuleBits)) continue;
+        if (!(g & HasTwin) || !LiesIn(g)) continue;
         const uint32_t twin = lowestTwins[lowerBounds[i]];
         if (flags[twin]) continue;
         flags[twin] = 1;
@@ -229,22 +286,158 @@ private:
   TCutScratch& Scratch;
 };
 
-template <class TVertices>
-void Cut(const TVertices& vertices, std::size_t vertexCount, const TIncidence& incidence, int dim,
-         const double* position, TFlatBody& section, TCutScratch& scratch) {
-  TFlatCutter<TVertices>(vertices, vertexCount, incidence, dim, position, section, scratch).Cut();
+void SetBit(std::vector<uint64_t>& bits, std::size_t i, bool value) {
+  const uint64_t bit = uint64_t{1} << (i % 64);
+  if (value)
+    bits[i / 64] |= bit;
+  else
+    bits[i / 64] &= ~bit;
+}
+
+template <class T>
+std::size_t BytesOf(const std::vector<T>& v) {
+  return v.capacity() * sizeof(T);
 }
 
 }  // namespace
 
-void CutFlat(const TObj& body, const TBodyIndex& index, TFlatBody& section, TCutScratch& scratch) {
-  assert(index.Dim == body.GetDim() && index.Dim >= 1);
-  Cut(TObjVertices{index.Vertices}, index.Vertices.size(), index.Incidence, index.Dim, body.Position, section,
-      scratch);
-}
-
 void CutFlat(const TFlatBody& body, TFlatBody& section, TCutScratch& scratch) {
   assert(body.Dim >= 1 && &body != &section);
   static constexpr double Origin[MaxDim] = {};
-  Cut(TFlatVertices{body}, body.VertexCount(), body.Incidence, body.Dim, Origin, section, scratch);
+  TFlatCutter<TFlatVertices>(TFlatVertices{body}, body.VertexCount(), body.Incidence, body.Dim, Origin, section,
+                             scratch)
+      .CutAll();
+}
+
+bool TLiveCut::Prepare(const TObj& body) {
+  if (State == TState::Refused) return false;
+  if (State != TState::Empty && !BodyIndex.Matches(body)) State = TState::Empty;
+  if (State == TState::Empty) Index(body);
+  return State != TState::Refused;
+}
+
+bool TLiveCut::Cut(const TObj& body, TFlatBody& section) {
+  if (!Prepare(body)) return false;
+  try {
+    CutPrepared(body, section);
+  } catch (...) {
+    // The marks may be half updated (out of memory): start afresh next time.
+    State = TState::Empty;
+    throw;
+  }
+  return true;
+}
+
+void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
+  const int d = BodyIndex.Dim;
+  const TObjVertices vertices{BodyIndex.Vertices};
+  const std::size_t vertexCount = BodyIndex.Vertices.size();
+  TFlatCutter<TObjVertices> cutter(vertices, vertexCount, BodyIndex.Incidence, d, body.Position, section, Scratch);
+  cutter.Begin();
+  const double tolerance = cutter.Tolerance();
+  if (State == TState::Indexed) {
+    // Everything is marked once.
+    for (int k = 0; k <= d; ++k) Live[k].assign((BodyIndex.Counts[k] + 63) / 64, 0);
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+      const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
+      Scratch.Marks[0][v] = mark;
+      SetBit(Live[0], v, mark == SomeOn);
+    }
+    for (int k = 1; k <= d; ++k)
+      for (std::size_t e = 0; e < BodyIndex.Counts[k]; ++e) {
+        const uint8_t mark = cutter.MarkOf(k, e);
+        Scratch.Marks[k][e] = mark;
+        SetBit(Live[k], e, IsLive(mark));
+      }
+    State = TState::Marked;
+  } else {
+    // A mark can change only above a vertex that changed sides, and only
+    // where a mark of its boundary changed.
+    std::vector<uint32_t>& changed = Changed[0];
+    changed.clear();
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+      const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
+      if (mark == (Scratch.Marks[0][v] & RuleBits)) continue;
+      Scratch.Marks[0][v] = mark;
+      SetBit(Live[0], v, mark == SomeOn);
+      changed.push_back(static_cast<uint32_t>(v));
+    }
+    for (int k = 1; k <= d; ++k) {
+      const std::vector<uint32_t>& offsets = CofaceOffsets[k - 1];
+      const std::vector<uint32_t>& cofaces = CofaceList[k - 1];
+      Candidates.clear();
+      for (uint32_t b : Changed[k - 1])
+        for (uint32_t j = offsets[b]; j < offsets[b + 1]; ++j) {
+          const uint32_t e = cofaces[j];
+          if (Seen[e]) continue;
+          Seen[e] = 1;
+          Candidates.push_back(e);
+        }
+      Changed[k].clear();
+      for (uint32_t e : Candidates) {
+        Seen[e] = 0;
+        const uint8_t mark = cutter.MarkOf(k, e);
+        if (mark == (Scratch.Marks[k][e] & RuleBits)) continue;
+        Scratch.Marks[k][e] = mark;
+        SetBit(Live[k], e, IsLive(mark));
+        Changed[k].push_back(e);
+      }
+    }
+  }
+  // Only the live elements can give the section anything.
+  for (int k = 0; k <= d; ++k) {
+    const std::vector<uint64_t>& bits = Live[k];
+    std::vector<uint32_t>& order = Candidates;
+    order.clear();
+    for (std::size_t w = 0; w < bits.size(); ++w)
+      for (uint64_t word = bits[w]; word != 0; word &= word - 1)
+        order.push_back(static_cast<uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
+    cutter.EmitAll(k, order);
+  }
+}
+
+void TLiveCut::Forget() { State = TState::Empty; }
+
+void TLiveCut::Index(const TObj& body) {
+  if (!IndexBody(body, BodyIndex)) {
+    State = TState::Refused;
+    return;
+  }
+  const int d = BodyIndex.Dim;
+  std::size_t largest = 0;
+  for (int k = 0; k < d; ++k) {
+    // Counted, summed into offsets, then filled in the order of the elements
+    // above, each list through a cursor of its own.
+    const std::size_t count = BodyIndex.Counts[k];
+    largest = std::max(largest, BodyIndex.Counts[k + 1]);
+    const std::vector<uint32_t>& bounds = BodyIndex.Incidence.Bounds[k + 1];
+    const std::vector<uint32_t>& above = BodyIndex.Incidence.Offsets[k + 1];
+    std::vector<uint32_t>& offsets = CofaceOffsets[k];
+    offsets.assign(count + 1, 0);
+    for (uint32_t b : bounds) ++offsets[b + 1];
+    for (std::size_t i = 0; i < count; ++i) offsets[i + 1] += offsets[i];
+    std::vector<uint32_t>& cursor = Candidates;
+    cursor.assign(offsets.begin(), offsets.end() - 1);
+    std::vector<uint32_t>& list = CofaceList[k];
+    list.resize(bounds.size());
+    for (std::size_t e = 0; e + 1 < above.size(); ++e)
+      for (uint32_t j = above[e]; j < above[e + 1]; ++j) list[cursor[bounds[j]]++] = static_cast<uint32_t>(e);
+  }
+  for (int k = d; k <= MaxDim; ++k) {
+    CofaceOffsets[k].clear();
+    CofaceList[k].clear();
+  }
+  Seen.assign(largest, 0);
+  Candidates.clear();
+  State = TState::Indexed;
+}
+
+std::size_t TLiveCut::BytesHeld() const {
+  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(Seen) +
+                      BytesOf(Scratch.Pieces) + BytesOf(Scratch.Flags);
+  for (int k = 0; k <= MaxDim; ++k)
+    bytes += BytesOf(BodyIndex.Incidence.Offsets[k]) + BytesOf(BodyIndex.Incidence.Bounds[k]) +
+             BytesOf(CofaceOffsets[k]) + BytesOf(CofaceList[k]) + BytesOf(Scratch.Marks[k]) +
+             BytesOf(Scratch.Twins[k]) + BytesOf(Live[k]) + BytesOf(Changed[k]);
+  return bytes;
 }

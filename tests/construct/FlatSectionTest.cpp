@@ -19,15 +19,14 @@
 
 namespace {
 
-// Cuts body down to every lower dimension through the flat cut, each level
+// Cuts body down to every lower dimension through the flat cuts, the first
+// level by live (which may have cut the body before) and each further level
 // from the one before, and holds each level, made into a body, to what
 // SectionInto gives for that dimension.
-::testing::AssertionResult FlatCutsMatch(TObj& body) {
-  TBodyIndex index;
-  if (!IndexBody(body, index)) return ::testing::AssertionFailure() << "the body was not indexed";
-  TCutScratch scratch;
+::testing::AssertionResult FlatCutsMatch(TObj& body, TLiveCut& live) {
   TFlatBody levels[2];
-  CutFlat(body, index, levels[0], scratch);
+  if (!live.Cut(body, levels[0])) return ::testing::AssertionFailure() << "the body was not indexed";
+  TCutScratch scratch;
   for (int dimension = body.GetDim() - 1, level = 0; dimension >= 0; --dimension, level ^= 1) {
     std::unique_ptr<TObj> expected;
     SectionInto(body, expected, dimension);
@@ -36,6 +35,11 @@ namespace {
     if (dimension > 0) CutFlat(levels[level], levels[level ^ 1], scratch);
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult FlatCutsMatch(TObj& body) {
+  TLiveCut live;
+  return FlatCutsMatch(body, live);
 }
 
 void Turn(TObj& body, int a, int b, double angle) {
@@ -109,6 +113,64 @@ TEST_P(FlatSection, GivesWhatSectionIntoGives) {
 
 INSTANTIATE_TEST_SUITE_P(Generated, FlatSection, ::testing::ValuesIn(FlatCases()));
 
+// One live cut followed through random turns and shifts: small and large
+// turns in any plane, quarter turns (which bring vertices back onto the
+// hyperplane up to rounding), shifts along the last axis, and shifts that put
+// a vertex exactly on the hyperplane. After every step each level is what
+// SectionInto gives.
+TEST(FlatSection, FollowsTurnsAndShiftsFromCutToCut) {
+  std::mt19937 random(1215);
+  using enum TBodyKind;
+  for (const auto& [kind, n] : {std::pair{Sphere, 4}, std::pair{Cube, 4}, std::pair{Simplex, 5},
+                                std::pair{Toroid, 4}, std::pair{Sphere, 2}}) {
+    TObj body;
+    TBodyParams params;
+    params.Kind = kind;
+    params.Dimensions = n;
+    params.Detail = 8;
+    GenerateBody(body, params);
+    TLiveCut live;
+    for (int step = 0; step < 40; ++step) {
+      const int a = std::uniform_int_distribution<int>(0, n - 1)(random);
+      const int b = (a + std::uniform_int_distribution<int>(1, n - 1)(random)) % n;
+      switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+        case 0: Turn(body, a, b, std::uniform_real_distribution<double>(-0.05, 0.05)(random)); break;
+        case 1: Turn(body, a, b, std::uniform_real_distribution<double>(-3, 3)(random)); break;
+        case 2: Turn(body, a, b, std::numbers::pi / 2); break;
+        case 3: body.Position[n - 1] += std::uniform_real_distribution<double>(-20, 20)(random); break;
+        case 4: {
+          const std::size_t v = std::uniform_int_distribution<std::size_t>(0, body.Lists[0].size() - 1)(random);
+          body.Position[n - 1] = -body.Lists[0][v]->Coords->X[n - 1];
+          break;
+        }
+      }
+      ASSERT_TRUE(FlatCutsMatch(body, live)) << FindBodyKind(kind)->Name << " " << n << ", step " << step;
+    }
+  }
+}
+
+// A body whose lists change size or whose vertices are replaced is indexed
+// anew, without a word from outside; after Forget, one changed in place too.
+TEST(FlatSection, IndexesAChangedBodyAfresh) {
+  TObj body;
+  TBodyParams params;
+  params.Kind = TBodyKind::Cube;
+  params.Dimensions = 3;
+  GenerateBody(body, params);
+  Turn(body, 0, 2, 0.3);
+  TLiveCut live;
+  ASSERT_TRUE(FlatCutsMatch(body, live));
+  Extrude(body, 30);
+  Turn(body, 1, 3, 0.4);
+  EXPECT_TRUE(FlatCutsMatch(body, live));
+  // The same counts and vertices, one edge turned round and one face's
+  // boundary reversed.
+  std::swap(body.Lists[1][0]->Bounds[0], body.Lists[1][0]->Bounds[1]);
+  std::reverse(body.Lists[2][1]->Bounds.begin(), body.Lists[2][1]->Bounds.end());
+  live.Forget();
+  EXPECT_TRUE(FlatCutsMatch(body, live));
+}
+
 // A U-shaped prism cut across both legs: its non-convex faces cross the
 // hyperplane twice, so the first section has edges of four ends, which the
 // second cut reads by their first two, as Section does.
@@ -126,11 +188,9 @@ TEST(FlatSection, FollowsSectionThroughEdgesOfMoreThanTwoEnds) {
   Turn(body, 1, 2, std::numbers::pi / 2);
   body.Position[2] = 60.5;
   Turn(body, 0, 1, 0.3);
-  TBodyIndex index;
-  ASSERT_TRUE(IndexBody(body, index));
+  TLiveCut live;
   TFlatBody first;
-  TCutScratch scratch;
-  CutFlat(body, index, first, scratch);
+  ASSERT_TRUE(live.Cut(body, first));
   bool wide = false;
   for (std::size_t e = 0; e < first.Incidence.Count(1); ++e)
     wide = wide || first.Incidence.Offsets[1][e + 1] - first.Incidence.Offsets[1][e] > 2;
