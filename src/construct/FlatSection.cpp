@@ -12,16 +12,24 @@ namespace {
 
 using namespace section_rule;
 
-// Beside the bits of the rule, a mark records whether the element gave the
-// section an element (its twin, whose index is then in Twins). The bit is
-// written by every cut for the elements that lie in the hyperplane or cross
-// it, and only read for those.
-constexpr uint8_t HasTwin = 16;
-constexpr uint8_t RuleBits = SomeBelow | SomeAbove | SomeOn | SomeOff;
+// Each element's state in a cut is one word: its mark in the low bits, and
+// when it gave the section an element (its twin), that element's index above
+// them, so that one load brings both. Besides the bits of the rule, the mark
+// records whether the element has a twin (written by every cut for the
+// elements that lie in the hyperplane or cross it, and read only for those)
+// and whether any of its boundary elements lies in the hyperplane.
+constexpr uint32_t HasTwin = 16;
+constexpr uint32_t SomeIn = 32;
+constexpr uint32_t RuleBits = SomeBelow | SomeAbove | SomeOn | SomeOff;
+constexpr uint32_t MarkBits = RuleBits | HasTwin | SomeIn;
+constexpr int TwinShift = 6;
+
+uint8_t Rule(uint32_t state) { return static_cast<uint8_t>(state & RuleBits); }
+uint32_t TwinOf(uint32_t state) { return state >> TwinShift; }
 
 // Whether an element with these rule bits can give the section anything: the
 // others give nothing, and no element above reads their twins.
-bool IsLive(uint8_t mark) { return LiesIn(mark) || Crosses(mark); }
+bool IsLive(uint8_t rule) { return LiesIn(rule) || Crosses(rule); }
 
 // The vertices of a body in index form, read through their elements.
 struct TObjVertices {
@@ -66,17 +74,17 @@ public:
   void CutAll() {
     Begin();
     const double tolerance = Tolerance();
-    std::vector<uint8_t>& vertexMarks = Scratch.Marks[0];
+    std::vector<uint32_t>& vertexStates = Scratch.States[0];
     for (std::size_t v = 0; v < VertexCount; ++v) {
-      vertexMarks[v] = VertexMarkOf(v, tolerance);
-      if (vertexMarks[v] == SomeOn) Emit(0, v);
+      vertexStates[v] = VertexMarkOf(v, tolerance);
+      if (vertexStates[v] == SomeOn) Emit(0, v);
     }
     for (int k = 1; k <= D; ++k) {
-      std::vector<uint8_t>& marks = Scratch.Marks[k];
+      std::vector<uint32_t>& states = Scratch.States[k];
       const std::size_t count = Source.Count(k);
       for (std::size_t e = 0; e < count; ++e) {
-        marks[e] = MarkOf(k, e);
-        if (IsLive(marks[e])) Emit(k, e);
+        states[e] = MarkOf(k, e);
+        if (IsLive(Rule(states[e]))) Emit(k, e);
       }
     }
   }
@@ -86,11 +94,7 @@ public:
     Out.Clear();
     Out.Dim = K;
     for (int k = 1; k <= K; ++k) Out.Incidence.Offsets[k].push_back(0);
-    for (int k = 0; k <= D; ++k) {
-      const std::size_t count = k == 0 ? VertexCount : Source.Count(k);
-      Scratch.Marks[k].resize(count);
-      Scratch.Twins[k].resize(count);
-    }
+    for (int k = 0; k <= D; ++k) Scratch.States[k].resize(k == 0 ? VertexCount : Source.Count(k));
   }
 
   double Tolerance() const {
@@ -108,60 +112,55 @@ public:
     return VertexMark(Position[K] + Vertices.X(v)[K], tolerance);
   }
 
-  // The rule bits of element e of dimension k >= 1, from the marks of its
-  // boundary. An edge is marked by its first two ends, and one with fewer
-  // ends, like a cell without a boundary, is not known.
-  uint8_t MarkOf(int k, std::size_t e) const {
-    const std::vector<uint32_t>& offsets = Source.Offsets[k];
-    const std::vector<uint32_t>& bounds = Source.Bounds[k];
-    const std::vector<uint8_t>& lower = Scratch.Marks[k - 1];
-    const uint32_t begin = offsets[e];
-    const uint32_t end = offsets[e + 1];
-    if (k == 1) {
-      if (end - begin < 2) return SomeOff;
-      return (lower[bounds[begin]] | lower[bounds[begin + 1]]) & RuleBits;
+  // The mark (rule bits and SomeIn) of element e of dimension k >= 1, from
+  // the states of its boundary. An edge takes its rule bits from its first
+  // two ends, and one with fewer ends, like a cell without a boundary, is not
+  // known.
+  uint32_t MarkOf(int k, std::size_t e) const {
+    const uint32_t* bounds = Source.Bounds[k].data();
+    const uint32_t* lower = Scratch.States[k - 1].data();
+    const uint32_t begin = Source.Offsets[k][e];
+    const uint32_t end = Source.Offsets[k][e + 1];
+    uint32_t mark = 0;
+    bool in = false;
+    for (uint32_t j = begin; j < end; ++j) {
+      const uint32_t b = lower[bounds[j]];
+      mark |= b;
+      in |= (b & (SomeOn | SomeOff)) == SomeOn;
     }
-    if (begin == end) return SomeOff;
-    uint8_t mark = 0;
-    for (uint32_t j = begin; j < end; ++j) mark |= lower[bounds[j]];
-    return mark & RuleBits;
+    if (k == 1) mark = end - begin < 2 ? SomeOff : lower[bounds[begin]] | lower[bounds[begin + 1]];
+    if (begin == end) mark = SomeOff;
+    return (mark & RuleBits) | (in ? SomeIn : 0);
   }
 
   // Gives the section the element for element e of dimension k, whose rule
   // bits are final and live, as are those of everything below, and whose
   // boundary elements have been emitted.
   void Emit(int k, std::size_t e) {
-    uint8_t& mark = Scratch.Marks[k][e];
-    mark &= RuleBits;
-    uint32_t& twin = Scratch.Twins[k][e];
+    uint32_t& state = Scratch.States[k][e];
+    state &= RuleBits | SomeIn;
     if (k == 0) {
       const double* x = Vertices.X(e);
-      twin = static_cast<uint32_t>(Out.VertexCount());
-      Out.Coords.insert(Out.Coords.end(), x, x + K);
-      Out.Colors.push_back(Vertices.Color(e));
-      Out.Marks.push_back(MarkInHyperplane);
-      Out.Saved.push_back(Vertices.Saved(e));
-      mark |= HasTwin;
+      state |= HasTwin | static_cast<uint32_t>(Out.VertexCount()) << TwinShift;
+      AppendVertex(x, Vertices.Color(e), MarkInHyperplane, Vertices.Saved(e));
     } else if (k == 1) {
-      EmitEdge(e, mark, twin);
+      EmitEdge(e, state);
     } else {
-      EmitCell(k, e, mark, twin);
+      EmitCell(k, e, state);
     }
   }
 
   // Emits the elements of dimension k listed in order, as Emit does. The
   // live elements lie scattered through the body's arrays, and each one's
   // records are a few dependent loads away (its offsets, its boundary, their
-  // marks and twins, or a vertex's element and coordinates); each stage is
-  // fetched a few elements ahead of the one that reads it, so that the misses
-  // overlap.
+  // states, or a vertex's element and coordinates); each stage is fetched a
+  // few elements ahead of the one that reads it, so that the misses overlap.
   void EmitAll(int k, const std::vector<uint32_t>& order) {
     constexpr std::size_t Ahead = 8;
     const std::size_t n = order.size();
     const uint32_t* offsets = k >= 1 ? Source.Offsets[k].data() : nullptr;
     const uint32_t* bounds = k >= 1 ? Source.Bounds[k].data() : nullptr;
-    const uint8_t* lowerMarks = k >= 1 ? Scratch.Marks[k - 1].data() : nullptr;
-    const uint32_t* lowerTwins = k >= 1 ? Scratch.Twins[k - 1].data() : nullptr;
+    const uint32_t* lower = k >= 1 ? Scratch.States[k - 1].data() : nullptr;
     for (std::size_t i = 0; i < n; ++i) {
       if (k == 0) {
         if (i + Ahead < n) Vertices.Prefetch(order[i + Ahead]);
@@ -170,10 +169,7 @@ public:
         if (i + 2 * Ahead < n) __builtin_prefetch(bounds + offsets[order[i + 2 * Ahead]]);
         if (i + Ahead < n) {
           const uint32_t e = order[i + Ahead];
-          for (uint32_t j = offsets[e]; j < offsets[e + 1]; ++j) {
-            __builtin_prefetch(lowerMarks + bounds[j]);
-            __builtin_prefetch(lowerTwins + bounds[j]);
-          }
+          for (uint32_t j = offsets[e]; j < offsets[e + 1]; ++j) __builtin_prefetch(lower + bounds[j]);
         }
       }
       Emit(k, order[i]);
@@ -181,97 +177,114 @@ public:
   }
 
 private:
-  void EmitEdge(std::size_t e, uint8_t& mark, uint32_t& twin) {
+  void AppendVertex(const double* x, const std::array<uint8_t, 4>& color, uint8_t mark, TElement* saved) {
+    // Element by element: a few values at a time, for which a call to copy
+    // memory costs more than the copy.
+    for (int i = 0; i < K; ++i) Out.Coords.push_back(x[i]);
+    Out.Colors.push_back(color);
+    Out.Marks.push_back(mark);
+    Out.Saved.push_back(saved);
+  }
+
+  void EmitEdge(std::size_t e, uint32_t& state) {
     const uint32_t first = Source.Offsets[1][e];
     const uint32_t p = Source.Bounds[1][first];
     const uint32_t q = Source.Bounds[1][first + 1];
-    if (LiesIn(mark)) {
+    if (LiesIn(Rule(state))) {
       // Both ends lie on the hyperplane and have their copies.
       if (K < 1) return;
-      twin = Append(1, std::array<uint32_t, 2>{Scratch.Twins[0][p], Scratch.Twins[0][q]});
+      const std::vector<uint32_t>& vertices = Scratch.States[0];
+      const uint32_t ends[2] = {TwinOf(vertices[p]), TwinOf(vertices[q])};
+      state |= HasTwin | Append(1, ends, ends + 2) << TwinShift;
     } else {
       const double* x = Vertices.X(p);
       const double* y = Vertices.X(q);
       double point[MaxDim];
       CrossingPoint(x, y, Position[K] + x[K], Position[K] + y[K], K, point);
-      twin = static_cast<uint32_t>(Out.VertexCount());
-      Out.Coords.insert(Out.Coords.end(), point, point + K);
-      Out.Colors.push_back(Vertices.Color(p));
-      Out.Marks.push_back(MarkNone);
-      Out.Saved.push_back(nullptr);
+      state |= HasTwin | static_cast<uint32_t>(Out.VertexCount()) << TwinShift;
+      AppendVertex(point, Vertices.Color(p), MarkNone, nullptr);
     }
-    mark |= HasTwin;
   }
 
   // A cell of dimension k >= 2. The pieces of a crossing cell all have
   // dimension k - 2 here (every boundary entry lies in the list below), so
   // the cell gives an element of dimension k - 1 when there are at least k.
-  void EmitCell(int k, std::size_t c, uint8_t& mark, uint32_t& twin) {
-    const std::vector<uint32_t>& bounds = Source.Bounds[k];
+  void EmitCell(int k, std::size_t c, uint32_t& state) {
+    const uint32_t* bounds = Source.Bounds[k].data();
     const uint32_t begin = Source.Offsets[k][c];
     const uint32_t end = Source.Offsets[k][c + 1];
-    const std::vector<uint8_t>& lowerMarks = Scratch.Marks[k - 1];
-    const std::vector<uint32_t>& lowerTwins = Scratch.Twins[k - 1];
+    const uint32_t* lower = Scratch.States[k - 1].data();
     std::vector<uint32_t>& pieces = Scratch.Pieces;
     pieces.clear();
-    if (LiesIn(mark)) {
+    if (LiesIn(Rule(state))) {
       // Every boundary element lies in the hyperplane too, and has its copy;
       // a cell as high as the body cut has no list to go into.
       if (k > K) return;
-      for (uint32_t j = begin; j < end; ++j) pieces.push_back(lowerTwins[bounds[j]]);
-      twin = Append(k, pieces);
-      mark |= HasTwin;
+      for (uint32_t j = begin; j < end; ++j) pieces.push_back(TwinOf(lower[bounds[j]]));
+      state |= HasTwin | Append(k, pieces.data(), pieces.data() + pieces.size()) << TwinShift;
       return;
     }
     for (uint32_t j = begin; j < end; ++j) {
-      const uint8_t b = lowerMarks[bounds[j]];
-      if ((b & HasTwin) && Crosses(b)) pieces.push_back(lowerTwins[bounds[j]]);
+      const uint32_t b = lower[bounds[j]];
+      if ((b & HasTwin) && Crosses(Rule(b))) pieces.push_back(TwinOf(b));
     }
-    if (mark & SomeOn) AddPiecesInThePlane(k, begin, end);
-    if (pieces.size() >= static_cast<std::size_t>(k)) {
-      twin = Append(k - 1, pieces);
-      mark |= HasTwin;
-    }
+    if (state & SomeOn) AddPiecesInThePlane(k, begin, end);
+    if (pieces.size() >= static_cast<std::size_t>(k))
+      state |= HasTwin | Append(k - 1, pieces.data(), pieces.data() + pieces.size()) << TwinShift;
   }
 
   // The copies of the elements lying in the hyperplane among the boundary
   // elements of the boundary elements begin .. end of a k-cell, each once, in
-  // the order first met. Each is flagged by its index in the section's list
-  // k - 2 while the cell is cut, and the flags are taken off again.
+  // the order first met. Only boundary elements with a vertex on the
+  // hyperplane are looked into, and of those only the ones that have a
+  // boundary element lying in it. A piece met again is found among those of
+  // this cell while they are few; beyond that each is flagged by its index in
+  // the section's list k - 2 while the cell is cut, and the flags are taken
+  // off again.
   void AddPiecesInThePlane(int k, uint32_t begin, uint32_t end) {
-    const std::vector<uint32_t>& bounds = Source.Bounds[k];
-    const std::vector<uint8_t>& lowerMarks = Scratch.Marks[k - 1];
-    const std::vector<uint32_t>& lowerOffsets = Source.Offsets[k - 1];
-    const std::vector<uint32_t>& lowerBounds = Source.Bounds[k - 1];
-    const std::vector<uint8_t>& lowestMarks = Scratch.Marks[k - 2];
-    const std::vector<uint32_t>& lowestTwins = Scratch.Twins[k - 2];
+    constexpr std::size_t FewPieces = 16;
+    const uint32_t* bounds = Source.Bounds[k].data();
+    const uint32_t* lower = Scratch.States[k - 1].data();
+    const uint32_t* lowerOffsets = Source.Offsets[k - 1].data();
+    const uint32_t* lowerBounds = Source.Bounds[k - 1].data();
+    const uint32_t* lowest = Scratch.States[k - 2].data();
     std::vector<uint32_t>& pieces = Scratch.Pieces;
     std::vector<uint8_t>& flags = Scratch.Flags;
-    if (flags.size() < Out.Count(k - 2)) flags.resize(Out.Count(k - 2), 0);
     const std::size_t first = pieces.size();
+    bool flagged = false;
     for (uint32_t j = begin; j < end; ++j) {
       const uint32_t b = bounds[j];
-      if (!(lowerMarks[b] & SomeOn)) continue;
+      if ((lower[b] & (SomeOn | SomeIn)) != (SomeOn | SomeIn)) continue;
       for (uint32_t i = lowerOffsets[b]; i < lowerOffsets[b + 1]; ++i) {
-        const uint8_t g = lowestMarks[lowerBounds[i]];
-        if (!(g & HasTwin) || !LiesIn(g)) continue;
-        const uint32_t twin = lowestTwins[lowerBounds[i]];
-        if (flags[twin]) continue;
-        flags[twin] = 1;
+        const uint32_t g = lowest[lowerBounds[i]];
+        if (!(g & HasTwin) || !LiesIn(Rule(g))) continue;
+        const uint32_t twin = TwinOf(g);
+        if (!flagged && pieces.size() - first >= FewPieces) {
+          if (flags.size() < Out.Count(k - 2)) flags.resize(Out.Count(k - 2), 0);
+          for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 1;
+          flagged = true;
+        }
+        if (flagged) {
+          if (flags[twin]) continue;
+          flags[twin] = 1;
+        } else if (std::find(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(), twin) !=
+                   pieces.end()) {
+          continue;
+        }
         pieces.push_back(twin);
       }
     }
-    for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 0;
+    if (flagged)
+      for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 0;
   }
 
   // Appends an element of dimension k (1 .. K) bounded by the given elements
   // of the section's list k - 1; returns its index.
-  template <class TList>
-  uint32_t Append(int k, const TList& bounds) {
+  uint32_t Append(int k, const uint32_t* first, const uint32_t* last) {
     assert(k >= 1 && k <= K);
     std::vector<uint32_t>& offsets = Out.Incidence.Offsets[k];
     std::vector<uint32_t>& list = Out.Incidence.Bounds[k];
-    list.insert(list.end(), bounds.begin(), bounds.end());
+    for (const uint32_t* p = first; p != last; ++p) list.push_back(*p);
     offsets.push_back(static_cast<uint32_t>(list.size()));
     return static_cast<uint32_t>(offsets.size() - 2);
   }
@@ -303,6 +316,11 @@ std::size_t BytesOf(const std::vector<T>& v) {
 
 void CutFlat(const TFlatBody& body, TFlatBody& section, TCutScratch& scratch) {
   assert(body.Dim >= 1 && &body != &section);
+  assert([&body] {
+    std::size_t total = 0;
+    for (int k = 0; k <= body.Dim; ++k) total += body.Count(k);
+    return total < MaxFlatElements;
+  }());
   static constexpr double Origin[MaxDim] = {};
   TFlatCutter<TFlatVertices>(TFlatVertices{body}, body.VertexCount(), body.Incidence, body.Dim, Origin, section,
                              scratch)
@@ -340,14 +358,14 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
     for (int k = 0; k <= d; ++k) Live[k].assign((BodyIndex.Counts[k] + 63) / 64, 0);
     for (std::size_t v = 0; v < vertexCount; ++v) {
       const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
-      Scratch.Marks[0][v] = mark;
+      Scratch.States[0][v] = mark;
       SetBit(Live[0], v, mark == SomeOn);
     }
     for (int k = 1; k <= d; ++k)
       for (std::size_t e = 0; e < BodyIndex.Counts[k]; ++e) {
-        const uint8_t mark = cutter.MarkOf(k, e);
-        Scratch.Marks[k][e] = mark;
-        SetBit(Live[k], e, IsLive(mark));
+        const uint32_t mark = cutter.MarkOf(k, e);
+        Scratch.States[k][e] = mark;
+        SetBit(Live[k], e, IsLive(Rule(mark)));
       }
     State = TState::Marked;
   } else {
@@ -357,8 +375,8 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
     changed.clear();
     for (std::size_t v = 0; v < vertexCount; ++v) {
       const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
-      if (mark == (Scratch.Marks[0][v] & RuleBits)) continue;
-      Scratch.Marks[0][v] = mark;
+      if (mark == Rule(Scratch.States[0][v])) continue;
+      Scratch.States[0][v] = mark;
       SetBit(Live[0], v, mark == SomeOn);
       changed.push_back(static_cast<uint32_t>(v));
     }
@@ -376,10 +394,11 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
       Changed[k].clear();
       for (uint32_t e : Candidates) {
         Seen[e] = 0;
-        const uint8_t mark = cutter.MarkOf(k, e);
-        if (mark == (Scratch.Marks[k][e] & RuleBits)) continue;
-        Scratch.Marks[k][e] = mark;
-        SetBit(Live[k], e, IsLive(mark));
+        const uint32_t mark = cutter.MarkOf(k, e);
+        uint32_t& state = Scratch.States[k][e];
+        if (mark == (state & (RuleBits | SomeIn))) continue;
+        state = mark;
+        SetBit(Live[k], e, IsLive(Rule(mark)));
         Changed[k].push_back(e);
       }
     }
@@ -399,7 +418,9 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
 void TLiveCut::Forget() { State = TState::Empty; }
 
 void TLiveCut::Index(const TObj& body) {
-  if (!IndexBody(body, BodyIndex)) {
+  std::size_t total = 0;
+  for (int k = 0; k <= std::clamp(body.GetDim(), 0, MaxDim); ++k) total += body.Lists[k].size();
+  if (total >= MaxFlatElements || !IndexBody(body, BodyIndex)) {
     State = TState::Refused;
     return;
   }
@@ -437,7 +458,6 @@ std::size_t TLiveCut::BytesHeld() const {
                       BytesOf(Scratch.Pieces) + BytesOf(Scratch.Flags);
   for (int k = 0; k <= MaxDim; ++k)
     bytes += BytesOf(BodyIndex.Incidence.Offsets[k]) + BytesOf(BodyIndex.Incidence.Bounds[k]) +
-             BytesOf(CofaceOffsets[k]) + BytesOf(CofaceList[k]) + BytesOf(Scratch.Marks[k]) +
-             BytesOf(Scratch.Twins[k]) + BytesOf(Live[k]) + BytesOf(Changed[k]);
+             BytesOf(CofaceOffsets[k]) + BytesOf(CofaceList[k]) + BytesOf(Scratch.States[k]) + BytesOf(Live[k]) + BytesOf(Changed[k]);
   return bytes;
 }
