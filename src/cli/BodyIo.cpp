@@ -4,7 +4,8 @@
 
 #include "cli/Verb.h"
 
-std::unique_ptr<TObj> ReadBody(const std::string& path) {
+std::unique_ptr<TObj> ReadBody(const std::string& path, std::optional<TFileFormat> format) {
+  const TFileFormat chosen = format.value_or(FormatOfPath(path));
   auto body = std::make_unique<TObj>();
   if (path == "-") {
     std::string text;
@@ -15,19 +16,20 @@ std::unique_ptr<TObj> ReadBody(const std::string& path) {
       if (got < sizeof chunk) break;
     }
     if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
-    body->LoadFromText(text, "standard input");
+    LoadBodyFromText(*body, text, "standard input", chosen);
   } else {
-    body->LoadFromFile(path);
+    LoadBody(*body, path, chosen);
   }
   return body;
 }
 
-void WriteBody(TObj& body, const std::string& path) {
+void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> format) {
+  const TFileFormat chosen = format.value_or(FormatOfPath(path));
   if (path == "-") {
-    const std::string text = body.SaveToText();
+    const std::string text = SaveBodyToText(body, chosen);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
       throw TFileError(std::string("cannot write to standard output: ") + std::strerror(errno));
   } else {
-    body.SaveToFile(path);
+    SaveBody(body, path, chosen);
   }
 }

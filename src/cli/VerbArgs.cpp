@@ -95,3 +95,10 @@ void RequireRange(int value, int low, int high, int step, const std::string& opt
   if (step > 1) range += " in steps of " + std::to_string(step);
   throw TUsageError(option + " must be " + range + " (got " + std::to_string(value) + ")");
 }
+
+std::optional<TFileFormat> ParseFileFormat(const std::string& text, const std::string& option) {
+  if (text.empty()) return std::nullopt;
+  const std::optional<TFileFormat> format = FormatNamed(text);
+  if (!format) throw TUsageError(option + ": '" + text + "' is not a format (body or off)");
+  return format;
+}

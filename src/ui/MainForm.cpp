@@ -22,6 +22,7 @@
 #include "construct/Revolve.h"
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/FileFormats.h"
 #include "ui/AboutBox.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/CommandRunner.h"
@@ -274,13 +275,18 @@ void TMainForm::CreateStatusBar() {
 }
 
 void TMainForm::CreateFileDialogs() {
+  // One filter per format, and all files, which is chosen at first: a body
+  // file may have any name.
+  const QStringList filters{QString::fromUtf8(BodyFilesFilter), QString::fromUtf8(OffFilesFilter),
+                            QString::fromUtf8(AllFilesFilter)};
   OpenDialog = new QFileDialog(this);
   OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
   OpenDialog->setWindowTitle(QStringLiteral("Aç"));
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
   // Any name is accepted: a name that does not exist starts a new body.
   OpenDialog->setFileMode(QFileDialog::AnyFile);
-  OpenDialog->setNameFilter(QStringLiteral("All files (*)"));
+  OpenDialog->setNameFilters(filters);
+  OpenDialog->selectNameFilter(filters.last());
 
   SaveDialog = new QFileDialog(this);
   SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -288,6 +294,8 @@ void TMainForm::CreateFileDialogs() {
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+  SaveDialog->setNameFilters(filters);
+  SaveDialog->selectNameFilter(filters.last());
 }
 
 void TMainForm::CreateTimer() {
@@ -384,6 +392,10 @@ bool TMainForm::ExecuteOpenDialog(QString& path) {
 bool TMainForm::ExecuteSaveDialog(QString& path) {
   if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
   path = SaveDialog->selectedFiles().first();
+  // The format follows the name; a name without an extension chosen under the
+  // OFF filter is meant as an OFF file.
+  if (SaveDialog->selectedNameFilter() == QString::fromUtf8(OffFilesFilter) && QFileInfo(path).suffix().isEmpty())
+    path += QStringLiteral(".off");
   return true;
 }
 
@@ -504,6 +516,18 @@ std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
+// Open, reload and save read and write the format of the file's extension
+// (".off" is OFF, anything else the body file).
+void LoadFile(TObj& body, const QString& path) {
+  const std::string local = LocalPath(path);
+  LoadBody(body, local, FormatOfPath(local));
+}
+
+void SaveFile(TObj& body, const QString& path) {
+  const std::string local = LocalPath(path);
+  SaveBody(body, local, FormatOfPath(local));
+}
+
 }  // namespace
 
 TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
@@ -541,7 +565,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       child->NoFile = true;
     } else if (file.isFile()) {
       TWaitCursor wait;
-      child->Body().LoadFromFile(LocalPath(path));
+      LoadFile(child->Body(), path);
       child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = false;
     } else {
@@ -583,7 +607,7 @@ void TMainForm::FileSave1Execute() {
     FileSaveAs1Execute();
     return;
   }
-  document->Body().SaveToFile(LocalPath(document->FilePath()));
+  SaveFile(document->Body(), document->FilePath());
 }
 
 void TMainForm::FileSaveAs1Execute() {
@@ -593,7 +617,7 @@ void TMainForm::FileSaveAs1Execute() {
   if (!ExecuteSaveDialog(path)) return;
   path = QDir::fromNativeSeparators(path);
   // The file first: when it fails, the caption and folder stay.
-  document->Body().SaveToFile(LocalPath(path));
+  SaveFile(document->Body(), path);
   const QFileInfo file(path);
   document->setWindowTitle(file.fileName());
   document->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
@@ -604,7 +628,7 @@ void TMainForm::ReloadExecute() {
   if (!document) return;
   // The load is all or nothing: after a failure the body is as it was. The
   // navigation stays, whatever the file's dimension.
-  document->Body().LoadFromFile(LocalPath(document->FilePath()));
+  LoadFile(document->Body(), document->FilePath());
   document->Document.BodyChanged(TChange::Coordinates);
 }
 

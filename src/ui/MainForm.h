@@ -34,6 +34,14 @@ class TVectorForm;
 class TMainForm : public QMainWindow {
   Q_OBJECT
 public:
+  // The filters of the open and save dialogs, in their order; all files is
+  // chosen at first. A file's format follows its extension, whatever filter
+  // showed it; saving under the OFF filter adds ".off" to a name without an
+  // extension.
+  static constexpr const char* BodyFilesFilter = "Cisim dosyaları (*.body)";
+  static constexpr const char* OffFilesFilter = "OFF dosyaları (*.off *.OFF)";
+  static constexpr const char* AllFilesFilter = "Tüm dosyalar (*)";
+
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
@@ -54,7 +62,8 @@ public:
 
   // Creates a document window and fills it: with a section of source (the
   // dimension asked for with a prompt) when source is given, else from the
-  // file name when it exists (under the wait cursor), else with a new body
+  // file name when it exists (under the wait cursor; an OFF file when the
+  // name ends in ".off", a body file otherwise), else with a new body
   // from the new-body dialog. The caption is the file-name part of name, the
   // folder its directory part (empty for a bare name). Returns the window, or
   // nullptr when source already holds the most sections. Throws what the

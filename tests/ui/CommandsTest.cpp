@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "DocumentTestSupport.h"
+#include "construct/Generators.h"
 #include "geometry/Matrix.h"
+#include "model/OffFile.h"
 #include "ui/AxisEdit.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/RadioGroup.h"
@@ -20,11 +22,13 @@
 
 namespace {
 
-// Answers the file dialog that is about to open with a path.
-void AnswerFileDialog(const QString& path) {
-  WhenModal([path](QWidget* modal) {
+// Answers the file dialog that is about to open with a path, under the given
+// filter when there is one.
+void AnswerFileDialog(const QString& path, const char* filter = nullptr) {
+  WhenModal([path, filter](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (!dialog) return false;
+    if (filter) dialog->selectNameFilter(QString::fromUtf8(filter));
     // Typed into the name field, as a person would (selectFile leaves a
     // focused field alone).
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -35,8 +39,14 @@ void AnswerFileDialog(const QString& path) {
   });
 }
 
-void WriteFile(const QString& path, const char* text) {
+void WriteFile(const QString& path, const std::string& text) {
   std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << text;
+}
+
+std::string ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
 }
 
 }  // namespace
@@ -328,6 +338,100 @@ private slots:
     f.Trigger("FileSave1");
     QVERIFY(QFile::exists(fresh));
     QCOMPARE(f.Prompts.Errors.size(), 2);
+  }
+
+  // OFF files: the dialogs offer each format; open, save, save as and reload
+  // follow the extension; what cannot be read or written shows its error and
+  // leaves the document and the file as they were.
+  void OffFiles() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    for (const char* name : {"OpenDialog", "SaveDialog"}) {
+      auto* dialog = Child<QFileDialog>(&f.Form, name);
+      dialog->setOption(QFileDialog::DontUseNativeDialog);
+      QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("Cisim dosyaları (*.body)"), QStringLiteral("OFF dosyaları (*.off *.OFF)"),
+                                                   QStringLiteral("Tüm dosyalar (*)")}));
+      QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Tüm dosyalar (*)"));
+    }
+    const QString dir = f.Folder.path();
+    const QString path = dir + "/simplex.off";
+    TObj simplex;
+    CreateSimplex(simplex, 4, 100);
+    WriteFile(path, SaveOffToText(simplex));
+    auto readOff = [](const QString& file) {
+      TObj body;
+      LoadOffFile(body, QFile::encodeName(file).toStdString());
+      return Text(body);
+    };
+
+    // Open reads OFF by the extension.
+    AnswerFileDialog(path);
+    f.Trigger("FileOpen1");
+    TMDIChild* window = f.Form.ActiveDocument();
+    QVERIFY(window);
+    QCOMPARE(window->Caption(), QStringLiteral("simplex.off"));
+    QVERIFY(!window->NoFile);
+    QCOMPARE(window->Body().GetDim(), 4);
+    for (int k = 0; k <= 4; ++k) QCOMPARE(window->Body().Lists[k].size(), std::size_t{k == 0 || k == 3 ? 5u : k == 4 ? 1u : 10u});
+    QCOMPARE(SaveOffToText(window->Body()), SaveOffToText(simplex));
+    QVERIFY(f.Prompts.Errors.isEmpty());
+
+    // Save writes OFF again; Reload reads it back.
+    f.Prompts.Answers = {"50"};
+    f.Trigger("ScaleAct");
+    const std::string scaled = Text(window->Body());
+    f.Trigger("FileSave1");
+    QCOMPARE(ReadFile(path).substr(0, 15), std::string("4OFF\n5 10 10 5\n"));
+    QCOMPARE(readOff(path), scaled);
+    f.Prompts.Answers = {"300"};
+    f.Trigger("ScaleAct");
+    f.Trigger("Reload");
+    QCOMPARE(Text(window->Body()), scaled);
+
+    // A file that is no longer OFF: Reload keeps the body, Open opens nothing.
+    const std::string saved = ReadFile(path);
+    WriteFile(path, "4OFF\n5 10 10 5\n0 0 0 0\n");
+    f.Trigger("Reload");
+    QCOMPARE(f.Prompts.Errors.size(), 1);
+    QVERIFY2(f.Prompts.Errors[0].contains(QStringLiteral("simplex.off', line 2: the vertex count 5")), qPrintable(f.Prompts.Errors[0]));
+    QCOMPARE(Text(window->Body()), scaled);
+    AnswerFileDialog(path);
+    f.Trigger("FileOpen1");
+    QCOMPARE(f.Prompts.Errors.size(), 2);
+    QCOMPARE(f.Form.DocumentCount(), 1);
+    WriteFile(path, saved);
+
+    // Save as: the name decides the format; under the OFF filter a name
+    // without an extension becomes an OFF file.
+    AnswerFileDialog(dir + "/plain", TMainForm::OffFilesFilter);
+    f.Trigger("FileSaveAs1");
+    QCOMPARE(window->Caption(), QStringLiteral("plain.off"));
+    QCOMPARE(readOff(dir + "/plain.off"), scaled);
+    AnswerFileDialog(dir + "/again.body");
+    f.Trigger("FileSaveAs1");
+    QCOMPARE(window->Caption(), QStringLiteral("again.body"));
+    TObj asBody;
+    asBody.LoadFromFile(QFile::encodeName(dir + "/again.body").toStdString());
+    QCOMPARE(Text(asBody), scaled);
+    AnswerFileDialog(dir + "/Upper.OFF", TMainForm::AllFilesFilter);
+    f.Trigger("FileSaveAs1");
+    QCOMPARE(readOff(dir + "/Upper.OFF"), scaled);
+    QVERIFY(f.Prompts.Errors.size() == 2);
+
+    // The cone is two solids, which OFF cannot hold: nothing is written, over
+    // an old file or where there was none, and the caption stays.
+    TMDIChild* cone = f.NewBody(3, 3, 4);
+    const QString caption = cone->Caption();
+    WriteFile(dir + "/old.off", "old");
+    for (const QString& target : {dir + "/cone.off", dir + "/old.off"}) {
+      AnswerFileDialog(target);
+      f.Trigger("FileSaveAs1");
+      QVERIFY2(f.Prompts.Errors.last().contains(QStringLiteral("as OFF: element 2 of dimension 3")), qPrintable(f.Prompts.Errors.last()));
+      QCOMPARE(cone->Caption(), caption);
+    }
+    QCOMPARE(f.Prompts.Errors.size(), 4);
+    QVERIFY(!QFile::exists(dir + "/cone.off"));
+    QCOMPARE(ReadFile(dir + "/old.off"), std::string("old"));
   }
 };
 

@@ -2,6 +2,7 @@
 // at. Run under a virtual X server:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests/ui/ui_screenshots OUTDIR
 #include <QApplication>
+#include <QFileDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -134,6 +135,10 @@ int main(int argc, char** argv) {
   vector->SetPosition(position);
   ShootDialog(vector, dir, QStringLiteral("vector"));
   ShootDialog(Child<QDialog>(&form, "AboutBox"), dir, QStringLiteral("about"));
+  // The open dialog with its filters, as Qt draws it where no desktop offers its own.
+  auto* open = Child<QFileDialog>(&form, "OpenDialog");
+  open->setOption(QFileDialog::DontUseNativeDialog);
+  ShootDialog(open, dir, QStringLiteral("open"));
 
   // A working session: a 4-dimensional sphere, its 3-dimensional section, a
   // drag of the sphere; the section is drawn bold red over it.
