@@ -538,6 +538,13 @@ int TMainForm::ArrangeIconsBelow() {
 
 namespace {
 
+// Whether the document window that a command began with is still open after
+// the command's modal dialog or prompt: a window can close meanwhile (and is
+// then freed inside the dialog's event loop), and the command ends with it.
+bool StillOpen(const QPointer<TMDIChild>& document) {
+  return document && !document->IsClosed();
+}
+
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
@@ -564,6 +571,9 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
   const QFileInfo file(path);
   TMDIChild* child = AddDocumentWindow(file.fileName());
   child->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
+  // The new window too may close while its prompt or dialog is open; it is
+  // then freed inside that dialog's event loop.
+  const QPointer<TMDIChild> window(child);
 
   try {
     if (source) {
@@ -571,6 +581,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       const QString answer = InputBox(this, QStringLiteral("Yeni arakesit..."),
                                       QStringLiteral("Boyut sayısı:"), QString::number(sourceDim - 1));
       const int n = StrToInt(answer);
+      if (!StillOpen(window)) return nullptr;
       // The source window may have closed while the prompt was open.
       const TSectionOutcome outcome =
           sourceWindow ? sourceWindow->Document.OpenSection(child->Document, n) : TSectionOutcome::SourceClosed;
@@ -598,15 +609,21 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       // The dialog's OK builds the body; after Cancel it stays empty, of
       // dimension 10.
       CreatorForm->Target = &child->Body();
+      // A window that closes takes its body away from the dialog.
+      const QMetaObject::Connection closing = connect(child, &TMDIChild::StateChanged, CreatorForm, [this, window] {
+        if (!StillOpen(window)) CreatorForm->Target = nullptr;
+      });
       CreatorForm->exec();
+      disconnect(closing);
       CreatorForm->Target = nullptr;
+      if (!StillOpen(window)) return nullptr;
       child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = true;
     }
   } catch (...) {
     // No empty, half-read or unlinked window is left behind.
     CreatorForm->Target = nullptr;
-    child->close();
+    if (window) window->close();
     throw;
   }
   UpdateMenus();
@@ -637,10 +654,10 @@ void TMainForm::FileSave1Execute() {
 }
 
 void TMainForm::FileSaveAs1Execute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   QString path;
-  if (!ExecuteSaveDialog(path)) return;
+  if (!ExecuteSaveDialog(path) || !StillOpen(document)) return;
   path = QDir::fromNativeSeparators(path);
   // The file first: when it fails, the caption and folder stay.
   SaveFile(document->Body(), path);
@@ -685,20 +702,20 @@ void TMainForm::UpdateIntersectionsActExecute() {
 }
 
 void TMainForm::RotateActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   const TDragAxis& horizontal = document->Document.Navigation.Horizontal;
   RotateForm->SetPlane(horizontal.Axis1, horizontal.Axis2);
-  if (RotateForm->exec() != QDialog::Accepted) return;
+  if (RotateForm->exec() != QDialog::Accepted || !StillOpen(document)) return;
   // A plane with an axis outside the body turns nothing, without a message.
   document->Document.RotateBy(RotateForm->Rotation());
 }
 
 void TMainForm::RotatingPlanesActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   RotPlanesForm->SetNavigation(document->Document.Navigation);
-  if (RotPlanesForm->exec() != QDialog::Accepted) return;
+  if (RotPlanesForm->exec() != QDialog::Accepted || !StillOpen(document)) return;
   // The status bar shows the new planes at once, also when a bad field has
   // stopped the reading half-way with the fields before it read.
   try {
@@ -711,50 +728,50 @@ void TMainForm::RotatingPlanesActExecute() {
 }
 
 void TMainForm::VectorizeActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   const TObj& body = document->Body();
   VectorForm->FocusSelector();
   VectorForm->SetPosition(body.GetPosition());
   VectorForm->SetCoordinate(std::max(body.GetDim() - 1, 0));
-  if (VectorForm->exec() != QDialog::Accepted) return;
+  if (VectorForm->exec() != QDialog::Accepted || !StillOpen(document)) return;
   // The body is reached anew after the dialog's modal loop.
   document->Body().SetPosition(VectorForm->Position());
   document->Document.BodyChanged(TChange::Coordinates);
 }
 
 void TMainForm::MakePrismActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TPrismParams params;
-  if (!AskPrism(this, params)) return;
+  if (!AskPrism(this, params) || !StillOpen(document)) return;
   Extrude(document->Body(), params.Depth);
   document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::MakeCylinderActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TRevolveParams params;
-  if (!AskRevolve(this, params)) return;
+  if (!AskRevolve(this, params) || !StillOpen(document)) return;
   Revolve(document->Body(), params.Axis, params.Detail, params.Ratio);
   document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::MakePyramidActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TPyramidParams params;
-  if (!AskPyramid(this, params)) return;
+  if (!AskPyramid(this, params) || !StillOpen(document)) return;
   MakePyramid(document->Body(), params.Height);
   document->Document.BodyChanged(TChange::Dimension);
 }
 
 void TMainForm::ScaleActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TScaleParams params;
-  if (!AskScale(this, params)) return;
+  if (!AskScale(this, params) || !StillOpen(document)) return;
   document->Body().Scale(params.Percent / 100.0);
   document->Document.BodyChanged(TChange::Coordinates);
 }

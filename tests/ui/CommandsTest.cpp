@@ -1,5 +1,6 @@
 #include <fstream>
 #include <numbers>
+#include <utility>
 
 #include <QAction>
 #include <QComboBox>
@@ -7,6 +8,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 #include "DocumentTestSupport.h"
@@ -48,6 +51,17 @@ std::string ReadFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
 }
+
+// Answers the prompts as TRecordingPrompts does, after running Meanwhile
+// (once) while the first of them is open.
+class TPromptsWithMeanwhile : public TRecordingPrompts {
+public:
+  bool InputQuery(QWidget* parent, const QString& caption, const QString& label, QString& value) override {
+    if (Meanwhile) std::exchange(Meanwhile, nullptr)();
+    return TRecordingPrompts::InputQuery(parent, caption, label, value);
+  }
+  std::function<void()> Meanwhile;
+};
 
 }  // namespace
 
@@ -325,6 +339,67 @@ private slots:
     f.Trigger("MakePrismAct");
     QCOMPARE(f.Prompts.Messages.size(), 1);
     QCOMPARE(f.Status(2), QStringLiteral("%1 boyutlu.").arg(window->Body().GetDim()));
+  }
+
+  // A document window that closes (and is freed) while a command's prompt or
+  // dialog is open ends the command: nothing is built into the freed body,
+  // no window is left, no message shows.
+  void WindowClosedWhileAsked() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    Child<QFileDialog>(&f.Form, "SaveDialog")->setOption(QFileDialog::DontUseNativeDialog);
+    TPromptsWithMeanwhile prompts;
+    auto closeActive = [&f] {
+      f.Form.ActiveDocument()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto closeAll = [&f] {
+      for (QMdiSubWindow* window : Area(f.Form)->subWindowList()) window->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QString saved = f.Folder.path() + "/never.body";
+
+    // Prompts. A section's prompt is asked with the new window active: that
+    // one closes, and its source stays.
+    const struct {
+      const char* Action;
+      QStringList Answers;
+      int WindowsLeft;
+    } prompted[] = {{"ScaleAct", {"50"}, 0},          {"MakePrismAct", {"10"}, 0},
+                    {"MakePyramidAct", {"10"}, 0},    {"MakeCylinderAct", {"b0", "8", "1"}, 0},
+                    {"NewIntersectionAct", {"1"}, 1}};
+    for (const auto& c : prompted) {
+      closeAll();
+      f.NewBody(0, 2);
+      prompts.Meanwhile = closeActive;
+      prompts.Answers = c.Answers;
+      f.Trigger(c.Action);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY2(prompts.Errors.isEmpty(), c.Action);
+      QVERIFY2(f.Form.DocumentCount() == c.WindowsLeft, c.Action);
+    }
+
+    // Dialogs, answered with OK once the window has gone; the new-body
+    // dialog is asked with its new window active.
+    for (const char* action : {"RotateAct", "RotatingPlanesAct", "VectorizeAct", "FileSaveAs1", "FileNew1"}) {
+      closeAll();
+      if (QByteArray(action) != "FileNew1") f.NewBody(0, 2);
+      WhenModal([&](QWidget* modal) {
+        closeActive();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+          files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(saved);
+          static_cast<QDialog*>(files)->accept();
+        } else {
+          Child<QPushButton>(modal, "OkBtn")->click();
+        }
+        return true;
+      });
+      f.Trigger(action);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY2(prompts.Errors.isEmpty(), action);
+      QVERIFY2(f.Form.DocumentCount() == 0, action);
+    }
+    QVERIFY(!QFile::exists(saved));
   }
 
   // Save, Save as, Open and Reload with real files.
