@@ -203,7 +203,7 @@ void TSession::Note(const QString& what, bool cannotFail, const QString& command
               command == QLatin1String("Reload") || command == QLatin1String("Tekrarykle1");
   Trace << QStringLiteral("step %1: %2").arg(StepNumber).arg(what);
   while (Trace.size() > TraceSteps) Trace.removeFirst();
-  if (Tracing) qInfo("step %d: %s", StepNumber, qPrintable(what));
+  if (Tracing) qInfo("step %d: %s\n%s", StepNumber, qPrintable(what), qPrintable(DescribeWindows()));
 }
 
 void TSession::Triggered(QAction* action, const QString& how) {

@@ -27,5 +27,6 @@ struct TSessionOutcome {
 
 // Runs one session with the given seed and number of steps in a fresh
 // temporary folder (the current folder while it runs). With trace set, every
-// step is printed as it starts, so that a crash shows where it happened.
+// step is printed as it starts, with the windows open before it, so that a
+// crash shows where it happened.
 TSessionOutcome RunSession(std::uint64_t seed, int steps, bool trace);
