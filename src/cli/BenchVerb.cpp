@@ -68,9 +68,12 @@ void Run(const TBenchArgs& args) {
   std::size_t elements = 0;
   for (int k = 0; k <= source.Body().GetDim(); ++k) elements += source.Body().Lists[k].size();
 
+  // The whole run is one undo step, as in the desktop program.
+  source.BeginStep();
   const auto start = std::chrono::steady_clock::now();
   for (int t = 0; t < args.Ticks; ++t) source.ApplyDrag(0.0, 0.1);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  source.EndStep();
 
   std::printf("body: %s, %d dimensions, %zu elements; %zu live section(s); frame %ux%u\n", args.Kind.c_str(),
               source.Body().GetDim(), elements, sections.size(), frame.Width, frame.Height);

@@ -63,7 +63,10 @@ bool TDocument::RotateBy(const TRotation& rotation) {
     SetRotation(m, a1, a2, rotation.Radians);
   else
     SetIdentity(m);
-  body.Transform(m);
+  Settle();
+  BeginStep();
+  TurnRecorded(m);
+  EndStep();
   Redraw(true);
   return inBody;
 }
@@ -93,18 +96,34 @@ void DragPart(TObj& body, TMatrix& m, const TDragAxis& drag, double amount) {
 
 void TDocument::ApplyDrag(double horizontal, double vertical) {
   TObj& body = Body();
+  // Outside a drag (the measuring run's tick, a test) each call is a step.
+  const bool ownStep = !History.MotionOpen();
+  if (ownStep) BeginStep();
   TMatrix h, v;
   DragPart(body, h, Navigation.Horizontal, horizontal);
   DragPart(body, v, Navigation.Vertical, vertical);
   Multiply(h, v);
-  body.Transform(h);
+  TurnRecorded(h);
+  if (ownStep) EndStep();
+  NotifyHistory();
   Redraw(true);
+}
+
+void TDocument::TurnRecorded(const TMatrix& m) {
+  TObj& body = Body();
+  History.RecordTransform(body, m);
+  body.Transform(m);
+  const int d = body.GetDim();
+  if (PoseState.Turn.Dim != d) PoseState.Turn = ResizedTurn(PoseState.Turn, d);
+  Multiply(PoseState.Turn, m);
 }
 
 void TDocument::Redraw(bool recompute) {
   if (!View) return;
   TSurface* surface = View->BackSurface();
   if (!surface) return;
+  if (recompute && UpdateSections)
+    for (TDocument* section : SectionList) section->SectionRecut();
   const bool withSections = recompute && UpdateSections;
   if (recompute) {
     if (UpdateSections) {
@@ -120,7 +139,7 @@ void TDocument::Redraw(bool recompute) {
   std::vector<const TObj*> overlays;
   if (withSections)
     for (TDocument* section : SectionList) overlays.push_back(&section->Body());
-  RenderFrame(*surface, Body(), overlays);
+  RenderFrame(*surface, Body(), overlays, FrameOptions());
   View->Present();
 }
 
@@ -129,10 +148,19 @@ void TDocument::MouseDown(bool leftButton, int x, int y) {
   Dragging = !Dragging;
   LastX = x;
   LastY = y;
+  // A drag from press to release is one undo step.
+  if (Dragging) {
+    Settle();
+    BeginStep();
+  } else {
+    EndStep();
+  }
 }
 
 void TDocument::MouseUp(bool leftButton) {
-  if (leftButton) Dragging = false;
+  if (!leftButton) return;
+  Dragging = false;
+  EndStep();
 }
 
 void TDocument::MouseMove(int x, int y) {

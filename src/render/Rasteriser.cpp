@@ -300,11 +300,12 @@ inline bool ToPixel(double screen, int32_t centre, int32_t& pixel) {
   return true;
 }
 
+// x * 1 is x for every double, so a zoom of 1 changes no pixel.
 inline bool EndPixel(const TDrawState& state, const TElement* vertex, int32_t& x, int32_t& y) {
   if (!vertex) return false;
   const TVector* screen = vertex->Screen.get();
-  return screen && screen->Count >= 2 && ToPixel(screen->X[0], state.SurfaceCentre.X, x) &&
-         ToPixel(screen->X[1], state.SurfaceCentre.Y, y);
+  return screen && screen->Count >= 2 && ToPixel(screen->X[0] * state.Zoom, state.SurfaceCentre.X, x) &&
+         ToPixel(screen->X[1] * state.Zoom, state.SurfaceCentre.Y, y);
 }
 
 inline void DrawEdgeOn(const TDrawState& state, const TElement& edge, bool bold) {
@@ -470,6 +471,10 @@ void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   if (!state.Writable) return;
   if (bold) red = 255, green = 0, blue = 0;
   DrawLineOn(state, x1, y1, x2, y2, TColour(red, green, blue), bold);
+}
+
+bool VertexPixel(const TDrawState& state, const TElement* vertex, int32_t& x, int32_t& y) {
+  return EndPixel(state, vertex, x, y);
 }
 
 void DrawEdge(TDrawState& state, const TElement& edge, bool bold) {
