@@ -210,7 +210,7 @@ public:
   // --- View aids (document/DocumentAids.cpp) ---
 
   // The screen scale of the window, MinZoom .. MaxZoom (render/Overlay.h);
-  // the body is not touched. Each setter redraws (without recutting).
+  // the body is not touched. Each setter redraws, sections included.
   double Zoom() const { return ZoomFactor; }
   void SetZoom(double zoom);
   // Zooms in (ZoomStep) or out (1 / ZoomStep) by steps.

@@ -10,7 +10,8 @@ void TDocument::SetZoom(double zoom) {
   if (!std::isfinite(zoom)) return;
   ZoomFactor = std::clamp(zoom, MinZoom, MaxZoom);
   if (View) View->HistoryChanged();
-  Redraw(false);
+  // With the sections: a redraw without recomputing would leave them out.
+  Redraw(true);
 }
 
 void TDocument::ZoomBy(int steps) {

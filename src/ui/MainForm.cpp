@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QSettings>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -75,6 +77,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateStatusBar();
   CreateFileDialogs();
   CreateTimer();
+  ReadSettings();
   UpdateWindowCommands();
   UpdateMenus();
 }
@@ -179,6 +182,49 @@ void TMainForm::CreateActions() {
                        handler(&TMainForm::Button2Click));
   MeasureAct = AddAction("MeasureAct", "Ölç", none, 1, on, none, handler(&TMainForm::Button3Click));
 
+  // Undo, the start pose and the view aids. Their captions go through the
+  // translation; their hints say what they do.
+  auto hint = [](QAction* action, const QString& text) {
+    action->setToolTip(text);
+    action->setStatusTip(text);
+  };
+  UndoAct = AddAction("UndoAct", QT_TR_NOOP("&Geri al"), "Ctrl+Z", NoImage, off, none,
+                      handler(&TMainForm::UndoActExecute));
+  hint(UndoAct, tr("Cisimdeki son değişikliği geri alır"));
+  RedoAct = AddAction("RedoAct", QT_TR_NOOP("&Yinele"), "Ctrl+Y", NoImage, off, none,
+                      handler(&TMainForm::RedoActExecute));
+  hint(RedoAct, tr("Geri alınan değişikliği yeniden yapar"));
+  StartPoseAct = AddAction("StartPoseAct", QT_TR_NOOP("Başlangıç &konumu"), "Ctrl+Home", NoImage, off, none,
+                           handler(&TMainForm::StartPoseActExecute));
+  hint(StartPoseAct, tr("Cismi açıldığı ya da üretildiği konuma ve yöne geri getirir"));
+  ZoomInAct = AddAction("ZoomInAct", QT_TR_NOOP("&Yakınlaştır"), "Ctrl++", NoImage, off, none,
+                        handler(&TMainForm::ZoomInActExecute));
+  hint(ZoomInAct, tr("Çizimi pencerenin ortasına göre büyütür"));
+  ZoomOutAct = AddAction("ZoomOutAct", QT_TR_NOOP("&Uzaklaştır"), "Ctrl+-", NoImage, off, none,
+                         handler(&TMainForm::ZoomOutActExecute));
+  hint(ZoomOutAct, tr("Çizimi pencerenin ortasına göre küçültür"));
+  FitAct = AddAction("FitAct", QT_TR_NOOP("&Pencereye sığdır"), "Ctrl+0", NoImage, off, none,
+                     handler(&TMainForm::FitActExecute));
+  hint(FitAct, tr("Çizimi pencereyi dolduracak biçimde ölçekler"));
+  AxesAct = AddAction("AxesAct", QT_TR_NOOP("&Eksenler"), none, NoImage, on, none,
+                      handler(&TMainForm::AxesActExecute));
+  AxesAct->setCheckable(true);
+  hint(AxesAct, tr("Cismin eksenlerinin nereye baktığını pencerenin köşesinde gösterir"));
+  DepthCueAct = AddAction("DepthCueAct", QT_TR_NOOP("&Derinlik ipucu"), none, NoImage, on, none,
+                          handler(&TMainForm::DepthCueActExecute));
+  DepthCueAct->setCheckable(true);
+  hint(DepthCueAct, tr("İnce ayrıtları derinliğe göre griye boyar: yakınlar koyu, uzaklar açık"));
+  SweepAct = AddAction("SweepAct", QT_TR_NOOP("&Kesit taraması"), none, NoImage, off, none,
+                       handler(&TMainForm::SweepActExecute));
+  SweepAct->setCheckable(true);
+  hint(SweepAct, tr("Kesiti cismin son ekseni boyunca baştan sona ve geri gezdirir"));
+  SweepUpAct = AddAction("SweepUpAct", QT_TR_NOOP("Kesiti ile&rlet"), "PgUp", NoImage, off, none,
+                         [this] { SweepStep(1); });
+  hint(SweepUpAct, tr("Cismi son ekseni boyunca bir adım kaydırır"));
+  SweepDownAct = AddAction("SweepDownAct", QT_TR_NOOP("Kesiti geri &çek"), "PgDown", NoImage, off, none,
+                           [this] { SweepStep(-1); });
+  hint(SweepDownAct, tr("Cismi son ekseni boyunca bir adım geri kaydırır"));
+
   using TEnabling = TBoundMenuItem::TEnabling;
   Tekrarykle1 = new TBoundMenuItem(QStringLiteral("Tekrarykle1"), Reload, QKeySequence(),
                                    TEnabling::Own, this);
@@ -214,7 +260,9 @@ void TMainForm::CreateMenus() {
   Cisim1->addAction(FileExit1);
 
   Dzen1 = addMenu("Dzen1", "&Düzen", nullptr);
-  Dzen1->addActions({RotateAct, Yervektr1, Dndrmeveteleme1});
+  Dzen1->addActions({UndoAct, RedoAct});
+  Dzen1->addSeparator();
+  Dzen1->addActions({RotateAct, Yervektr1, Dndrmeveteleme1, StartPoseAct});
   Dzen1->addSeparator();
   Dzen1->addActions({UpdateIntersectionsAct, Yeniarakesit1});
   Dzen1->addSeparator();
@@ -223,6 +271,13 @@ void TMainForm::CreateMenus() {
   Dzen1->addActions({MakePrismAct, MakePyramidAct, MakeCylinderAct});
   Dzen1->addSeparator();
   Dzen1->addActions({SimplifyAct, CheckAct, MeasureAct});
+
+  Gorunum1 = addMenu("Gorunum1", "&Görünüm", nullptr);
+  Gorunum1->addActions({ZoomInAct, ZoomOutAct, FitAct});
+  Gorunum1->addSeparator();
+  Gorunum1->addActions({AxesAct, DepthCueAct});
+  Gorunum1->addSeparator();
+  Gorunum1->addActions({SweepAct, SweepUpAct, SweepDownAct});
 
   Pencere1 = addMenu("Pencere1", "&Pencere", "Window related commands");
   Pencere1->addActions({WindowCascade1, WindowTileHorizontal1, WindowTileVertical1,
@@ -272,6 +327,14 @@ void TMainForm::CreateStatusBar() {
     StatusBar->addWidget(panel);
     StatusPanels.push_back(panel);
   }
+  // The zoom, shown only while it is not 1.
+  auto* zoom = new QLabel(StatusBar);
+  zoom->setObjectName(QStringLiteral("StatusPanel3"));
+  zoom->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  zoom->setAlignment(Qt::AlignCenter);
+  StatusBar->addWidget(zoom);
+  zoom->hide();
+  StatusPanels.push_back(zoom);
 }
 
 void TMainForm::CreateFileDialogs() {
@@ -307,7 +370,7 @@ void TMainForm::CreateTimer() {
         DXTimerTimer();
       } catch (...) {
         // One message, not one per tick.
-        DXTimer->SetEnabled(false);
+        StopTimerRun();
         throw;
       }
     });
@@ -347,11 +410,14 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
                                {CenterizeAct, ScaleAct},
                                {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
   connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
+  child->CloseQuery = [this](TMDIChild* document) { return MaySave(document); };
+  child->Document.ShowAxes = AxesAct->isChecked();
+  child->Document.DepthCue = DepthCueAct->isChecked();
   // A double-click opens the planes dialog of the active document, which is this one.
   connect(child, &TMDIChild::PlanesRequested, this,
           [this] { RunCommand(this, [this] { RotatingPlanesActExecute(); }); });
   MdiArea->addSubWindow(child);
-  child->setWindowTitle(caption);
+  child->SetCaption(caption);
   child->show();
   MdiArea->setActiveSubWindow(child);
   return child;
@@ -372,6 +438,17 @@ void TMainForm::UpdateMenus() {
     UpdateIntersectionsAct->setChecked(false);
   }
   SetDocumentCommandsEnabled(document != nullptr);
+
+  const double zoom = document ? document->Document.Zoom() : 1.0;
+  StatusPanels[3]->setText(tr("Büyütme: %1").arg(QString::number(zoom, 'g', 3)));
+  StatusPanels[3]->setVisible(zoom != 1.0);
+  UndoAct->setEnabled(document && document->Document.CanUndo());
+  RedoAct->setEnabled(document && document->Document.CanRedo());
+  for (QAction* action : {StartPoseAct, ZoomInAct, ZoomOutAct, FitAct}) action->setEnabled(document != nullptr);
+  const bool sections = document && !document->Document.Sections().empty();
+  SweepAct->setEnabled(sections || (DXTimer->Enabled() && TimerRun == TTimerRun::Sweep));
+  SweepUpAct->setEnabled(sections);
+  SweepDownAct->setEnabled(sections);
 }
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
@@ -433,7 +510,10 @@ void TMainForm::UpdateWindowMenu() {
   for (qsizetype i = 0; i < windows.size(); ++i) {
     QMdiSubWindow* window = windows[i];
     const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
-    QAction* item = Pencere1->addAction(number + window->windowTitle());
+    const auto* document = qobject_cast<const TMDIChild*>(window);
+    const QString title = document ? document->Caption() + (document->isWindowModified() ? QStringLiteral("*") : QString())
+                                   : window->windowTitle();
+    QAction* item = Pencere1->addAction(number + title);
     item->setCheckable(true);
     item->setChecked(window == current);
     connect(item, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(window)] {
@@ -566,6 +646,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
     } else if (file.isFile()) {
       TWaitCursor wait;
       LoadFile(child->Body(), path);
+      child->Document.BodyOpened(true);
       child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = false;
     } else {
@@ -574,6 +655,8 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       CreatorForm->Target = &child->Body();
       CreatorForm->exec();
       CreatorForm->Target = nullptr;
+      // A new body has no file: it counts as modified until it is saved.
+      child->Document.BodyOpened(false);
       child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = true;
     }
@@ -600,36 +683,69 @@ void TMainForm::FileOpen1Execute() {
 }
 
 void TMainForm::FileSave1Execute() {
-  TMDIChild* document = ActiveDocument();
-  if (!document) return;
-  // A document without a folder has never been saved under a path of its own.
-  if (document->Folder.isEmpty()) {
-    FileSaveAs1Execute();
-    return;
-  }
-  SaveFile(document->Body(), document->FilePath());
+  if (TMDIChild* document = ActiveDocument()) SaveDocument(document, false);
 }
 
 void TMainForm::FileSaveAs1Execute() {
-  TMDIChild* document = ActiveDocument();
-  if (!document) return;
-  QString path;
-  if (!ExecuteSaveDialog(path)) return;
-  path = QDir::fromNativeSeparators(path);
-  // The file first: when it fails, the caption and folder stay.
-  SaveFile(document->Body(), path);
-  const QFileInfo file(path);
-  document->setWindowTitle(file.fileName());
-  document->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
+  if (TMDIChild* document = ActiveDocument()) SaveDocument(document, true);
+}
+
+bool TMainForm::SaveDocument(TMDIChild* document, bool askForPath) {
+  // A document without a folder has never been saved under a path of its own.
+  if (askForPath || document->Folder.isEmpty()) {
+    QString path;
+    if (!ExecuteSaveDialog(path)) return false;
+    path = QDir::fromNativeSeparators(path);
+    // The file first: when it fails, the caption and folder stay.
+    SaveFile(document->Body(), path);
+    const QFileInfo file(path);
+    document->SetCaption(file.fileName());
+    document->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
+  } else {
+    SaveFile(document->Body(), document->FilePath());
+  }
+  document->Document.MarkSaved();
+  return true;
+}
+
+bool TMainForm::MaySave(TMDIChild* document) {
+  if (!document || document->IsClosed() || !document->Document.Modified()) return true;
+  switch (AskSave(this, tr("\"%1\" değişti. Kaydedilsin mi?").arg(document->Caption()))) {
+    case TSaveAnswer::Discard:
+      return true;
+    case TSaveAnswer::Cancel:
+      return false;
+    case TSaveAnswer::Save:
+      break;
+  }
+  // A failed save is shown, and the document stays open.
+  bool saved = false;
+  RunCommand(this, [&] { saved = SaveDocument(document, false); });
+  return saved;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+    if (!MaySave(qobject_cast<TMDIChild*>(window))) {
+      event->ignore();
+      return;
+    }
+  }
+  StopTimerRun();
+  WriteSettings();
+  QMainWindow::closeEvent(event);
 }
 
 void TMainForm::ReloadExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
+  if (!MaySave(document)) return;
   // The load is all or nothing: after a failure the body is as it was. The
-  // navigation stays, whatever the file's dimension.
-  LoadFile(document->Body(), document->FilePath());
-  document->Document.BodyChanged(TChange::Coordinates);
+  // navigation stays, whatever the file's dimension. The reloaded body is
+  // where the way back to the start leads.
+  document->Document.ChangeBody([&](TObj& body) { LoadFile(body, document->FilePath()); },
+                                TChange::Coordinates, TStartRule::Reset);
+  document->Document.MarkSaved();
 }
 
 void TMainForm::FileExit1Execute() {
@@ -685,8 +801,7 @@ void TMainForm::VectorizeActExecute() {
   VectorForm->SetCoordinate(std::max(body.GetDim() - 1, 0));
   if (VectorForm->exec() != QDialog::Accepted) return;
   // The body is reached anew after the dialog's modal loop.
-  document->Body().SetPosition(VectorForm->Position());
-  document->Document.BodyChanged(TChange::Coordinates);
+  document->Document.MoveTo(VectorForm->Position());
 }
 
 void TMainForm::MakePrismActExecute() {
@@ -694,8 +809,8 @@ void TMainForm::MakePrismActExecute() {
   if (!document) return;
   TPrismParams params;
   if (!AskPrism(this, params)) return;
-  Extrude(document->Body(), params.Depth);
-  document->Document.BodyChanged(TChange::Dimension);
+  document->Document.ChangeBody([&](TObj& body) { Extrude(body, params.Depth); }, TChange::Dimension,
+                                TStartRule::Keep);
 }
 
 void TMainForm::MakeCylinderActExecute() {
@@ -703,8 +818,8 @@ void TMainForm::MakeCylinderActExecute() {
   if (!document) return;
   TRevolveParams params;
   if (!AskRevolve(this, params)) return;
-  Revolve(document->Body(), params.Axis, params.Detail, params.Ratio);
-  document->Document.BodyChanged(TChange::Dimension);
+  document->Document.ChangeBody([&](TObj& body) { Revolve(body, params.Axis, params.Detail, params.Ratio); },
+                                TChange::Dimension, TStartRule::Keep);
 }
 
 void TMainForm::MakePyramidActExecute() {
@@ -712,8 +827,8 @@ void TMainForm::MakePyramidActExecute() {
   if (!document) return;
   TPyramidParams params;
   if (!AskPyramid(this, params)) return;
-  MakePyramid(document->Body(), params.Height);
-  document->Document.BodyChanged(TChange::Dimension);
+  document->Document.ChangeBody([&](TObj& body) { MakePyramid(body, params.Height); }, TChange::Dimension,
+                                TStartRule::Keep);
 }
 
 void TMainForm::ScaleActExecute() {
@@ -721,16 +836,18 @@ void TMainForm::ScaleActExecute() {
   if (!document) return;
   TScaleParams params;
   if (!AskScale(this, params)) return;
-  document->Body().Scale(params.Percent / 100.0);
-  document->Document.BodyChanged(TChange::Coordinates);
+  document->Document.ScaleBody(params.Percent / 100.0);
 }
 
 void TMainForm::CenterizeActExecute() {
-  if (TMDIChild* document = ActiveDocument()) document->Body().Centre();
+  if (TMDIChild* document = ActiveDocument()) document->Document.CentreBody();
 }
 
 void TMainForm::Button1Click() {
-  if (TMDIChild* document = ActiveDocument()) document->Body().Simplify();
+  // As it always has, the simplification leaves the picture as it was.
+  if (TMDIChild* document = ActiveDocument())
+    document->Document.ChangeBody([](TObj& body) { body.Simplify(); }, TChange::Coordinates, TStartRule::Keep,
+                                  false);
 }
 
 void TMainForm::Button2Click() {
@@ -740,20 +857,141 @@ void TMainForm::Button2Click() {
 }
 
 void TMainForm::Button3Click() {
+  const bool start = !(DXTimer->Enabled() && TimerRun == TTimerRun::Measure);
+  StopTimerRun();
   Ticks = 0;
-  DXTimer->SetEnabled(!DXTimer->Enabled());
+  TimerRun = TTimerRun::Measure;
+  DXTimer->SetEnabled(start);
+}
+
+void TMainForm::StopTimerRun() {
+  DXTimer->SetEnabled(false);
+  if (RunDocument) {
+    if (TimerRun == TTimerRun::Sweep)
+      RunDocument->Document.StopSweep();
+    else
+      RunDocument->Document.EndStep();
+  }
+  RunDocument = nullptr;
+  SweepAct->setChecked(false);
 }
 
 void TMainForm::DXTimerTimer() {
+  if (TimerRun == TTimerRun::Sweep) {
+    if (!RunDocument || !RunDocument->Document.SweepTick()) StopTimerRun();
+    return;
+  }
   TMDIChild* document = ActiveDocument();
   if (!document) {
     // Nothing to turn: the run ends without a report.
-    DXTimer->SetEnabled(false);
+    StopTimerRun();
     return;
   }
+  // The run is one undo step of each document it turns.
+  if (RunDocument != document) {
+    if (RunDocument) RunDocument->Document.EndStep();
+    RunDocument = document;
+  }
+  document->Document.BeginStep();
   document->Document.ApplyDrag(0.0, 0.1);
   if (++Ticks >= MeasureRunTicks) {
-    DXTimer->SetEnabled(false);
+    StopTimerRun();
     ShowMessage(this, QString::number(DXTimer->FrameRate()));
   }
+}
+
+void TMainForm::UndoActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.Undo();
+}
+
+void TMainForm::RedoActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.Redo();
+}
+
+void TMainForm::StartPoseActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.BackToStart();
+}
+
+void TMainForm::ZoomInActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.ZoomBy(1);
+}
+
+void TMainForm::ZoomOutActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.ZoomBy(-1);
+}
+
+void TMainForm::FitActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.FitToWindow();
+}
+
+void TMainForm::AxesActExecute() {
+  // The toggles hold for every window.
+  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) {
+    if (document->IsClosed()) continue;
+    document->Document.ShowAxes = AxesAct->isChecked();
+    document->Document.Redraw(true);
+  }
+}
+
+void TMainForm::DepthCueActExecute() {
+  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) {
+    if (document->IsClosed()) continue;
+    document->Document.DepthCue = DepthCueAct->isChecked();
+    document->Document.Redraw(true);
+  }
+}
+
+void TMainForm::SweepActExecute() {
+  if (DXTimer->Enabled() && TimerRun == TTimerRun::Sweep) {
+    StopTimerRun();
+    return;
+  }
+  TMDIChild* document = ActiveDocument();
+  StopTimerRun();
+  if (!document) return;
+  if (!document->Document.StartSweep())
+    throw TRefusedError(tr("Cismin son ekseni boyunca taranacak bir uzanımı yok.").toStdString());
+  TimerRun = TTimerRun::Sweep;
+  RunDocument = document;
+  SweepAct->setChecked(true);
+  DXTimer->SetEnabled(true);
+}
+
+void TMainForm::SweepStep(int steps) {
+  TMDIChild* document = ActiveDocument();
+  if (!document || document->Document.Sections().empty()) return;
+  if (DXTimer->Enabled() && TimerRun == TTimerRun::Sweep) StopTimerRun();
+  document->Document.SweepBy(steps);
+}
+
+// --- Settings ------------------------------------------------------------------
+
+namespace {
+
+QString& SettingsPath() {
+  static QString path;
+  return path;
+}
+
+}  // namespace
+
+void TMainForm::SetSettingsFile(const QString& path) {
+  SettingsPath() = path;
+}
+
+void TMainForm::ReadSettings() {
+  if (SettingsPath().isEmpty()) return;
+  QSettings settings(SettingsPath(), QSettings::IniFormat);
+  const QByteArray geometry = settings.value(QStringLiteral("Frame/Geometry")).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  AxesAct->setChecked(settings.value(QStringLiteral("View/Axes"), false).toBool());
+  DepthCueAct->setChecked(settings.value(QStringLiteral("View/DepthCue"), false).toBool());
+}
+
+void TMainForm::WriteSettings() {
+  if (SettingsPath().isEmpty()) return;
+  QSettings settings(SettingsPath(), QSettings::IniFormat);
+  settings.setValue(QStringLiteral("Frame/Geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("View/Axes"), AxesAct->isChecked());
+  settings.setValue(QStringLiteral("View/DepthCue"), DepthCueAct->isChecked());
 }

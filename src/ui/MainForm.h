@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 
 class QAction;
@@ -75,8 +76,22 @@ public:
   // Ticks done in the measuring run.
   int MeasureTicks() const { return Ticks; }
 
+  // Where the frame keeps its size and position and the view toggles
+  // between runs (an INI file); empty, as at first, keeps nothing. The
+  // program sets it before it creates the frame; tests give a file of their
+  // own or none, never the user's.
+  static void SetSettingsFile(const QString& path);
+
+  // Asks whether to save a modified document (save, discard, cancel) and
+  // saves it when told to. True when the document may be closed or
+  // reloaded: it was not modified, it was saved, or its changes were discarded.
+  bool MaySave(TMDIChild* document);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the frame asks about every modified document first; a cancel
+  // keeps everything open.
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   void CreateActions();
@@ -127,6 +142,23 @@ private:
   void Button2Click();
   void Button3Click();
   void DXTimerTimer();
+  void UndoActExecute();
+  void RedoActExecute();
+  void StartPoseActExecute();
+  void ZoomInActExecute();
+  void ZoomOutActExecute();
+  void FitActExecute();
+  void AxesActExecute();
+  void DepthCueActExecute();
+  void SweepActExecute();
+  void SweepStep(int steps);
+  // Saves one document under its path, or asks for one; false when the
+  // save was cancelled or failed (the failure has been shown).
+  bool SaveDocument(TMDIChild* document, bool askForPath);
+  void ReadSettings();
+  void WriteSettings();
+  // The timer's run ends: the measuring run's step closes, a sweep stops.
+  void StopTimerRun();
 
   // The standard window commands. Tiling in rows gives every window the
   // whole width, in columns the whole height; minimised windows stay as icons
@@ -170,6 +202,19 @@ private:
   QAction* SimplifyAct;
   QAction* CheckAct;
   QAction* MeasureAct;
+  // The undo commands and the way back to the start, at the top of the edit
+  // menu; the view menu's commands.
+  QAction* UndoAct;
+  QAction* RedoAct;
+  QAction* StartPoseAct;
+  QAction* ZoomInAct;
+  QAction* ZoomOutAct;
+  QAction* FitAct;
+  QAction* AxesAct;
+  QAction* DepthCueAct;
+  QAction* SweepAct;
+  QAction* SweepUpAct;
+  QAction* SweepDownAct;
 
   // Holds the actions above as children, in this order.
   QObject* ActionList1;
@@ -178,6 +223,7 @@ private:
   QMenuBar* MainMenu1;
   QMenu* Cisim1;
   QMenu* Dzen1;
+  QMenu* Gorunum1;
   QMenu* Pencere1;
   QMenu* Yardm1;
   // Menu items with a shortcut or an enabled state of their own.
@@ -203,4 +249,9 @@ private:
   TVectorForm* VectorForm = nullptr;
 
   int Ticks = 0;
+  // What the frame timer drives: the measuring run or a sweep, and the
+  // document of the run.
+  enum class TTimerRun { Measure, Sweep };
+  TTimerRun TimerRun = TTimerRun::Measure;
+  QPointer<TMDIChild> RunDocument;
 };

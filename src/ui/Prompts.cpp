@@ -35,6 +35,21 @@ void TPromptProvider::ShowError(QWidget* parent, const QString& text) {
   ShowBox(parent, text, QMessageBox::Critical);
 }
 
+TSaveAnswer TPromptProvider::AskSave(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, BoxCaption, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return TSaveAnswer::Save;
+    case QMessageBox::Discard:
+      return TSaveAnswer::Discard;
+    default:
+      return TSaveAnswer::Cancel;
+  }
+}
+
 bool TPromptProvider::InputQuery(QWidget* parent, const QString& caption, const QString& label,
                                  QString& value) {
   QInputDialog dialog(parent);
@@ -70,4 +85,8 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& label,
   QString value = prefilled;
   if (!InputQuery(parent, caption, label, value)) return prefilled;
   return value;
+}
+
+TSaveAnswer AskSave(QWidget* parent, const QString& text) {
+  return Provider().AskSave(parent, text);
 }
