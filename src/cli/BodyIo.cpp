@@ -4,19 +4,23 @@
 
 #include "cli/Verb.h"
 
+std::string ReadStandardInput() {
+  std::string text;
+  char chunk[1 << 16];
+  for (;;) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+    text.append(chunk, got);
+    if (got < sizeof chunk) break;
+  }
+  if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
+  return text;
+}
+
 std::unique_ptr<TObj> ReadBody(const std::string& path, std::optional<TFileFormat> format) {
   const TFileFormat chosen = format.value_or(FormatOfPath(path));
   auto body = std::make_unique<TObj>();
   if (path == "-") {
-    std::string text;
-    char chunk[1 << 16];
-    for (;;) {
-      const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
-      text.append(chunk, got);
-      if (got < sizeof chunk) break;
-    }
-    if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
-    LoadBodyFromText(*body, text, "standard input", chosen);
+    LoadBodyFromText(*body, ReadStandardInput(), "standard input", chosen);
   } else {
     LoadBody(*body, path, chosen);
   }

@@ -36,6 +36,9 @@ bool RegisterVerb(const char* name, const char* description, void (*declare)(CLI
   });
 }
 
+// The whole of standard input. Throws TFileError.
+std::string ReadStandardInput();
+
 // Reads a body from a file, or from standard input when path is "-", in the
 // given format or else in the format of the path's extension (model/
 // FileFormats.h: ".off" is OFF; standard input is a body file).

@@ -8,6 +8,7 @@
 
 #include "construct/Budget.h"
 #include "construct/Extrude.h"
+#include "construct/Polytopes.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
 #include "model/Errors.h"
@@ -220,21 +221,33 @@ TCounts ToroidCounts(const TBodyParams& params, int startDim) {
 }
 
 constexpr TBodyKindInfo Kinds[] = {
-    {TBodyKind::Cube, "cube", "Küp", false,
+    {TBodyKind::Cube, "cube", "Küp", false, -1,
      [](TObj& body, const TBodyParams& p) { CreateCube(body, p.Dimensions, p.Size); }, CubeCounts},
-    {TBodyKind::Sphere, "sphere", "Küre", true,
+    {TBodyKind::Sphere, "sphere", "Küre", true, -1,
      [](TObj& body, const TBodyParams& p) { CreateSphere(body, p.Dimensions, p.Size, p.Detail); }, SphereCounts},
-    {TBodyKind::Cylinder, "cylinder", "Silindir", true,
+    {TBodyKind::Cylinder, "cylinder", "Silindir", true, -1,
      [](TObj& body, const TBodyParams& p) { CreateCylinder(body, p.Dimensions, p.Size, p.Detail); },
      CylinderCounts},
-    {TBodyKind::Cone, "cone", "Koni", true,
+    {TBodyKind::Cone, "cone", "Koni", true, -1,
      [](TObj& body, const TBodyParams& p) { CreateCone(body, p.Dimensions, p.Size, p.Detail); }, ConeCounts},
-    {TBodyKind::Simplex, "simplex", "Simplex", false,
+    {TBodyKind::Simplex, "simplex", "Simplex", false, -1,
      [](TObj& body, const TBodyParams& p) { CreateSimplex(body, p.Dimensions, p.Size); }, SimplexCounts},
-    {TBodyKind::Point, "point", "Nokta", false, [](TObj& body, const TBodyParams&) { CreatePoint(body); },
+    {TBodyKind::Point, "point", "Nokta", false, -1, [](TObj& body, const TBodyParams&) { CreatePoint(body); },
      [](const TBodyParams&, int) { return PointCounts(); }},
-    {TBodyKind::Toroid, "toroid", "Toroid", true,
+    {TBodyKind::Toroid, "toroid", "Toroid", true, -1,
      [](TObj& body, const TBodyParams& p) { CreateToroid(body, p.Dimensions, p.Size, p.Detail); }, ToroidCounts},
+    {TBodyKind::Orthoplex, "orthoplex", "Çapraz politop", false, -1,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::CrossPolytope, p.Dimensions, p.Size); },
+     [](const TBodyParams& p, int) { return PolytopeCounts(TPolytope::CrossPolytope, p.Dimensions); }},
+    {TBodyKind::Cell24, "24-cell", "24 hücreli", false, 4,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell24, 4, p.Size); },
+     [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell24, 4); }},
+    {TBodyKind::Cell120, "120-cell", "120 hücreli", false, 4,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell120, 4, p.Size); },
+     [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell120, 4); }},
+    {TBodyKind::Cell600, "600-cell", "600 hücreli", false, 4,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell600, 4, p.Size); },
+     [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell600, 4); }},
 };
 
 // FindBodyKind(TBodyKind) indexes the table by the kind.

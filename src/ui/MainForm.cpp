@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 
 #include "construct/Extrude.h"
+#include "construct/Hull.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
 #include "model/Body.h"
@@ -181,6 +183,10 @@ void TMainForm::CreateActions() {
   CheckAct = AddAction("CheckAct", "Kontrol et", none, 13, off, none,
                        handler(&TMainForm::Button2Click));
   MeasureAct = AddAction("MeasureAct", "Ölç", none, 1, on, none, handler(&TMainForm::Button3Click));
+  HullAct = AddAction("HullAct", "Dışbükey örtü...", none, NoImage, off, none,
+                      handler(&TMainForm::HullActExecute));
+  HullAct->setStatusTip(QStringLiteral("Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar"));
+  HullAct->setToolTip(HullAct->statusTip());
 
   // Undo, the start pose and the view aids. Their captions go through the
   // translation; their hints say what they do.
@@ -268,7 +274,7 @@ void TMainForm::CreateMenus() {
   Dzen1->addSeparator();
   Dzen1->addActions({CenterizeAct, ScaleAct});
   Dzen1->addSeparator();
-  Dzen1->addActions({MakePrismAct, MakePyramidAct, MakeCylinderAct});
+  Dzen1->addActions({MakePrismAct, MakePyramidAct, MakeCylinderAct, HullAct});
   Dzen1->addSeparator();
   Dzen1->addActions({SimplifyAct, CheckAct, MeasureAct});
 
@@ -455,7 +461,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
   for (QAction* action :
        {RotateAct, RotatingPlanesAct, NewIntersectionAct, UpdateIntersectionsAct, MakePrismAct,
         MakeCylinderAct, VectorizeAct, MakePyramidAct, ScaleAct, CenterizeAct, SimplifyAct,
-        CheckAct}) {
+        CheckAct, HullAct}) {
     action->setEnabled(enabled);
   }
 }
@@ -841,6 +847,25 @@ void TMainForm::ScaleActExecute() {
 
 void TMainForm::CenterizeActExecute() {
   if (TMDIChild* document = ActiveDocument()) document->Document.CentreBody();
+}
+
+void TMainForm::HullActExecute() {
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  // The hull is built before the window opens, so that a refusal opens none.
+  auto hull = std::make_unique<TObj>();
+  {
+    TWaitCursor wait;
+    CreateHull(*hull, VertexPoints(document->Body()));
+  }
+  TMDIChild* child = AddDocumentWindow(QStringLiteral("%1-örtü").arg(document->Caption()));
+  child->Document.BodySlot() = std::move(hull);
+  // A new document: its history starts here (the source's has no step for
+  // it), and it counts as modified until it is saved.
+  child->Document.BodyOpened(false);
+  child->Document.BodyChanged(TChange::Dimension);
+  child->NoFile = true;
+  UpdateMenus();
 }
 
 void TMainForm::Button1Click() {

@@ -107,8 +107,8 @@ private:
   // status bar, the check mark of the update-sections command, the reload
   // item and the document commands.
   void UpdateMenus();
-  // Enables or disables the ten document commands and the simplify and
-  // check commands together.
+  // Enables or disables the ten document commands and the simplify, check
+  // and hull commands together.
   void SetDocumentCommandsEnabled(bool enabled);
   // Brings the window commands and the window list up to date with the
   // document windows.
@@ -138,6 +138,9 @@ private:
   void MakePyramidActExecute();
   void ScaleActExecute();
   void CenterizeActExecute();
+  // Opens the hull of the active body's vertices in a new window; a refusal
+  // opens nothing and leaves the active body as it was.
+  void HullActExecute();
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -202,6 +205,7 @@ private:
   QAction* SimplifyAct;
   QAction* CheckAct;
   QAction* MeasureAct;
+  QAction* HullAct;
   // The undo commands and the way back to the start, at the top of the edit
   // menu; the view menu's commands.
   QAction* UndoAct;

@@ -162,6 +162,40 @@ private slots:
     QCOMPARE(empty->Body().GetDim(), 10);
   }
 
+  // The hull of the active body's vertices opens in a new window; the body
+  // it came from stays as it was. A refusal opens nothing and says why.
+  void HullOfTheActiveBody() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* sphere = f.NewBody(1, 3, 8);
+    const std::string before = Text(sphere->Body());
+    f.Trigger("HullAct");
+    QVERIFY(f.Prompts.Errors.isEmpty());
+    QCOMPARE(f.Form.DocumentCount(), 2);
+    TMDIChild* hull = f.Form.ActiveDocument();
+    QVERIFY(hull != sphere);
+    QCOMPARE(hull->Caption(), sphere->Caption() + QStringLiteral("-örtü"));
+    const std::vector<std::size_t> counts = {26, 56, 32, 1};
+    for (int k = 0; k <= 3; ++k) QCOMPARE(hull->Body().Lists[k].size(), counts[static_cast<std::size_t>(k)]);
+    QCOMPARE(f.Status(2), QStringLiteral("3 boyutlu."));
+    QVERIFY(hull->NoFile);
+    QCOMPARE(Text(sphere->Body()), before);
+
+    // A point spans no dimension; an empty body has no vertices.
+    for (const int kind : {5, -1}) {
+      TMDIChild* window = kind < 0 ? f.NewBody(-1, 0) : f.NewBody(kind, 3);
+      const std::string unchanged = Text(window->Body());
+      const int open = f.Form.DocumentCount();
+      f.Prompts.Errors.clear();
+      f.Trigger("HullAct");
+      QCOMPARE(f.Prompts.Errors.size(), 1);
+      QCOMPARE(f.Form.DocumentCount(), open);
+      QCOMPARE(f.Form.ActiveDocument(), window);
+      QCOMPARE(Text(window->Body()), unchanged);
+    }
+    QVERIFY(f.Prompts.Errors[0].contains(QStringLiteral("no points")));
+  }
+
   // The angle reads "." whatever the locale and is 0 when it is no number;
   // axes equal or outside the body turn nothing.
   void RotateByAngle() {

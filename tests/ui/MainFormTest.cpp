@@ -62,7 +62,11 @@ const TActionRow ActionTable[] = {
     {"SimplifyAct", "Sadeleştir", "", true, false},
     {"CheckAct", "Kontrol et", "", true, false},
     {"MeasureAct", "Ölç", "", true, true},
+    {"HullAct", "Dışbükey örtü...", "", false, false},
 };
+
+// The commands whose hint says more than their caption.
+const char* const HullHint = "Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar";
 
 // A menu or tool bar as names, "-" for a separator.
 QStringList Names(const QList<QAction*>& actions) {
@@ -81,11 +85,11 @@ TMDIChild* AddDocument(TMainForm& form, const QString& title) {
 
 QMenu* Menu(const TMainForm& form, const char* name) { return Child<QMenu>(&form, name); }
 
-// The twelve commands that act on the active document.
+// The thirteen commands that act on the active document.
 const char* const DocumentCommands[] = {"RotateAct", "RotatingPlanesAct", "NewIntersectionAct",
                                         "UpdateIntersectionsAct", "MakePrismAct", "MakeCylinderAct",
                                         "VectorizeAct", "MakePyramidAct", "ScaleAct",
-                                        "CenterizeAct", "SimplifyAct", "CheckAct"};
+                                        "CenterizeAct", "SimplifyAct", "CheckAct", "HullAct"};
 
 // Enables or disables them as the frame does for an active document or none.
 void SetDocumentCommandsEnabled(const TMainForm& form, bool enabled) {
@@ -113,9 +117,9 @@ private slots:
       QVERIFY2(action->isEnabled() == row.Enabled, row.Name);
       QCOMPARE(action->isCheckable(), name == QLatin1String("UpdateIntersectionsAct"));
       QVERIFY(!action->isChecked());
-      const QString hint = name == QLatin1String("Reload")
-                               ? QString()
-                               : QString::fromUtf8(row.Caption).remove(QLatin1Char('&'));
+      const QString hint = name == QLatin1String("Reload")    ? QString()
+                           : name == QLatin1String("HullAct") ? QString::fromUtf8(HullHint)
+                                                              : QString::fromUtf8(row.Caption).remove(QLatin1Char('&'));
       QCOMPARE(action->statusTip(), hint);
     }
     QCOMPARE(Child<QToolBar>(&form, "ToolBar2")->widgetForAction(Action(form, "FileNew1"))->toolTip(),
@@ -169,7 +173,7 @@ private slots:
     QCOMPARE(Names(Menu(form, "Dzen1")->actions()),
              QStringList({"RotateAct", "Yervektr1", "Dndrmeveteleme1", "-", "UpdateIntersectionsAct",
                           "Yeniarakesit1", "-", "CenterizeAct", "ScaleAct", "-", "MakePrismAct",
-                          "MakePyramidAct", "MakeCylinderAct", "-", "SimplifyAct", "CheckAct",
+                          "MakePyramidAct", "MakeCylinderAct", "HullAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",

@@ -181,6 +181,32 @@ int main(int argc, char** argv) {
   Settle();
   Save(Grab(form.frameGeometry().united(popup->geometry())), dir, QStringLiteral("popup"));
   popup->hide();
+
+  // The new-body dialog with the 120-cell chosen, and the 120-cell beside the
+  // hull of a sphere's vertices.
+  for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
+  Settle();
+  auto* kinds = Child<QListWidget>(creator, "ObjListBox");
+  const auto newBody = [&](int row, int dimensions) {
+    WhenModal([creator, kinds, row, dimensions](QWidget* modal) {
+      if (modal != creator) return false;
+      kinds->setCurrentRow(row);
+      if (row != 9) Child<TSpinEdit>(creator, "DimCountUpDown")->setValue(dimensions);
+      Child<TSpinEdit>(creator, "DetailUpDown")->setValue(8);
+      Child<QPushButton>(creator, "OkBtn")->click();
+      return true;
+    });
+    Action(form, "FileNew1")->trigger();
+  };
+  kinds->setCurrentRow(9);
+  ShootDialog(creator, dir, QStringLiteral("creator-cell"));
+  newBody(9, 4);
+  newBody(1, 3);
+  Action(form, "HullAct")->trigger();
+  Action(form, "WindowTileVertical1")->trigger();
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("hull"));
+
   for (const QString& error : prompts.Errors) qWarning("error: %s", qPrintable(error));
   return 0;
 }
