@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
@@ -63,7 +64,24 @@ const TActionRow ActionTable[] = {
     {"CheckAct", "Kontrol et", "", true, false},
     {"MeasureAct", "Ölç", "", true, true},
     {"HullAct", "Dışbükey örtü...", "", false, false},
+    {"UndoAct", "&Geri al", "Ctrl+Z", false, false},
+    {"RedoAct", "&Yinele", "Ctrl+Y", false, false},
+    {"StartPoseAct", "Başlangıç &konumu", "Ctrl+Home", false, false},
+    {"ZoomInAct", "&Yakınlaştır", "Ctrl++", false, false},
+    {"ZoomOutAct", "&Uzaklaştır", "Ctrl+-", false, false},
+    {"FitAct", "&Pencereye sığdır", "Ctrl+0", false, false},
+    {"AxesAct", "&Eksenler", "", false, true},
+    {"DepthCueAct", "&Derinlik ipucu", "", false, true},
+    {"SweepAct", "&Kesit taraması", "", false, false},
+    {"SweepUpAct", "Kesiti ile&rlet", "PgUp", false, false},
+    {"SweepDownAct", "Kesiti geri &çek", "PgDown", false, false},
 };
+
+// The commands of the navigation aids: checkable toggles, and a hint of
+// their own for each.
+const char* const Toggles[] = {"AxesAct", "DepthCueAct", "SweepAct"};
+const char* const AidCommands[] = {"UndoAct", "RedoAct", "StartPoseAct", "ZoomInAct", "ZoomOutAct", "FitAct",
+                                   "AxesAct", "DepthCueAct", "SweepAct", "SweepUpAct", "SweepDownAct"};
 
 // The commands whose hint says more than their caption.
 const char* const HullHint = "Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar";
@@ -115,8 +133,18 @@ private slots:
       QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(row.Shortcut)));
       QVERIFY2(action->icon().isNull() != row.HasImage, row.Name);
       QVERIFY2(action->isEnabled() == row.Enabled, row.Name);
-      QCOMPARE(action->isCheckable(), name == QLatin1String("UpdateIntersectionsAct"));
+      const bool toggle = std::find_if(std::begin(Toggles), std::end(Toggles),
+                                       [&](const char* t) { return name == QLatin1String(t); }) != std::end(Toggles);
+      QCOMPARE(action->isCheckable(), name == QLatin1String("UpdateIntersectionsAct") || toggle);
       QVERIFY(!action->isChecked());
+      const bool aid = std::find_if(std::begin(AidCommands), std::end(AidCommands),
+                                    [&](const char* t) { return name == QLatin1String(t); }) != std::end(AidCommands);
+      if (aid) {
+        // A sentence of its own, not the caption.
+        QVERIFY2(action->statusTip().size() > action->text().size() + 5, row.Name);
+        QCOMPARE(action->toolTip(), action->statusTip());
+        continue;
+      }
       const QString hint = name == QLatin1String("Reload")    ? QString()
                            : name == QLatin1String("HullAct") ? QString::fromUtf8(HullHint)
                                                               : QString::fromUtf8(row.Caption).remove(QLatin1Char('&'));
@@ -162,7 +190,7 @@ private slots:
     const QList<QAction*> top = Child<QMenuBar>(&form, "MainMenu1")->actions();
     QStringList captions;
     for (const QAction* a : top) captions << a->text();
-    QCOMPARE(captions, QStringList({"&Cisim", "&Düzen", "&Pencere", "&Yardım"}));
+    QCOMPARE(captions, QStringList({"&Cisim", "&Düzen", "&Görünüm", "&Pencere", "&Yardım"}));
     QCOMPARE(Menu(form, "Cisim1")->menuAction()->statusTip(), QStringLiteral("Cisim"));
     QCOMPARE(Menu(form, "Pencere1")->menuAction()->statusTip(), QStringLiteral("Window related commands"));
     QCOMPARE(Menu(form, "Yardm1")->menuAction()->statusTip(), QStringLiteral("Help topics"));
@@ -171,10 +199,14 @@ private slots:
              QStringList({"FileNew1", "FileOpen1", "Tekrarykle1", "FileClose1", "FileSave1",
                           "FileSaveAs1", "-", "FileExit1"}));
     QCOMPARE(Names(Menu(form, "Dzen1")->actions()),
-             QStringList({"RotateAct", "Yervektr1", "Dndrmeveteleme1", "-", "UpdateIntersectionsAct",
+             QStringList({"UndoAct", "RedoAct", "-", "RotateAct", "Yervektr1", "Dndrmeveteleme1", "StartPoseAct",
+                          "-", "UpdateIntersectionsAct",
                           "Yeniarakesit1", "-", "CenterizeAct", "ScaleAct", "-", "MakePrismAct",
                           "MakePyramidAct", "MakeCylinderAct", "HullAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
+    QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
+             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "-", "SweepAct",
+                          "SweepUpAct", "SweepDownAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
                           "WindowMinimizeAll1", "WindowArrangeAll1"}));
