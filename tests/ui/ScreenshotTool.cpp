@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   Action(form, "WindowTileVertical1")->trigger();
   Settle();
 
-  for (const char* name : {"Cisim1", "Dzen1", "Pencere1"}) {
+  for (const char* name : {"Cisim1", "Dzen1", "Gorunum1", "Pencere1"}) {
     QMenu* menu = Child<QMenu>(&form, name);
     Child<QMenuBar>(&form, "MainMenu1")->setActiveAction(menu->menuAction());
     Settle();
@@ -174,6 +174,25 @@ int main(int argc, char** argv) {
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("sections"));
   Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("sections-source"));
   Save(QPixmap::fromImage(DrawArea(section)->BackImage()), dir, QStringLiteral("sections-section"));
+
+  // The navigation aids on the same session: the drawing fitted to the
+  // window, the axes overlay and the depth cue; then each alone.
+  Action(form, "AxesAct")->trigger();
+  Action(form, "DepthCueAct")->trigger();
+  Action(form, "FitAct")->trigger();
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("aids"));
+  Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("aids-source"));
+  Action(form, "DepthCueAct")->trigger();
+  Settle();
+  Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("aids-axes"));
+  Action(form, "AxesAct")->trigger();
+  Action(form, "DepthCueAct")->trigger();
+  Settle();
+  Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("aids-depth-cue"));
+  Action(form, "DepthCueAct")->trigger();
+  sphere->Document.SetZoom(1.0);
+  Settle();
 
   // The document's own menu on the right button.
   QMenu* popup = Child<QMenu>(sphere, "PopupMenu1");
