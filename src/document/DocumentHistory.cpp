@@ -119,6 +119,8 @@ void TDocument::BackToStart() {
 }
 
 void TDocument::Undo() {
+  // An undo in the middle of a drag ends the drag.
+  Dragging = false;
   Settle();
   if (!History.CanUndo()) return;
   History.Undo({BodySlot(), PoseState, Navigation});
@@ -129,6 +131,7 @@ void TDocument::Undo() {
 }
 
 void TDocument::Redo() {
+  Dragging = false;
   Settle();
   if (!History.CanRedo()) return;
   History.Redo({BodySlot(), PoseState, Navigation});
