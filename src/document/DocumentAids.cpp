@@ -26,8 +26,8 @@ void TDocument::ZoomBy(int steps) {
 void TDocument::FitToWindow() {
   TSurface* surface = View ? View->BackSurface() : nullptr;
   if (!surface) return;
-  Project(Body(), 2);
-  SetZoom(FitZoom(Body(), surface->Width, surface->Height));
+  Project(Object(), 2);
+  SetZoom(FitZoom(Object(), surface->Width, surface->Height));
 }
 
 TFrameOptions TDocument::FrameOptions() const {
@@ -37,7 +37,7 @@ TFrameOptions TDocument::FrameOptions() const {
   options.Axes = ShowAxes;
   if (ShowAxes) {
     TAxesPicture& picture = options.AxesPicture;
-    const int d = std::clamp(Body().GetDim(), 0, MaxDim);
+    const int d = std::clamp(BodyDim(), 0, MaxDim);
     picture.Turn = PoseState.Turn.Dim == d ? PoseState.Turn : ResizedTurn(PoseState.Turn, d);
     // A drag in shift mode moves along one axis: that axis is highlighted.
     auto plane = [](const TDragAxis& drag, int (&axes)[2]) {
@@ -85,7 +85,7 @@ bool TDocument::SweepBy(int steps) {
   double low, high;
   if (!SweepExtent(low, high)) return false;
   Settle();
-  TObj& body = Body();
+  TObj& body = Object();
   const int d = body.GetDim();
   BeginStep();
   body.Position[d - 1] += steps * SweepStepLength(low, high);
@@ -104,7 +104,7 @@ bool TDocument::StartSweep() {
   Settle();
   SweepLow = low;
   SweepHigh = high;
-  SweepOrigin = Body().GetPosition();
+  SweepOrigin = Object().GetPosition();
   SweepTicks = 0;
   return true;
 }
@@ -120,7 +120,7 @@ bool TDocument::SweepTick() {
   // The ends exactly: the first and the middle tick reach low and high.
   const double cut = along == SweepSteps ? SweepHigh
                                           : SweepLow + (SweepHigh - SweepLow) * along / SweepSteps;
-  TObj& body = Body();
+  TObj& body = Object();
   body.Position[body.GetDim() - 1] = -cut;
   Redraw(true);
   return true;
@@ -129,6 +129,6 @@ bool TDocument::SweepTick() {
 void TDocument::StopSweep() {
   if (!Sweeping()) return;
   SweepTicks = -1;
-  Body().SetPosition(SweepOrigin);
+  Object().SetPosition(SweepOrigin);
   Redraw(true);
 }

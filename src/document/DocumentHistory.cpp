@@ -33,12 +33,12 @@ void TDocument::BodyOpened(bool saved) {
 }
 
 void TDocument::BeginStep() {
-  History.BeginMotion(Body(), PoseState);
+  History.BeginMotion(Object(), PoseState);
 }
 
 void TDocument::EndStep() {
   if (!History.MotionOpen()) return;
-  History.EndMotion(Body(), PoseState);
+  History.EndMotion(Object(), PoseState);
   NotifyHistory();
 }
 
@@ -76,8 +76,8 @@ void TDocument::ChangeBody(const std::function<void(TObj&)>& change, TChange red
 void TDocument::ScaleBody(double factor) {
   Settle();
   BeginStep();
-  History.RecordScale(Body(), factor);
-  Body().Scale(factor);
+  History.RecordScale(Object(), factor);
+  Object().Scale(factor);
   EndStep();
   BodyChanged(TChange::Coordinates);
 }
@@ -85,22 +85,22 @@ void TDocument::ScaleBody(double factor) {
 void TDocument::CentreBody() {
   Settle();
   BeginStep();
-  History.RecordCentre(Body());
-  Body().Centre();
+  History.RecordCentre(Object());
+  Object().Centre();
   EndStep();
 }
 
 void TDocument::MoveTo(const TPosition& position) {
   Settle();
   BeginStep();
-  Body().SetPosition(position);
+  Object().SetPosition(position);
   EndStep();
   BodyChanged(TChange::Coordinates);
 }
 
 void TDocument::BackToStart() {
   Settle();
-  TObj& body = Body();
+  TObj& body = Object();
   const int d = body.GetDim();
   BeginStep();
   const TMatrix turn = PoseState.Turn.Dim == d ? PoseState.Turn : ResizedTurn(PoseState.Turn, d);
