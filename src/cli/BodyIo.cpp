@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include <QCoreApplication>
 
 #include "cli/Verb.h"
 
@@ -14,8 +15,9 @@ std::unique_ptr<TObj> ReadBody(const std::string& path) {
       text.append(chunk, got);
       if (got < sizeof chunk) break;
     }
-    if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
-    body->LoadFromText(text, "standard input");
+    if (std::ferror(stdin)) throw TFileError(Msg::CliCannotReadStdin(errno));
+    // The name that messages about the text give it.
+    body->LoadFromText(text, QCoreApplication::translate("Cli", "standart girdi").toStdString());
   } else {
     body->LoadFromFile(path);
   }
@@ -26,7 +28,7 @@ void WriteBody(TObj& body, const std::string& path) {
   if (path == "-") {
     const std::string text = body.SaveToText();
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-      throw TFileError(std::string("cannot write to standard output: ") + std::strerror(errno));
+      throw TFileError(Msg::CliCannotWriteStdout(errno));
   } else {
     body.SaveToFile(path);
   }

@@ -19,18 +19,15 @@ namespace {
 void Prepare(TObj& body, TBodyKind kind, int n, int s, int detail) {
   body.ClearLists();
   const TBodyKindInfo& info = *FindBodyKind(kind);
-  const std::string what = std::string("The ") + info.Name;
-  if (n < 0 || n > MaxDim)
-    throw TRefusedError(what + " cannot have " + std::to_string(n) + " dimensions; bodies have 0 to " +
-                        std::to_string(MaxDim) + ".");
+  if (n < 0 || n > MaxDim) throw TRefusedError(Msg::GeneratedDimensionOutside(info.Noun, n, MaxDim));
   TBodyParams params;
   params.Kind = kind;
   params.Dimensions = n;
   params.Size = s;
   params.Detail = detail;
-  EnsureFits(GeneratedCounts(params, body.GetDim()),
-             what + " of " + std::to_string(n) + " dimensions" +
-                 (info.Detailed ? " and detail " + std::to_string(detail) : std::string()));
+  EnsureFits(GeneratedCounts(params, body.GetDim()), info.Detailed
+                                                         ? Msg::SubjectGeneratedWithDetail(info.Noun, n, detail)
+                                                         : Msg::SubjectGenerated(info.Noun, n));
 }
 
 void StartFromVertex(TObj& body, double r) {
@@ -220,20 +217,20 @@ TCounts ToroidCounts(const TBodyParams& params, int startDim) {
 }
 
 constexpr TBodyKindInfo Kinds[] = {
-    {TBodyKind::Cube, "cube", "Küp", false,
+    {TBodyKind::Cube, "cube", TMessageId::NounCube, TMessageId::CaptionCube, false,
      [](TObj& body, const TBodyParams& p) { CreateCube(body, p.Dimensions, p.Size); }, CubeCounts},
-    {TBodyKind::Sphere, "sphere", "Küre", true,
+    {TBodyKind::Sphere, "sphere", TMessageId::NounSphere, TMessageId::CaptionSphere, true,
      [](TObj& body, const TBodyParams& p) { CreateSphere(body, p.Dimensions, p.Size, p.Detail); }, SphereCounts},
-    {TBodyKind::Cylinder, "cylinder", "Silindir", true,
+    {TBodyKind::Cylinder, "cylinder", TMessageId::NounCylinder, TMessageId::CaptionCylinder, true,
      [](TObj& body, const TBodyParams& p) { CreateCylinder(body, p.Dimensions, p.Size, p.Detail); },
      CylinderCounts},
-    {TBodyKind::Cone, "cone", "Koni", true,
+    {TBodyKind::Cone, "cone", TMessageId::NounCone, TMessageId::CaptionCone, true,
      [](TObj& body, const TBodyParams& p) { CreateCone(body, p.Dimensions, p.Size, p.Detail); }, ConeCounts},
-    {TBodyKind::Simplex, "simplex", "Simplex", false,
+    {TBodyKind::Simplex, "simplex", TMessageId::NounSimplex, TMessageId::CaptionSimplex, false,
      [](TObj& body, const TBodyParams& p) { CreateSimplex(body, p.Dimensions, p.Size); }, SimplexCounts},
-    {TBodyKind::Point, "point", "Nokta", false, [](TObj& body, const TBodyParams&) { CreatePoint(body); },
+    {TBodyKind::Point, "point", TMessageId::NounPoint, TMessageId::CaptionPoint, false, [](TObj& body, const TBodyParams&) { CreatePoint(body); },
      [](const TBodyParams&, int) { return PointCounts(); }},
-    {TBodyKind::Toroid, "toroid", "Toroid", true,
+    {TBodyKind::Toroid, "toroid", TMessageId::NounToroid, TMessageId::CaptionToroid, true,
      [](TObj& body, const TBodyParams& p) { CreateToroid(body, p.Dimensions, p.Size, p.Detail); }, ToroidCounts},
 };
 
