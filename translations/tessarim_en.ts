@@ -140,9 +140,9 @@
         <translation>The %1 cannot have %2 dimensions; bodies have 0 to %3.</translation>
     </message>
     <message>
-        <source>%2 boyutlu %1 olamaz; 1 ile %3 arası boyutlu olur.</source>
+        <source>%2 boyutlu %1 olamaz; 0 ile %3 arası boyutlu olur.</source>
         <comment>PolytopeDimensionOutside</comment>
-        <translation>The %1 cannot have %2 dimensions; it has 1 to %3.</translation>
+        <translation>The %1 cannot have %2 dimensions; it has 0 to %3.</translation>
     </message>
     <message>
         <source>Bir %1 için büyüklük pozitif bir sayı olmalıdır.</source>
@@ -270,22 +270,22 @@
         <translation>Toroid</translation>
     </message>
     <message>
-        <source>Dışbükey zarfı oluşturulacak nokta yok.</source>
+        <source>Dışbükey örtüsü oluşturulacak nokta yok.</source>
         <comment>HullNoPoints</comment>
         <translation>There are no points to build a hull of.</translation>
     </message>
     <message>
-        <source>Dışbükey zarf 1 ile %1 arası koordinatlı noktalardan oluşturulur; bu noktaların %2 koordinatı var.</source>
+        <source>Dışbükey örtü 1 ile %1 arası koordinatlı noktalardan oluşturulur; bu noktaların %2 koordinatı var.</source>
         <comment>HullCoordinateCount</comment>
         <translation>A hull is built of points of 1 to %1 coordinates; these have %2.</translation>
     </message>
     <message>
-        <source>Dışbükey zarf en çok %1 noktadan oluşturulabilir.</source>
+        <source>Dışbükey örtü en çok %1 noktadan oluşturulabilir.</source>
         <comment>HullTooManyPoints</comment>
         <translation>A hull can be built of at most %1 points.</translation>
     </message>
     <message>
-        <source>%1. noktanın %2 koordinatı var, 1. noktanın ise %3: bir zarfın bütün noktalarının koordinat sayısı aynı olmalıdır.</source>
+        <source>%1. noktanın %2 koordinatı var, 1. noktanın ise %3: bir örtünün bütün noktalarının koordinat sayısı aynı olmalıdır.</source>
         <comment>HullMixedCoordinates</comment>
         <translation>Point %1 has %2 coordinates, but point 1 has %3: all points of a hull need the same number.</translation>
     </message>
@@ -295,7 +295,7 @@
         <translation>Coordinate %1 of point %2 is not a finite number.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 boyutlu bir dışbükey zarf için en az %2 nokta gerekir; %3 nokta var.</source>
+        <source>%1 boyutlu bir dışbükey örtü için en az %2 nokta gerekir; %3 nokta var.</source>
         <comment>HullTooFewPoints</comment>
         <translation>
             <numerusform>A hull in %1 dimensions needs at least %2 points; there is %3 point.</numerusform>
@@ -303,12 +303,12 @@
         </translation>
     </message>
     <message>
-        <source>Bu noktaların dışbükey zarfı için yeterli bellek yok%1.</source>
+        <source>Bu noktaların dışbükey örtüsü için yeterli bellek yok%1.</source>
         <comment>HullNoMemory</comment>
         <translation>There is not enough memory for the hull of these points%1.</translation>
     </message>
     <message>
-        <source>Bu noktaların dışbükey zarfı çift duyarlıkla güvenilir biçimde oluşturulamıyor: noktalar dejenere bir konuma çok yakın%1.</source>
+        <source>Bu noktaların dışbükey örtüsü çift duyarlıkla güvenilir biçimde oluşturulamıyor: noktalar dejenere bir konuma çok yakın%1.</source>
         <comment>HullImprecise</comment>
         <translation>The hull of these points cannot be built reliably at double precision: they lie too close to a degenerate position%1.</translation>
     </message>
@@ -323,7 +323,7 @@
         <translation> (Qhull %1)</translation>
     </message>
     <message numerus="yes">
-        <source>Noktalar %2 boyutun yalnızca %1 tanesini kapsıyor: dışbükey zarf için noktaların, koordinatlarının her boyutunu kapsaması gerekir.</source>
+        <source>Noktalar %2 boyutun yalnızca %1 tanesini kapsıyor: dışbükey örtü için noktaların, koordinatlarının her boyutunu kapsaması gerekir.</source>
         <comment>HullFlat</comment>
         <translation>
             <numerusform>The points span only %1 dimension of their %2: a hull needs points that span every dimension of their coordinates.</numerusform>
@@ -331,7 +331,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bu %1 noktanın dışbükey zarfı en az %2 elemandan oluşurdu; bu makinenin belleğinin yarısına ancak %3 eleman sığar.</source>
+        <source>Bu %1 noktanın dışbükey örtüsü en az %2 elemandan oluşurdu; bu makinenin belleğinin yarısına ancak %3 eleman sığar.</source>
         <comment>HullTooManyElements</comment>
         <translation>
             <numerusform>The hull of these %1 point would have at least %2 elements, more than the %3 that fit in half of this machine&apos;s memory.</numerusform>
@@ -810,6 +810,36 @@
         <comment>Approximately</comment>
         <translation>about %1</translation>
     </message>
+    <message>
+        <source>Çapraz politop</source>
+        <comment>CaptionOrthoplex</comment>
+        <translation>Cross-polytope</translation>
+    </message>
+    <message>
+        <source>24 hücreli</source>
+        <comment>Caption24Cell</comment>
+        <translation>24-cell</translation>
+    </message>
+    <message>
+        <source>120 hücreli</source>
+        <comment>Caption120Cell</comment>
+        <translation>120-cell</translation>
+    </message>
+    <message>
+        <source>600 hücreli</source>
+        <comment>Caption600Cell</comment>
+        <translation>600-cell</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; bir biçim değil (body ya da off)</source>
+        <comment>CliNotAFormat</comment>
+        <translation>%1: &apos;%2&apos; is not a format (body or off)</translation>
+    </message>
+    <message>
+        <source>--dim: %1 %2 boyutludur (%3 verildi)</source>
+        <comment>CliFixedDimensions</comment>
+        <translation>--dim: the %1 has %2 dimensions (got %3)</translation>
+    </message>
 </context>
 <context>
     <name>OperationPrompts</name>
@@ -1150,10 +1180,6 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>All files (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
         <source>Farklı kaydet</source>
         <translation>Save As</translation>
     </message>
@@ -1168,6 +1194,30 @@
     <message>
         <source>Adsız%1</source>
         <translation>Untitled%1</translation>
+    </message>
+    <message>
+        <source>Dışbükey örtü...</source>
+        <translation>Convex &amp;hull...</translation>
+    </message>
+    <message>
+        <source>Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar</source>
+        <translation>Builds the convex hull of the active body&apos;s vertices in a new window</translation>
+    </message>
+    <message>
+        <source>%1-örtü</source>
+        <translation>%1-hull</translation>
+    </message>
+    <message>
+        <source>Cisim dosyaları (*.body)</source>
+        <translation>Body files (*.body)</translation>
+    </message>
+    <message>
+        <source>OFF dosyaları (*.off *.OFF)</source>
+        <translation>OFF files (*.off *.OFF)</translation>
+    </message>
+    <message>
+        <source>Tüm dosyalar (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>
@@ -1236,11 +1286,11 @@
     </message>
     <message>
         <source>Koordinat:</source>
-        <translation>Coordinate:</translation>
+        <translation>Axis:</translation>
     </message>
     <message>
         <source>Bileşen:</source>
-        <translation>Component:</translation>
+        <translation>Value:</translation>
     </message>
     <message>
         <source>Tamam</source>

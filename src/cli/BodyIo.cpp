@@ -5,31 +5,38 @@
 
 #include "cli/Verb.h"
 
-std::unique_ptr<TObj> ReadBody(const std::string& path) {
+std::string ReadStandardInput() {
+  std::string text;
+  char chunk[1 << 16];
+  for (;;) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+    text.append(chunk, got);
+    if (got < sizeof chunk) break;
+  }
+  if (std::ferror(stdin)) throw TFileError(Msg::CliCannotReadStdin(errno));
+  return text;
+}
+
+std::unique_ptr<TObj> ReadBody(const std::string& path, std::optional<TFileFormat> format) {
+  const TFileFormat chosen = format.value_or(FormatOfPath(path));
   auto body = std::make_unique<TObj>();
   if (path == "-") {
-    std::string text;
-    char chunk[1 << 16];
-    for (;;) {
-      const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
-      text.append(chunk, got);
-      if (got < sizeof chunk) break;
-    }
-    if (std::ferror(stdin)) throw TFileError(Msg::CliCannotReadStdin(errno));
     // The name that messages about the text give it.
-    body->LoadFromText(text, QCoreApplication::translate("Cli", "standart girdi").toStdString());
+    LoadBodyFromText(*body, ReadStandardInput(), QCoreApplication::translate("Cli", "standart girdi").toStdString(),
+                     chosen);
   } else {
-    body->LoadFromFile(path);
+    LoadBody(*body, path, chosen);
   }
   return body;
 }
 
-void WriteBody(TObj& body, const std::string& path) {
+void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> format) {
+  const TFileFormat chosen = format.value_or(FormatOfPath(path));
   if (path == "-") {
-    const std::string text = body.SaveToText();
+    const std::string text = SaveBodyToText(body, chosen);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
       throw TFileError(Msg::CliCannotWriteStdout(errno));
   } else {
-    body.SaveToFile(path);
+    SaveBody(body, path, chosen);
   }
 }

@@ -9,7 +9,7 @@ struct TCheckArgs {
 };
 
 void Declare(CLI::App& verb, TCheckArgs& args) {
-  verb.add_option("IN", args.Input, "Body file to check (- for standard input)")->required();
+  verb.add_option("IN", args.Input, "Body or OFF file to check (- for standard input)")->required();
 }
 
 void Run(const TCheckArgs& args) {

@@ -8,22 +8,36 @@ namespace {
 struct TGenerateArgs {
   std::string Kind;
   TBodyParams Params;
+  bool DimensionsGiven = false;
   std::string Output;
 };
 
 void Declare(CLI::App& verb, TGenerateArgs& args) {
   verb.add_option("KIND", args.Kind, BodyKindNames())->required();
-  verb.add_option("--dim", args.Params.Dimensions, "Number of dimensions, 0 to 10")->capture_default_str();
+  verb.add_option_function<int>(
+          "--dim",
+          [&args](const int& n) {
+            args.Params.Dimensions = n;
+            args.DimensionsGiven = true;
+          },
+          "Number of dimensions, 0 to 10 (the 24-, 120- and 600-cell have 4)")
+      ->default_str(std::to_string(args.Params.Dimensions));
   verb.add_option("--size", args.Params.Size, "Size, 10 to 500 in steps of 10")->capture_default_str();
   verb.add_option("--detail", args.Params.Detail, "Steps of a full turn, 4 to 256 in steps of 4")
       ->capture_default_str();
-  verb.add_option("-o,--output", args.Output, "Body file to write, or - for standard output")->required();
+  verb.add_option("-o,--output", args.Output, "Body or OFF file to write, or - for standard output")->required();
 }
 
 // The ranges are those of the new-body dialog.
 void Run(const TGenerateArgs& args) {
   TBodyParams params = args.Params;
   params.Kind = ParseBodyKind(args.Kind);
+  const TBodyKindInfo& kind = *FindBodyKind(params.Kind);
+  if (kind.FixedDimensions >= 0) {
+    if (args.DimensionsGiven && params.Dimensions != kind.FixedDimensions)
+      throw TUsageError(Msg::CliFixedDimensions(kind.Noun, kind.FixedDimensions, params.Dimensions));
+    params.Dimensions = kind.FixedDimensions;
+  }
   RequireRange(params.Dimensions, 0, MaxDim, 1, "--dim");
   RequireRange(params.Size, 10, 500, 10, "--size");
   RequireRange(params.Detail, 4, 256, 4, "--detail");

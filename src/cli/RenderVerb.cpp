@@ -21,7 +21,7 @@ struct TRenderArgs {
 };
 
 void Declare(CLI::App& verb, TRenderArgs& args) {
-  verb.add_option("IN", args.Input, "Body file, or - for standard input")->required();
+  verb.add_option("IN", args.Input, "Body or OFF file, or - for standard input")->required();
   verb.add_option("-o,--output", args.Output, "PNG file to write, or - for standard output")->required();
   verb.add_option("--size", args.Size, "Picture size WIDTHxHEIGHT (default 800x600)");
   verb.add_option("--position", args.Position, "Position vector x0,x1,... added to the coordinates before projecting");

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/FileFormats.h"
 
 // A wrong command line (exit status 2).
 class TUsageError : public TError {
@@ -34,9 +36,14 @@ bool RegisterVerb(const char* name, const char* description, void (*declare)(CLI
   });
 }
 
-// Reads a body from a file, or from standard input when path is "-".
-std::unique_ptr<TObj> ReadBody(const std::string& path);
+// The whole of standard input. Throws TFileError.
+std::string ReadStandardInput();
+
+// Reads a body from a file, or from standard input when path is "-", in the
+// given format or else in the format of the path's extension (model/
+// FileFormats.h: ".off" is OFF; standard input is a body file).
+std::unique_ptr<TObj> ReadBody(const std::string& path, std::optional<TFileFormat> format = std::nullopt);
 
 // Writes a body to a file (replaced only when complete), or to standard output
-// when path is "-".
-void WriteBody(TObj& body, const std::string& path);
+// when path is "-", in the given format or else by the path's extension.
+void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> format = std::nullopt);

@@ -92,3 +92,10 @@ void RequireRange(int value, int low, int high, int step, const std::string& opt
   if (value >= low && value <= high && (value - low) % step == 0) return;
   throw TUsageError(Msg::CliOutOfRange(option, low, high, step, value));
 }
+
+std::optional<TFileFormat> ParseFileFormat(const std::string& text, const std::string& option) {
+  if (text.empty()) return std::nullopt;
+  const std::optional<TFileFormat> format = FormatNamed(text);
+  if (!format) throw TUsageError(Msg::CliNotAFormat(option, text));
+  return format;
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "construct/BodyParams.h"
 #include "model/Body.h"
+#include "model/FileFormats.h"
 
 // The parsers of the values that verbs take on the command line. Numbers are
 // read in the body file's form ("." as the separator, whatever the locale), so
@@ -33,6 +35,10 @@ struct TPictureSize {
   uint32_t Height = 0;
 };
 TPictureSize ParsePictureSize(const std::string& text, const std::string& option);
+
+// A file format named "body" or "off"; nothing for an empty text (the option
+// was not given). "OPTION: 'TEXT' is not a format (body or off)".
+std::optional<TFileFormat> ParseFileFormat(const std::string& text, const std::string& option);
 
 // The kind of body with this command-line name.
 TBodyKind ParseBodyKind(const std::string& name);

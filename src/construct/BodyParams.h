@@ -2,7 +2,11 @@
 
 // The kinds of body that the generators build, in the order of the new-body
 // dialog's list (construct/Generators.h has their table).
-enum class TBodyKind { Cube, Sphere, Cylinder, Cone, Simplex, Point, Toroid };
+enum class TBodyKind {
+  Cube, Sphere, Cylinder, Cone, Simplex, Point, Toroid,
+  // The regular polytopes of construct/Polytopes.h.
+  Orthoplex, Cell24, Cell120, Cell600,
+};
 
 // What the new-body dialog and `tessarim-cli generate` produce: the parameters
 // of one generator call.

@@ -12,9 +12,10 @@
 // k - 1 lies in exactly two faces of dimension k inside any face of dimension
 // k + 1 (the "diamond" property of face lattices). So inside one face Q of
 // dimension k + 1 that contains F, each facet of F is F ∩ G for the other face
-// G of Q through it, while every other F ∩ G is a smaller face of F. For a
-// facet of the polytope, Q is the polytope itself, whose facets are too many to
-// try each: there the neighbours are the facets sharing at least k points.
+// G of Q through it, while every other F ∩ G is a smaller face of F (for a
+// facet of the polytope, Q is the polytope itself). Only the faces G sharing
+// at least k points with F are worth trying; they are found through an index
+// of Q's faces by point.
 //
 // See also V. Kaibel and M. E. Pfetsch, "Computing the face lattice of a
 // polytope from its vertex-facet incidences", Computational Geometry 23 (2002).
@@ -106,6 +107,45 @@ std::vector<uint32_t> SortLevel(TFaceLevel& level) {
   return newIndex;
 }
 
+// The faces of a set of faces through each of their points.
+class TIncidence {
+public:
+  explicit TIncidence(std::size_t pointCount) : LocalOf(pointCount, 0), StampOf(pointCount, 0) {}
+
+  void Build(const TFaceLevel& level, std::span<const uint32_t> faces) {
+    ++Stamp;
+    uint32_t count = 0;
+    for (const uint32_t f : faces)
+      for (const uint32_t p : level.PointsOf(f))
+        if (StampOf[p] != Stamp) {
+          StampOf[p] = Stamp;
+          LocalOf[p] = count++;
+        }
+    Start.assign(std::size_t{count} + 1, 0);
+    for (const uint32_t f : faces)
+      for (const uint32_t p : level.PointsOf(f)) ++Start[LocalOf[p] + 1];
+    for (std::size_t i = 0; i < count; ++i) Start[i + 1] += Start[i];
+    Items.resize(Start[count]);
+    Next.assign(Start.begin(), Start.end() - 1);
+    for (const uint32_t f : faces)
+      for (const uint32_t p : level.PointsOf(f)) Items[Next[LocalOf[p]]++] = f;
+  }
+
+  // Requires the point to lie on one of the faces.
+  std::span<const uint32_t> FacesThrough(uint32_t point) const {
+    const uint32_t i = LocalOf[point];
+    return {Items.data() + Start[i], Items.data() + Start[i + 1]};
+  }
+
+private:
+  std::vector<uint32_t> LocalOf;
+  std::vector<uint32_t> StampOf;
+  uint32_t Stamp = 0;
+  std::vector<uint32_t> Start;
+  std::vector<uint32_t> Items;
+  std::vector<uint32_t> Next;
+};
+
 class TLatticeBuilder {
 public:
   TLatticeBuilder(int dim, const std::function<void(const TCounts&)>& checkCounts)
@@ -136,8 +176,6 @@ private:
       for (const uint32_t p : points) PointCount = std::max<std::size_t>(PointCount, std::size_t{p} + 1);
     }
     SortLevel(top);
-    // Every facet of the polytope lies in the polytope itself.
-    Parent.assign(top.Count(), 0);
     Mark.assign(PointCount, 0);
     Kept.assign(PointCount, NoKept);
     KeptStamp.assign(PointCount, 0);
@@ -147,51 +185,83 @@ private:
     TCounts counts;
     counts.Dim = Dim;
     counts.N[static_cast<std::size_t>(Dim)] = 1;
-    for (int k = below + 1; k < Dim; ++k) counts.N[static_cast<std::size_t>(k)] = static_cast<double>(Lattice.Levels[static_cast<std::size_t>(k)].Count());
+    for (int k = below + 1; k < Dim; ++k)
+      counts.N[static_cast<std::size_t>(k)] = static_cast<double>(Lattice.Levels[static_cast<std::size_t>(k)].Count());
     counts.N[static_cast<std::size_t>(below)] = static_cast<double>(belowCount);
     return counts;
   }
 
   // The facets of every face of dimension k: fills Levels[k - 1] and the
-  // Bounds of Levels[k].
+  // Bounds of Levels[k]. The faces are taken by the face containing them
+  // (Parent; the polytope for its facets), whose faces through each point
+  // are looked up when a face is not a simplex.
   void AddLevelBelow(int k) {
     TFaceLevel& level = Lattice.Levels[static_cast<std::size_t>(k)];
     TFaceLevel& below = Lattice.Levels[static_cast<std::size_t>(k - 1)];
+    const auto count = static_cast<uint32_t>(level.Count());
     CheckCounts(CountsSoFar(k - 1, 0));
     TFaceTable table(below);
     std::vector<uint32_t> belowParent;
+    std::vector<std::pair<uint32_t, uint32_t>> found;  // (face, facet of it in below)
     std::vector<uint32_t> subset;
-    level.BoundStart.assign(1, 0);
-    level.Bounds.clear();
     const auto add = [&](std::span<const uint32_t> points, uint32_t face) {
       bool added = false;
-      level.Bounds.push_back(table.Insert(points, added));
+      found.emplace_back(face, table.Insert(points, added));
       if (!added) return;
       belowParent.push_back(face);
       if (below.Count() % 65536 == 0) CheckCounts(CountsSoFar(k - 1, below.Count()));
     };
-    for (uint32_t face = 0; face < level.Count(); ++face) {
+    const auto facetsOf = [&](uint32_t face, const TIncidence* incidence) {
       const auto points = level.PointsOf(face);
       if (points.size() < static_cast<std::size_t>(k) + 1)
         Inconsistent(Msg::LatticeFaceWithPoints(k, points.size()));
       if (points.size() == static_cast<std::size_t>(k) + 1) {
-        for (std::size_t drop = 0; drop < points.size(); ++drop) {
-          subset.assign(points.begin(), points.end());
-          subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
+        // The subsets without one point, from the last point to the first.
+        subset.assign(points.begin(), points.end() - 1);
+        add(subset, face);
+        for (std::size_t drop = points.size() - 1; drop-- > 0;) {
+          subset[drop] = points[drop + 1];
           add(subset, face);
         }
       } else {
-        FindFacets(k, face);
+        FindFacets(k, face, *incidence);
         for (const uint32_t c : Largest) add(CandidatePoints(c), face);
       }
-      level.BoundStart.push_back(static_cast<uint32_t>(level.Bounds.size()));
+    };
+    const auto isSimplex = [&](uint32_t face) { return level.PointsOf(face).size() == static_cast<std::size_t>(k) + 1; };
+    SeenStamp.assign(count, 0);
+
+    std::vector<uint32_t> faces(count);
+    std::iota(faces.begin(), faces.end(), 0u);
+    TIncidence incidence(PointCount);
+    if (k == Dim - 1) {
+      if (!std::all_of(faces.begin(), faces.end(), isSimplex)) incidence.Build(level, faces);
+      for (const uint32_t face : faces) facetsOf(face, &incidence);
+    } else {
+      // The faces in the order of their parents, and each parent's faces
+      // (its bounds) through each point.
+      const TFaceLevel& above = Lattice.Levels[static_cast<std::size_t>(k + 1)];
+      std::stable_sort(faces.begin(), faces.end(), [&](uint32_t a, uint32_t b) { return Parent[a] < Parent[b]; });
+      for (std::size_t i = 0; i < faces.size();) {
+        std::size_t end = i;
+        while (end < faces.size() && Parent[faces[end]] == Parent[faces[i]]) ++end;
+        const auto children = std::span<const uint32_t>(faces).subspan(i, end - i);
+        if (!std::all_of(children.begin(), children.end(), isSimplex)) incidence.Build(level, above.BoundsOf(Parent[faces[i]]));
+        for (const uint32_t face : children) facetsOf(face, &incidence);
+        i = end;
+      }
     }
     CheckCounts(CountsSoFar(k - 1, below.Count()));
 
     const std::vector<uint32_t> newIndex = SortLevel(below);
-    for (uint32_t& b : level.Bounds) b = newIndex[b];
-    for (std::size_t face = 0; face < level.Count(); ++face)
-      std::sort(level.Bounds.begin() + level.BoundStart[face], level.Bounds.begin() + level.BoundStart[face + 1]);
+    level.BoundStart.assign(std::size_t{count} + 1, 0);
+    for (const auto& [face, facet] : found) ++level.BoundStart[face + 1];
+    for (std::size_t f = 0; f < count; ++f) level.BoundStart[f + 1] += level.BoundStart[f];
+    level.Bounds.resize(found.size());
+    std::vector<uint32_t> next(level.BoundStart.begin(), level.BoundStart.end() - 1);
+    for (const auto& [face, facet] : found) level.Bounds[next[face]++] = newIndex[facet];
+    for (std::size_t f = 0; f < count; ++f)
+      std::sort(level.Bounds.begin() + level.BoundStart[f], level.Bounds.begin() + level.BoundStart[f + 1]);
     Parent.assign(below.Count(), 0);
     for (std::size_t i = 0; i < belowParent.size(); ++i) Parent[newIndex[i]] = belowParent[i];
   }
@@ -201,8 +271,12 @@ private:
   }
 
   // Leaves in Largest the candidates that are the facets of a face of
-  // dimension k that is not a simplex.
-  void FindFacets(int k, uint32_t face) {
+  // dimension k that is not a simplex. incidence holds the faces of
+  // dimension k next to it. A facet of the face has at least k points, so the
+  // faces worth intersecting with share k points with it: each passes through
+  // one of any |face| - k + 1 of its points, and the points of fewest faces are
+  // taken (a pyramid's apex may lie on thousands).
+  void FindFacets(int k, uint32_t face, const TIncidence& incidence) {
     const TFaceLevel& level = Lattice.Levels[static_cast<std::size_t>(k)];
     const auto points = level.PointsOf(face);
     ++Stamp;
@@ -212,50 +286,23 @@ private:
     const auto consider = [&](uint32_t other) {
       for (const uint32_t p : level.PointsOf(other))
         if (Mark[p] == Stamp) CandidateItems.push_back(p);
-      // A facet of F has at least k points.
       if (CandidateItems.size() - CandidateStart.back() < static_cast<std::size_t>(k))
         CandidateItems.resize(CandidateStart.back());
       else
         CandidateStart.push_back(static_cast<uint32_t>(CandidateItems.size()));
     };
-    if (k == Dim - 1) {
-      BuildIncidence();
-      ++NeighbourStamp;
-      for (const uint32_t p : points)
-        for (uint32_t i = IncidenceStart[p]; i < IncidenceStart[p + 1]; ++i) {
-          const uint32_t other = Incidence[i];
-          if (other == face) continue;
-          if (SharedStamp[other] != NeighbourStamp) {
-            SharedStamp[other] = NeighbourStamp;
-            Shared[other] = 0;
-            Neighbours.push_back(other);
-          }
-          ++Shared[other];
+    ByDegree.assign(points.begin(), points.end());
+    std::sort(ByDegree.begin(), ByDegree.end(), [&](uint32_t a, uint32_t b) {
+      return incidence.FacesThrough(a).size() < incidence.FacesThrough(b).size();
+    });
+    ++NeighbourStamp;
+    for (std::size_t i = 0; i + static_cast<std::size_t>(k) <= points.size(); ++i)
+      for (const uint32_t other : incidence.FacesThrough(ByDegree[i]))
+        if (other != face && SeenStamp[other] != NeighbourStamp) {
+          SeenStamp[other] = NeighbourStamp;
+          consider(other);
         }
-      for (const uint32_t other : Neighbours)
-        if (Shared[other] >= static_cast<uint32_t>(k)) consider(other);
-      Neighbours.clear();
-    } else {
-      const TFaceLevel& above = Lattice.Levels[static_cast<std::size_t>(k + 1)];
-      for (const uint32_t other : above.BoundsOf(Parent[face]))
-        if (other != face) consider(other);
-    }
     SelectLargest();
-  }
-
-  // The facets of every facet of the polytope, by point.
-  void BuildIncidence() {
-    if (!IncidenceStart.empty()) return;
-    const TFaceLevel& top = Lattice.Levels[static_cast<std::size_t>(Dim - 1)];
-    IncidenceStart.assign(PointCount + 1, 0);
-    for (const uint32_t p : top.Points) ++IncidenceStart[p + 1];
-    for (std::size_t p = 0; p < PointCount; ++p) IncidenceStart[p + 1] += IncidenceStart[p];
-    Incidence.resize(top.Points.size());
-    std::vector<uint32_t> next(IncidenceStart.begin(), IncidenceStart.end() - 1);
-    for (uint32_t f = 0; f < top.Count(); ++f)
-      for (const uint32_t p : top.PointsOf(f)) Incidence[next[p]++] = f;
-    SharedStamp.assign(top.Count(), 0);
-    Shared.assign(top.Count(), 0);
   }
 
   // Keeps the candidates contained in no other one, each once. Larger sets
@@ -357,6 +404,9 @@ private:
   // Scratch of FindFacets and SelectLargest, kept between faces.
   uint32_t Stamp = 0;
   std::vector<uint32_t> Mark;
+  std::vector<uint32_t> ByDegree;
+  uint32_t NeighbourStamp = 0;
+  std::vector<uint32_t> SeenStamp;
   std::vector<uint32_t> CandidateStart;
   std::vector<uint32_t> CandidateItems;
   std::vector<uint32_t> Order;
@@ -364,12 +414,6 @@ private:
   std::vector<uint32_t> Kept;
   std::vector<uint32_t> KeptStamp;
   std::vector<TKeptNode> KeptNodes;
-  std::vector<uint32_t> IncidenceStart;
-  std::vector<uint32_t> Incidence;
-  uint32_t NeighbourStamp = 0;
-  std::vector<uint32_t> SharedStamp;
-  std::vector<uint32_t> Shared;
-  std::vector<uint32_t> Neighbours;
 };
 
 }  // namespace

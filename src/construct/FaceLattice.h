@@ -50,9 +50,10 @@ struct TFaceLattice {
 // The faces of each level come from the level above: a face with k + 1 points
 // in dimension k is a simplex, whose facets are its k-point subsets; any other
 // face's facets are the largest of its intersections with its neighbours (the
-// other facets of one face containing it, or for a facet of the polytope the
-// facets that share a point with it). Sets are hashed, so the work is close to
-// linear in the size of the lattice for the polytopes met in practice.
+// other facets of one face containing it that share enough points with it).
+// Sets are hashed and neighbours found through an index by point, so the work
+// is close to linear in the size of the lattice for the polytopes met in
+// practice.
 //
 // checkCounts is called with the counts found so far (levels not reached yet
 // count 0, the polytope itself 1) before each level is started and every

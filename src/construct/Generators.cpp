@@ -8,6 +8,7 @@
 
 #include "construct/Budget.h"
 #include "construct/Extrude.h"
+#include "construct/Polytopes.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
 #include "model/Errors.h"
@@ -217,21 +218,34 @@ TCounts ToroidCounts(const TBodyParams& params, int startDim) {
 }
 
 constexpr TBodyKindInfo Kinds[] = {
-    {TBodyKind::Cube, "cube", TMessageId::NounCube, TMessageId::CaptionCube, false,
+    {TBodyKind::Cube, "cube", TMessageId::NounCube, TMessageId::CaptionCube, false, -1,
      [](TObj& body, const TBodyParams& p) { CreateCube(body, p.Dimensions, p.Size); }, CubeCounts},
-    {TBodyKind::Sphere, "sphere", TMessageId::NounSphere, TMessageId::CaptionSphere, true,
+    {TBodyKind::Sphere, "sphere", TMessageId::NounSphere, TMessageId::CaptionSphere, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateSphere(body, p.Dimensions, p.Size, p.Detail); }, SphereCounts},
-    {TBodyKind::Cylinder, "cylinder", TMessageId::NounCylinder, TMessageId::CaptionCylinder, true,
+    {TBodyKind::Cylinder, "cylinder", TMessageId::NounCylinder, TMessageId::CaptionCylinder, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateCylinder(body, p.Dimensions, p.Size, p.Detail); },
      CylinderCounts},
-    {TBodyKind::Cone, "cone", TMessageId::NounCone, TMessageId::CaptionCone, true,
+    {TBodyKind::Cone, "cone", TMessageId::NounCone, TMessageId::CaptionCone, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateCone(body, p.Dimensions, p.Size, p.Detail); }, ConeCounts},
-    {TBodyKind::Simplex, "simplex", TMessageId::NounSimplex, TMessageId::CaptionSimplex, false,
+    {TBodyKind::Simplex, "simplex", TMessageId::NounSimplex, TMessageId::CaptionSimplex, false, -1,
      [](TObj& body, const TBodyParams& p) { CreateSimplex(body, p.Dimensions, p.Size); }, SimplexCounts},
-    {TBodyKind::Point, "point", TMessageId::NounPoint, TMessageId::CaptionPoint, false, [](TObj& body, const TBodyParams&) { CreatePoint(body); },
+    {TBodyKind::Point, "point", TMessageId::NounPoint, TMessageId::CaptionPoint, false, -1,
+     [](TObj& body, const TBodyParams&) { CreatePoint(body); },
      [](const TBodyParams&, int) { return PointCounts(); }},
-    {TBodyKind::Toroid, "toroid", TMessageId::NounToroid, TMessageId::CaptionToroid, true,
+    {TBodyKind::Toroid, "toroid", TMessageId::NounToroid, TMessageId::CaptionToroid, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateToroid(body, p.Dimensions, p.Size, p.Detail); }, ToroidCounts},
+    {TBodyKind::Orthoplex, "orthoplex", TMessageId::NounCrossPolytope, TMessageId::CaptionOrthoplex, false, -1,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::CrossPolytope, p.Dimensions, p.Size); },
+     [](const TBodyParams& p, int) { return PolytopeCounts(TPolytope::CrossPolytope, p.Dimensions); }},
+    {TBodyKind::Cell24, "24-cell", TMessageId::Noun24Cell, TMessageId::Caption24Cell, false, 4,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell24, 4, p.Size); },
+     [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell24, 4); }},
+    {TBodyKind::Cell120, "120-cell", TMessageId::Noun120Cell, TMessageId::Caption120Cell, false, 4,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell120, 4, p.Size); },
+     [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell120, 4); }},
+    {TBodyKind::Cell600, "600-cell", TMessageId::Noun600Cell, TMessageId::Caption600Cell, false, 4,
+     [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell600, 4, p.Size); },
+     [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell600, 4); }},
 };
 
 // FindBodyKind(TBodyKind) indexes the table by the kind.

@@ -35,6 +35,8 @@ struct TBodyKindInfo {
   TMessageId Noun;      // The kind as a word in a sentence ("küp").
   TMessageId Caption;   // The new-body dialog's caption ("Küp").
   bool Detailed;        // Whether the detail shapes the body (a refusal names it).
+  int FixedDimensions;  // The one number of dimensions the kind has, which it builds
+                        // whatever the parameters say; -1 for a kind of any number.
   // Runs the generator on body.
   void (*Generate)(TObj& body, const TBodyParams& params);
   // The counts that the generator will build, from the same recipe as the
@@ -54,7 +56,9 @@ const TBodyKindInfo* FindBodyKind(std::string_view name);
 
 // Runs the generator of params.Kind on body; a kind outside the table changes
 // nothing. Throws TRefusedError, leaving the body empty, when the body would
-// not fit in memory.
+// not fit in memory. The regular polytopes (orthoplex, 24-, 120- and 600-cell)
+// come from construct/Polytopes.h, whose refusals leave the body as it was;
+// the orthoplex of 0 dimensions is a point.
 void GenerateBody(TObj& body, const TBodyParams& params);
 
 // The counts that GenerateBody(body, params) will build on a body of

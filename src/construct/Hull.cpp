@@ -376,3 +376,15 @@ void CreateHull(TObj& body, const std::vector<TPoint>& points) {
   for (int k = 0; k <= n; ++k) body.Lists[static_cast<std::size_t>(k)] = std::move(hull->Lists[static_cast<std::size_t>(k)]);
   body.SetDim(n);
 }
+
+std::vector<TPoint> VertexPoints(const TObj& body) {
+  std::vector<TPoint> points;
+  points.reserve(body.Lists[0].size());
+  for (const TElement* v : body.Lists[0]) {
+    if (v && v->Coords)
+      points.emplace_back(v->Coords->X, v->Coords->X + v->Coords->Count);
+    else
+      points.emplace_back();
+  }
+  return points;
+}

@@ -35,3 +35,8 @@ using TPoint = std::vector<double>;
 // fit in the memory budget (construct/Budget.h), refused before any element is
 // allocated. Qhull's own working memory is not budgeted beforehand.
 void CreateHull(TObj& body, const std::vector<TPoint>& points);
+
+// The coordinates of the body's vertices (list 0), in list order: the points
+// of the hull of a body. A vertex without coordinates gives a point of none
+// (which CreateHull refuses).
+std::vector<TPoint> VertexPoints(const TObj& body);

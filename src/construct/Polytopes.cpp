@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <string>
@@ -113,6 +114,7 @@ TCounts PolytopeCounts(TPolytope kind, int n) {
   };
   switch (kind) {
     case TPolytope::CrossPolytope: {
+      if (n < 0 || n > MaxDim) break;
       counts.Dim = n;
       double binomial = n;  // C(n, k + 1)
       for (int k = 0; k < n; ++k) {
@@ -131,10 +133,19 @@ TCounts PolytopeCounts(TPolytope kind, int n) {
 
 void CreatePolytope(TObj& body, TPolytope kind, int n, double size) {
   const TMessageId noun = NounOf(kind);
-  if (kind == TPolytope::CrossPolytope && (n < 1 || n > MaxDim))
+  if (kind == TPolytope::CrossPolytope && (n < 0 || n > MaxDim))
     throw TRefusedError(Msg::PolytopeDimensionOutside(noun, n, MaxDim));
   if (!(size > 0) || !std::isfinite(size)) throw TRefusedError(Msg::PolytopeSizeNotPositive(noun));
   const TCounts counts = PolytopeCounts(kind, n);
   EnsureFits(counts, Msg::SubjectGenerated(noun, counts.Dim));
+  if (counts.Dim == 0) {
+    // No hull has 0 dimensions: the point is built directly.
+    std::unique_ptr<TElement> point(NewVertex(0));
+    body.Lists[0].Reserve(1);
+    body.ClearLists();
+    body.SetDim(0);
+    body.Lists[0].Append(point.release());
+    return;
+  }
   CreateHull(body, PolytopeVertices(kind, n, size));
 }

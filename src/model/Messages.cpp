@@ -360,6 +360,14 @@ TMessage CliNotASize(const std::string& option, const std::string& text, int max
   return {TMessageId::CliNotASize, {option, text, Whole(maxSide)}};
 }
 
+TMessage CliNotAFormat(const std::string& option, const std::string& text) {
+  return {TMessageId::CliNotAFormat, {option, text}};
+}
+
+TMessage CliFixedDimensions(TMessageId noun, int fixed, int given) {
+  return {TMessageId::CliFixedDimensions, {Nested(noun), Whole(fixed), Whole(given)}};
+}
+
 TMessage CliUnknownKind(const std::string& name, const std::string& known) {
   return {TMessageId::CliUnknownKind, {name, known}};
 }

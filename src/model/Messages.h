@@ -72,6 +72,10 @@
   X(CaptionSimplex)                                                                                \
   X(CaptionPoint)                                                                                  \
   X(CaptionToroid)                                                                                 \
+  X(CaptionOrthoplex)                                                                              \
+  X(Caption24Cell)                                                                                 \
+  X(Caption120Cell)                                                                                \
+  X(Caption600Cell)                                                                                \
   /* Convex hulls. */                                                                              \
   X(HullNoPoints)                                                                                  \
   X(HullCoordinateCount)                                                                           \
@@ -171,6 +175,8 @@
   X(CliTooManyCoordinates)                                                                         \
   X(CliNotAPlane)                                                                                  \
   X(CliNotASize)                                                                                   \
+  X(CliNotAFormat)                                                                                 \
+  X(CliFixedDimensions)                                                                            \
   X(CliUnknownKind)                                                                                \
   X(CliOutOfRange)                                                                                 \
   X(CliOutOfRangeInSteps)                                                                          \
@@ -359,6 +365,9 @@ TMessage CliNotANumber(const std::string& option, const std::string& text);
 TMessage CliTooManyCoordinates(const std::string& option, int maxDim);
 TMessage CliNotAPlane(const std::string& option, const std::string& text);
 TMessage CliNotASize(const std::string& option, const std::string& text, int maxSide);
+TMessage CliNotAFormat(const std::string& option, const std::string& text);
+// A kind (its noun) of one number of dimensions asked for another.
+TMessage CliFixedDimensions(TMessageId noun, int fixed, int given);
 TMessage CliUnknownKind(const std::string& name, const std::string& known);
 TMessage CliOutOfRange(const std::string& option, int low, int high, int step, int value);
 TMessage CliSectionsRange(int highest);

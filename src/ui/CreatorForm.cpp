@@ -35,6 +35,7 @@ TCreatorForm::TCreatorForm(QWidget* parent) : QDialog(parent) {
   ObjListBox->setGeometry(96, 24, 121, 101);
   ObjListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   for (const TBodyKindInfo& kind : BodyKinds()) ObjListBox->addItem(MessageText(kind.Caption));
+  connect(ObjListBox, &QListWidget::currentRowChanged, this, &TCreatorForm::KindChanged);
 
   OkBtn = AddButton(this, QStringLiteral("OkBtn"), tr("&Tamam"), 64, 133, 73, 25, TButtonKind::Default);
   CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), tr("İptal"), 144, 133, 73, 25);
@@ -62,10 +63,23 @@ void TCreatorForm::FormCreate() {
   ObjListBox->setFocus();
 }
 
+void TCreatorForm::KindChanged(int row) {
+  const TBodyKindInfo* kind = FindBodyKind(static_cast<TBodyKind>(row));
+  const bool fixed = kind && kind->FixedDimensions >= 0;
+  if (fixed) {
+    if (DimCountUpDown->isEnabled()) FreeDimensions = DimCountUpDown->value();
+    DimCountUpDown->setValue(kind->FixedDimensions);
+  } else if (!DimCountUpDown->isEnabled()) {
+    DimCountUpDown->setValue(FreeDimensions);
+  }
+  DimCountUpDown->setEnabled(!fixed);
+}
+
 TBodyParams TCreatorForm::Params() const {
   TBodyParams params;
   params.Kind = static_cast<TBodyKind>(ObjListBox->currentRow());
-  params.Dimensions = DimCountUpDown->value();
+  const TBodyKindInfo* kind = FindBodyKind(params.Kind);
+  params.Dimensions = kind && kind->FixedDimensions >= 0 ? kind->FixedDimensions : DimCountUpDown->value();
   params.Size = SizeUpDown->value();
   params.Detail = DetailUpDown->value();
   return params;

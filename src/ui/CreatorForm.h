@@ -13,6 +13,9 @@ class TSpinEdit;
 // The new-body dialog: the kind of body from a list and its number of
 // dimensions, size and detail with up-downs. OK builds the body into Target
 // (under the wait cursor) before the dialog closes; Cancel leaves it alone.
+// While a kind of one number of dimensions (the 24-, 120- and 600-cell) is
+// chosen, the dimensions show that number and cannot be changed; choosing
+// another kind brings back the number shown before.
 class TCreatorForm : public QDialog {
   Q_OBJECT
 public:
@@ -26,6 +29,8 @@ public:
 
 private:
   void FormCreate();
+  // Fixes or frees the number of dimensions for the kind in row.
+  void KindChanged(int row);
   // Runs the generator of the selected kind on Target under the wait cursor.
   // Throws what the generator throws (the cursor is restored first).
   void OkBtnClick();
@@ -43,4 +48,6 @@ private:
   QListWidget* ObjListBox;
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
+  // The number of dimensions shown before a kind fixed it.
+  int FreeDimensions = 3;
 };

@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QAction>
 #include <QDir>
@@ -18,10 +19,12 @@
 #include <QToolBar>
 
 #include "construct/Extrude.h"
+#include "construct/Hull.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/FileFormats.h"
 #include "ui/AboutBox.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/CommandRunner.h"
@@ -182,6 +185,10 @@ void TMainForm::CreateActions() {
   CheckAct = AddAction("CheckAct", tr("Kontrol et"), none, 13, off, none,
                        handler(&TMainForm::Button2Click));
   MeasureAct = AddAction("MeasureAct", tr("Ölç"), none, 1, on, none, handler(&TMainForm::Button3Click));
+  HullAct = AddAction("HullAct", tr("Dışbükey örtü..."), none, NoImage, off, none,
+                      handler(&TMainForm::HullActExecute));
+  HullAct->setStatusTip(tr("Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar"));
+  HullAct->setToolTip(HullAct->statusTip());
 
   using TEnabling = TBoundMenuItem::TEnabling;
   Tekrarykle1 = new TBoundMenuItem(QStringLiteral("Tekrarykle1"), Reload, QKeySequence(),
@@ -224,7 +231,7 @@ void TMainForm::CreateMenus() {
   Dzen1->addSeparator();
   Dzen1->addActions({CenterizeAct, ScaleAct});
   Dzen1->addSeparator();
-  Dzen1->addActions({MakePrismAct, MakePyramidAct, MakeCylinderAct});
+  Dzen1->addActions({MakePrismAct, MakePyramidAct, MakeCylinderAct, HullAct});
   Dzen1->addSeparator();
   Dzen1->addActions({SimplifyAct, CheckAct, MeasureAct});
 
@@ -282,14 +289,17 @@ void TMainForm::CreateStatusBar() {
 }
 
 void TMainForm::CreateFileDialogs() {
+  // One filter per format, and all files, which is chosen at first: a body
+  // file may have any name.
+  const QStringList filters{BodyFilesFilter(), OffFilesFilter(), AllFilesFilter()};
   OpenDialog = new QFileDialog(this);
   OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
   OpenDialog->setWindowTitle(tr("Aç"));
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
   // Any name is accepted: a name that does not exist starts a new body.
   OpenDialog->setFileMode(QFileDialog::AnyFile);
-  // English in Turkish too, as designed.
-  OpenDialog->setNameFilter(tr("All files (*)"));
+  OpenDialog->setNameFilters(filters);
+  OpenDialog->selectNameFilter(filters.last());
 
   SaveDialog = new QFileDialog(this);
   SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -297,6 +307,8 @@ void TMainForm::CreateFileDialogs() {
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+  SaveDialog->setNameFilters(filters);
+  SaveDialog->selectNameFilter(filters.last());
 }
 
 void TMainForm::CreateTimer() {
@@ -379,7 +391,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
   for (QAction* action :
        {RotateAct, RotatingPlanesAct, NewIntersectionAct, UpdateIntersectionsAct, MakePrismAct,
         MakeCylinderAct, VectorizeAct, MakePyramidAct, ScaleAct, CenterizeAct, SimplifyAct,
-        CheckAct}) {
+        CheckAct, HullAct}) {
     action->setEnabled(enabled);
   }
 }
@@ -393,6 +405,10 @@ bool TMainForm::ExecuteOpenDialog(QString& path) {
 bool TMainForm::ExecuteSaveDialog(QString& path) {
   if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
   path = SaveDialog->selectedFiles().first();
+  // The format follows the name; a name without an extension chosen under the
+  // OFF filter is meant as an OFF file.
+  if (SaveDialog->selectedNameFilter() == OffFilesFilter() && QFileInfo(path).suffix().isEmpty())
+    path += QStringLiteral(".off");
   return true;
 }
 
@@ -513,6 +529,18 @@ std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
+// Open, reload and save read and write the format of the file's extension
+// (".off" is OFF, anything else the body file).
+void LoadFile(TObj& body, const QString& path) {
+  const std::string local = LocalPath(path);
+  LoadBody(body, local, FormatOfPath(local));
+}
+
+void SaveFile(TObj& body, const QString& path) {
+  const std::string local = LocalPath(path);
+  SaveBody(body, local, FormatOfPath(local));
+}
+
 }  // namespace
 
 TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
@@ -547,7 +575,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       child->NoFile = true;
     } else if (file.isFile()) {
       TWaitCursor wait;
-      child->Body().LoadFromFile(LocalPath(path));
+      LoadFile(child->Body(), path);
       child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = false;
     } else {
@@ -589,7 +617,7 @@ void TMainForm::FileSave1Execute() {
     FileSaveAs1Execute();
     return;
   }
-  document->Body().SaveToFile(LocalPath(document->FilePath()));
+  SaveFile(document->Body(), document->FilePath());
 }
 
 void TMainForm::FileSaveAs1Execute() {
@@ -599,7 +627,7 @@ void TMainForm::FileSaveAs1Execute() {
   if (!ExecuteSaveDialog(path)) return;
   path = QDir::fromNativeSeparators(path);
   // The file first: when it fails, the caption and folder stay.
-  document->Body().SaveToFile(LocalPath(path));
+  SaveFile(document->Body(), path);
   const QFileInfo file(path);
   document->setWindowTitle(file.fileName());
   document->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
@@ -610,7 +638,7 @@ void TMainForm::ReloadExecute() {
   if (!document) return;
   // The load is all or nothing: after a failure the body is as it was. The
   // navigation stays, whatever the file's dimension.
-  document->Body().LoadFromFile(LocalPath(document->FilePath()));
+  LoadFile(document->Body(), document->FilePath());
   document->Document.BodyChanged(TChange::Coordinates);
 }
 
@@ -709,6 +737,22 @@ void TMainForm::ScaleActExecute() {
 
 void TMainForm::CenterizeActExecute() {
   if (TMDIChild* document = ActiveDocument()) document->Body().Centre();
+}
+
+void TMainForm::HullActExecute() {
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  // The hull is built before the window opens, so that a refusal opens none.
+  auto hull = std::make_unique<TObj>();
+  {
+    TWaitCursor wait;
+    CreateHull(*hull, VertexPoints(document->Body()));
+  }
+  TMDIChild* child = AddDocumentWindow(tr("%1-örtü").arg(document->Caption()));
+  child->Document.BodySlot() = std::move(hull);
+  child->Document.BodyChanged(TChange::Dimension);
+  child->NoFile = true;
+  UpdateMenus();
 }
 
 void TMainForm::Button1Click() {

@@ -34,6 +34,14 @@ class TVectorForm;
 class TMainForm : public QMainWindow {
   Q_OBJECT
 public:
+  // The filters of the open and save dialogs, in their order; all files is
+  // chosen at first. A file's format follows its extension, whatever filter
+  // showed it; saving under the OFF filter adds ".off" to a name without an
+  // extension.
+  static QString BodyFilesFilter() { return tr("Cisim dosyaları (*.body)"); }
+  static QString OffFilesFilter() { return tr("OFF dosyaları (*.off *.OFF)"); }
+  static QString AllFilesFilter() { return tr("Tüm dosyalar (*)"); }
+
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
@@ -54,7 +62,8 @@ public:
 
   // Creates a document window and fills it: with a section of source (the
   // dimension asked for with a prompt) when source is given, else from the
-  // file name when it exists (under the wait cursor), else with a new body
+  // file name when it exists (under the wait cursor; an OFF file when the
+  // name ends in ".off", a body file otherwise), else with a new body
   // from the new-body dialog. The caption is the file-name part of name, the
   // folder its directory part (empty for a bare name). Returns the window, or
   // nullptr when source already holds the most sections. Throws what the
@@ -87,8 +96,8 @@ private:
   // status bar, the check mark of the update-sections command, the reload
   // item and the document commands.
   void UpdateMenus();
-  // Enables or disables the ten document commands and the simplify and
-  // check commands together.
+  // Enables or disables the ten document commands and the simplify, check
+  // and hull commands together.
   void SetDocumentCommandsEnabled(bool enabled);
   // Brings the window commands and the window list up to date with the
   // document windows.
@@ -118,6 +127,9 @@ private:
   void MakePyramidActExecute();
   void ScaleActExecute();
   void CenterizeActExecute();
+  // Opens the hull of the active body's vertices in a new window; a refusal
+  // opens nothing and leaves the active body as it was.
+  void HullActExecute();
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -165,6 +177,7 @@ private:
   QAction* SimplifyAct;
   QAction* CheckAct;
   QAction* MeasureAct;
+  QAction* HullAct;
 
   // Holds the actions above as children, in this order.
   QObject* ActionList1;

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Generators, ThreeDimensional,
                                            TGeneratorCase{TBodyKind::Cone, {33, 64, 34, 2}},
                                            TGeneratorCase{TBodyKind::Simplex, {4, 6, 4, 1}},
                                            TGeneratorCase{TBodyKind::Point, {1}},
-                                           TGeneratorCase{TBodyKind::Toroid, {256, 512, 256, 1}}),
+                                           TGeneratorCase{TBodyKind::Toroid, {256, 512, 256, 1}},
+                                           TGeneratorCase{TBodyKind::Orthoplex, {6, 12, 8, 1}}),
                          [](const auto& info) { return std::string(NameOf(info.param.Kind)); });
 
 TEST(Generators, FourSphereOfDetailSixteen) {
@@ -80,6 +81,23 @@ TEST(Generators, EstimateMatchesTheBuiltCounts) {
           ASSERT_EQ(built.N[k], estimate.N[k]) << info.Name << " n=" << n << " D=" << detail << " k=" << k;
         ASSERT_NO_THROW(body.Check()) << info.Name << " n=" << n;
       }
+}
+
+// The 24-, 120- and 600-cell have 4 dimensions whatever the parameters say,
+// and their estimate agrees.
+TEST(Generators, KindsOfOneDimensionBuildItWhateverAsked) {
+  int fixed = 0;
+  for (const TBodyKindInfo& info : BodyKinds()) {
+    if (info.FixedDimensions < 0) continue;
+    ++fixed;
+    for (const int n : {0, 3, 7}) {
+      TObj body;
+      GenerateBody(body, Params(info.Kind, n));
+      EXPECT_EQ(body.GetDim(), info.FixedDimensions) << info.Name;
+      EXPECT_EQ(GeneratedCounts(Params(info.Kind, n)).Dim, info.FixedDimensions) << info.Name;
+    }
+  }
+  EXPECT_EQ(fixed, 3);
 }
 
 TEST(Generators, CubeCornersAreEverySignCombination) {

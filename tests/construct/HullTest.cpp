@@ -153,6 +153,25 @@ TEST(Hull, OfOneCoordinateIsTheSegmentBetweenTheExtremes) {
   EXPECT_EQ(segment.Lists[1][0]->Bounds[1], segment.Lists[0][1]);
 }
 
+// The hull of a body is the hull of its vertices: of a sphere, the sphere's
+// corners less the repeated poles.
+TEST(Hull, OfABodysVertices) {
+  TObj sphere;
+  CreateSphere(sphere, 3, 100, 8);
+  const std::vector<TPoint> points = VertexPoints(sphere);
+  EXPECT_EQ(points, VertexCoordinates(sphere));
+  TObj hull;
+  CreateHull(hull, points);
+  EXPECT_TRUE(CheckedWithCounts(hull, {26, 56, 32, 1}));
+  EXPECT_TRUE(IsConvexPolytope(hull));
+
+  // A vertex without coordinates is refused, not read.
+  TObj broken;
+  CreateCube(broken, 3, 100);
+  broken.Lists[0][2]->Coords.reset();
+  EXPECT_THROW(CreateHull(hull, VertexPoints(broken)), TRefusedError);
+}
+
 TEST(Hull, SamePointsGiveTheSameBody) {
   const std::vector<TPoint> points = PointsOnSphere(4, 40, 5);
   TObj first;
@@ -229,5 +248,19 @@ INSTANTIATE_TEST_SUITE_P(
                      Msg::HullFlat(2, 3)},
         THullRefusal{"FlatWithinRoundoff", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0.5, 0.5, 1e-14}},
                      Msg::HullFlat(2, 3)},
+        // Flat to Qhull's eyes (its initial simplex), though not to the rank
+        // check: the error is Qhull's, its text goes nowhere.
+        THullRefusal{"FlatForQhull",
+                     {{1, 0, -2, -2, 3, 3, -2, 2},
+                      {-1, 1, -3, 1, -1, -2, 0, 2},
+                      {-1, 0, -3, -2, -3, -2, 2, 3},
+                      {3, 0, 0, 2, 0, 0, 3, -3},
+                      {3, 1, -3, 2, 2, 2, -2, -1},
+                      {-3, -1, -2, -3, 3, 2, -3, -3},
+                      {-3, -3, -3, -3, -2, 0, 2, -2},
+                      {2, 1, -2, -3, 1, 0, 0, 3},
+                      {-2.40625, 1.703125, -3.7031250000007034, 3.1093749999999996, -3.8125, -5.515625, 1.40625, 2},
+                      {2, 1, 3, -2, 0, -2, 3, 0}},
+                     Msg::HullImprecise("QH6154")},
         THullRefusal{"BeyondTheBudget", PointsOnSphere(4, 30, 3), TMessageId::HullTooManyElements, 100}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -47,6 +47,7 @@ TEST_P(RegularPolytope, HasTheKnownCountsAndIsRegular) {
   const TCounts estimate = PolytopeCounts(c.Kind, c.Dimensions);
   EXPECT_EQ(estimate.Dim, body.GetDim());
   for (int k = 0; k <= body.GetDim(); ++k) EXPECT_EQ(estimate.N[static_cast<std::size_t>(k)], c.Counts[static_cast<std::size_t>(k)]);
+  if (body.GetDim() == 0) return;
   for (const TElement* v : body.Lists[0]) {
     double r = 0;
     for (int i = 0; i < v->Coords->Count; ++i) r += v->Coords->X[i] * v->Coords->X[i];
@@ -60,6 +61,7 @@ TEST_P(RegularPolytope, HasTheKnownCountsAndIsRegular) {
 INSTANTIATE_TEST_SUITE_P(
     Polytopes, RegularPolytope,
     ::testing::Values(
+        TPolytopeCase{"Point", TPolytope::CrossPolytope, 0, {1}, 0},
         TPolytopeCase{"Segment", TPolytope::CrossPolytope, 1, {2, 1}, 2},
         TPolytopeCase{"Square", TPolytope::CrossPolytope, 2, {4, 4, 1}, Root2},
         TPolytopeCase{"Octahedron", TPolytope::CrossPolytope, 3, {6, 12, 8, 1}, Root2},
@@ -97,17 +99,41 @@ TEST(Polytopes, FacetsAreTheKnownCells) {
   }
 }
 
-TEST(Polytopes, CrossPolytopeCutHalfwayUpIsOneDimensionLower) {
-  for (const int n : {3, 4, 5}) {
+// Cut halfway up, a cross-polytope gives the one a dimension lower and half
+// the size; cut through the middle (through 2n - 2 of its vertices), the one
+// of the same size.
+TEST(Polytopes, CrossPolytopeCutIsOneDimensionLower) {
+  for (const int n : {3, 4, 5})
+    for (const double height : {50.0, 0.0}) {
+      TObj body;
+      CreatePolytope(body, TPolytope::CrossPolytope, n, 100);
+      body.Position[n - 1] = -height;
+      std::unique_ptr<TObj> section;
+      SectionInto(body, section, n - 1);
+      TObj lower;
+      CreatePolytope(lower, TPolytope::CrossPolytope, n - 1, 100 - height);
+      EXPECT_TRUE(CheckedWithCounts(*section, Counts(lower))) << n << " at " << height;
+      EXPECT_EQ(ElementShapes(*section), ElementShapes(lower)) << n << " at " << height;
+    }
+}
+
+// Through the middle, across an axis, the 24-cell cuts into a cuboctahedron
+// (its 12 vertices there); the 600-cell into the icosidodecahedron of its 30
+// vertices there, each pentagon cut into 5 triangles (the cells are
+// tetrahedra) about the point where an edge crosses the middle, from
+// (a, b, c, 1/2phi) to (a, b, c, -1/2phi).
+TEST(Polytopes, EquatorialSections) {
+  const struct {
+    TPolytope Kind;
+    std::vector<std::size_t> Counts;
+  } cases[] = {{TPolytope::Cell24, {12, 24, 14, 1}}, {TPolytope::Cell600, {42, 120, 80, 1}}};
+  for (const auto& c : cases) {
     TObj body;
-    CreatePolytope(body, TPolytope::CrossPolytope, n, 100);
-    body.Position[n - 1] = -50;
+    CreatePolytope(body, c.Kind, 4, 100);
     std::unique_ptr<TObj> section;
-    SectionInto(body, section, n - 1);
-    TObj lower;
-    CreatePolytope(lower, TPolytope::CrossPolytope, n - 1, 50);
-    EXPECT_TRUE(CheckedWithCounts(*section, Counts(lower))) << n;
-    EXPECT_EQ(ElementShapes(*section), ElementShapes(lower));
+    SectionInto(body, section, 3);
+    EXPECT_TRUE(CheckedWithCounts(*section, c.Counts));
+    EXPECT_TRUE(IsConvexPolytope(*section));
   }
 }
 
@@ -136,7 +162,7 @@ TEST(Polytopes, RefuseWhatCannotBeBuilt) {
   TObj body;
   CreatePolytope(body, TPolytope::Cell24, 4, 100);
   const std::string before = Snapshot(body);
-  EXPECT_THROW(CreatePolytope(body, TPolytope::CrossPolytope, 0, 100), TRefusedError);
+  EXPECT_THROW(CreatePolytope(body, TPolytope::CrossPolytope, -1, 100), TRefusedError);
   EXPECT_THROW(CreatePolytope(body, TPolytope::CrossPolytope, 11, 100), TRefusedError);
   EXPECT_THROW(CreatePolytope(body, TPolytope::Cell600, 4, 0), TRefusedError);
   SetMemoryBudget(static_cast<std::uint64_t>(1000 * BytesPerElement));

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "DocumentTestSupport.h"
+#include "construct/Generators.h"
 #include "geometry/Matrix.h"
+#include "model/OffFile.h"
 #include "ui/AxisEdit.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/RadioGroup.h"
@@ -20,11 +22,13 @@
 
 namespace {
 
-// Answers the file dialog that is about to open with a path.
-void AnswerFileDialog(const QString& path) {
-  WhenModal([path](QWidget* modal) {
+// Answers the file dialog that is about to open with a path, under the given
+// filter when there is one.
+void AnswerFileDialog(const QString& path, const QString& filter = QString()) {
+  WhenModal([path, filter](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (!dialog) return false;
+    if (!filter.isEmpty()) dialog->selectNameFilter(filter);
     // Typed into the name field, as a person would (selectFile leaves a
     // focused field alone).
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -35,8 +39,14 @@ void AnswerFileDialog(const QString& path) {
   });
 }
 
-void WriteFile(const QString& path, const char* text) {
+void WriteFile(const QString& path, const std::string& text) {
   std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << text;
+}
+
+std::string ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
 }
 
 }  // namespace
@@ -150,6 +160,40 @@ private slots:
     f.Trigger("MakePyramidAct");
     QCOMPARE(f.Prompts.Errors.size(), 1);
     QCOMPARE(empty->Body().GetDim(), 10);
+  }
+
+  // The hull of the active body's vertices opens in a new window; the body
+  // it came from stays as it was. A refusal opens nothing and says why.
+  void HullOfTheActiveBody() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    TMDIChild* sphere = f.NewBody(1, 3, 8);
+    const std::string before = Text(sphere->Body());
+    f.Trigger("HullAct");
+    QVERIFY(f.Prompts.Errors.isEmpty());
+    QCOMPARE(f.Form.DocumentCount(), 2);
+    TMDIChild* hull = f.Form.ActiveDocument();
+    QVERIFY(hull != sphere);
+    QCOMPARE(hull->Caption(), sphere->Caption() + QStringLiteral("-örtü"));
+    const std::vector<std::size_t> counts = {26, 56, 32, 1};
+    for (int k = 0; k <= 3; ++k) QCOMPARE(hull->Body().Lists[k].size(), counts[static_cast<std::size_t>(k)]);
+    QCOMPARE(f.Status(2), QStringLiteral("3 boyutlu."));
+    QVERIFY(hull->NoFile);
+    QCOMPARE(Text(sphere->Body()), before);
+
+    // A point spans no dimension; an empty body has no vertices.
+    for (const int kind : {5, -1}) {
+      TMDIChild* window = kind < 0 ? f.NewBody(-1, 0) : f.NewBody(kind, 3);
+      const std::string unchanged = Text(window->Body());
+      const int open = f.Form.DocumentCount();
+      f.Prompts.Errors.clear();
+      f.Trigger("HullAct");
+      QCOMPARE(f.Prompts.Errors.size(), 1);
+      QCOMPARE(f.Form.DocumentCount(), open);
+      QCOMPARE(f.Form.ActiveDocument(), window);
+      QCOMPARE(Text(window->Body()), unchanged);
+    }
+    QVERIFY2(f.Prompts.Errors[0].contains(QStringLiteral("nokta yok")), qPrintable(f.Prompts.Errors[0]));
   }
 
   // The angle reads "." whatever the locale and is 0 when it is no number;
@@ -328,6 +372,100 @@ private slots:
     f.Trigger("FileSave1");
     QVERIFY(QFile::exists(fresh));
     QCOMPARE(f.Prompts.Errors.size(), 2);
+  }
+
+  // OFF files: the dialogs offer each format; open, save, save as and reload
+  // follow the extension; what cannot be read or written shows its error and
+  // leaves the document and the file as they were.
+  void OffFiles() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    for (const char* name : {"OpenDialog", "SaveDialog"}) {
+      auto* dialog = Child<QFileDialog>(&f.Form, name);
+      dialog->setOption(QFileDialog::DontUseNativeDialog);
+      QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("Cisim dosyaları (*.body)"), QStringLiteral("OFF dosyaları (*.off *.OFF)"),
+                                                   QStringLiteral("Tüm dosyalar (*)")}));
+      QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Tüm dosyalar (*)"));
+    }
+    const QString dir = f.Folder.path();
+    const QString path = dir + "/simplex.off";
+    TObj simplex;
+    CreateSimplex(simplex, 4, 100);
+    WriteFile(path, SaveOffToText(simplex));
+    auto readOff = [](const QString& file) {
+      TObj body;
+      LoadOffFile(body, QFile::encodeName(file).toStdString());
+      return Text(body);
+    };
+
+    // Open reads OFF by the extension.
+    AnswerFileDialog(path);
+    f.Trigger("FileOpen1");
+    TMDIChild* window = f.Form.ActiveDocument();
+    QVERIFY(window);
+    QCOMPARE(window->Caption(), QStringLiteral("simplex.off"));
+    QVERIFY(!window->NoFile);
+    QCOMPARE(window->Body().GetDim(), 4);
+    for (int k = 0; k <= 4; ++k) QCOMPARE(window->Body().Lists[k].size(), std::size_t{k == 0 || k == 3 ? 5u : k == 4 ? 1u : 10u});
+    QCOMPARE(SaveOffToText(window->Body()), SaveOffToText(simplex));
+    QVERIFY(f.Prompts.Errors.isEmpty());
+
+    // Save writes OFF again; Reload reads it back.
+    f.Prompts.Answers = {"50"};
+    f.Trigger("ScaleAct");
+    const std::string scaled = Text(window->Body());
+    f.Trigger("FileSave1");
+    QCOMPARE(ReadFile(path).substr(0, 15), std::string("4OFF\n5 10 10 5\n"));
+    QCOMPARE(readOff(path), scaled);
+    f.Prompts.Answers = {"300"};
+    f.Trigger("ScaleAct");
+    f.Trigger("Reload");
+    QCOMPARE(Text(window->Body()), scaled);
+
+    // A file that is no longer OFF: Reload keeps the body, Open opens nothing.
+    const std::string saved = ReadFile(path);
+    WriteFile(path, "4OFF\n5 10 10 5\n0 0 0 0\n");
+    f.Trigger("Reload");
+    QCOMPARE(f.Prompts.Errors.size(), 1);
+    QVERIFY2(f.Prompts.Errors[0].contains(QStringLiteral("simplex.off', satır 2: köşe sayısı 5")), qPrintable(f.Prompts.Errors[0]));
+    QCOMPARE(Text(window->Body()), scaled);
+    AnswerFileDialog(path);
+    f.Trigger("FileOpen1");
+    QCOMPARE(f.Prompts.Errors.size(), 2);
+    QCOMPARE(f.Form.DocumentCount(), 1);
+    WriteFile(path, saved);
+
+    // Save as: the name decides the format; under the OFF filter a name
+    // without an extension becomes an OFF file.
+    AnswerFileDialog(dir + "/plain", TMainForm::OffFilesFilter());
+    f.Trigger("FileSaveAs1");
+    QCOMPARE(window->Caption(), QStringLiteral("plain.off"));
+    QCOMPARE(readOff(dir + "/plain.off"), scaled);
+    AnswerFileDialog(dir + "/again.body");
+    f.Trigger("FileSaveAs1");
+    QCOMPARE(window->Caption(), QStringLiteral("again.body"));
+    TObj asBody;
+    asBody.LoadFromFile(QFile::encodeName(dir + "/again.body").toStdString());
+    QCOMPARE(Text(asBody), scaled);
+    AnswerFileDialog(dir + "/Upper.OFF", TMainForm::AllFilesFilter());
+    f.Trigger("FileSaveAs1");
+    QCOMPARE(readOff(dir + "/Upper.OFF"), scaled);
+    QVERIFY(f.Prompts.Errors.size() == 2);
+
+    // The cone is two solids, which OFF cannot hold: nothing is written, over
+    // an old file or where there was none, and the caption stays.
+    TMDIChild* cone = f.NewBody(3, 3, 4);
+    const QString caption = cone->Caption();
+    WriteFile(dir + "/old.off", "old");
+    for (const QString& target : {dir + "/cone.off", dir + "/old.off"}) {
+      AnswerFileDialog(target);
+      f.Trigger("FileSaveAs1");
+      QVERIFY2(f.Prompts.Errors.last().contains(QStringLiteral("OFF olarak kaydedilemiyor: 3 boyutlu 2. eleman")), qPrintable(f.Prompts.Errors.last()));
+      QCOMPARE(cone->Caption(), caption);
+    }
+    QCOMPARE(f.Prompts.Errors.size(), 4);
+    QVERIFY(!QFile::exists(dir + "/cone.off"));
+    QCOMPARE(ReadFile(dir + "/old.off"), std::string("old"));
   }
 };
 

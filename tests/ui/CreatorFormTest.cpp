@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "model/Body.h"
 #include "ui/CreatorForm.h"
 #include "ui/SpinEdit.h"
 
@@ -54,7 +55,8 @@ private slots:
     QCOMPARE(form.size(), QSize(225, 167));
     QStringList kinds;
     for (int i = 0; i < c.ObjListBox->count(); ++i) kinds << c.ObjListBox->item(i)->text();
-    QCOMPARE(kinds, QStringList({"Küp", "Küre", "Silindir", "Koni", "Simplex", "Nokta", "Toroid"}));
+    QCOMPARE(kinds, QStringList({"Küp", "Küre", "Silindir", "Koni", "Simplex", "Nokta", "Toroid", "Çapraz politop",
+                                 "24 hücreli", "120 hücreli", "600 hücreli"}));
     QCOMPARE(c.ObjListBox->currentRow(), 0);
     QCOMPARE(c.ObjListBox->selectionMode(), QAbstractItemView::SingleSelection);
     const TBodyParams params = form.Params();
@@ -107,6 +109,40 @@ private slots:
     QVERIFY(params.Kind == TBodyKind::Cylinder);
     QCOMPARE(params.Dimensions, 4);
     QCOMPARE(params.Detail, 24);
+  }
+
+  // The three cells have 4 dimensions: while one is chosen the dimensions
+  // show 4 and stay; another kind brings back what was shown before.
+  void FourDimensionalCellsFixTheDimensions() {
+    TCreatorForm form;
+    const TCreatorControls c(form);
+    QVERIFY(ShowActive(form));
+    c.DimCountUpDown->setValue(6);
+    const auto choose = [&](const char* caption) {
+      const QList<QListWidgetItem*> items = c.ObjListBox->findItems(QString::fromUtf8(caption), Qt::MatchExactly);
+      QCOMPARE(items.size(), qsizetype(1));
+      QTest::mouseClick(c.ObjListBox->viewport(), Qt::LeftButton, {},
+                        c.ObjListBox->visualItemRect(items[0]).center());
+      QCOMPARE(c.ObjListBox->currentItem(), items[0]);
+    };
+    c.ObjListBox->scrollToBottom();
+    choose("24 hücreli");
+    QCOMPARE(c.DimCountUpDown->value(), 4);
+    QVERIFY(!c.DimCountUpDown->isEnabled());
+    QCOMPARE(form.Params().Dimensions, 4);
+    choose("600 hücreli");
+    QCOMPARE(c.DimCountUpDown->value(), 4);
+    choose("Çapraz politop");
+    QCOMPARE(c.DimCountUpDown->value(), 6);
+    QVERIFY(c.DimCountUpDown->isEnabled());
+    QVERIFY(form.Params().Kind == TBodyKind::Orthoplex);
+    choose("120 hücreli");
+
+    TObj body;
+    form.Target = &body;
+    QTest::mouseClick(c.OkBtn, Qt::LeftButton);
+    QCOMPARE(body.GetDim(), 4);
+    QCOMPARE(body.Lists[3].size(), std::size_t{120});
   }
 
   void OkWithoutATargetOnlyCloses() {
