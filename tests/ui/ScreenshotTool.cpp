@@ -1,7 +1,10 @@
 // Not a test: takes pictures of the frame and its dialogs for a person to look
-// at. Run under a virtual X server:
+// at. Run under a virtual X server; the language follows the environment, as
+// in the program:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests/ui/ui_screenshots OUTDIR
+//   LANGUAGE=en xvfb-run -s "-screen 0 1280x800x24" build/tests/ui/ui_screenshots OUTDIR
 #include <QApplication>
+#include <QFileDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -16,6 +19,7 @@
 #include <QTranslator>
 
 #include "DocumentTestSupport.h"
+#include "text/Language.h"
 #include "ui/AboutBox.h"
 #include "ui/DrawArea.h"
 #include "ui/ImageList.h"
@@ -61,8 +65,11 @@ void ShootDialog(QDialog* dialog, const QString& dir, const QString& name) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarim"));
+  const TLanguage language = SystemLanguage();
+  InstallLanguage(language);
   QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (language == TLanguage::Turkish &&
+      qtTexts.load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTexts);
   }
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
@@ -134,6 +141,10 @@ int main(int argc, char** argv) {
   vector->SetPosition(position);
   ShootDialog(vector, dir, QStringLiteral("vector"));
   ShootDialog(Child<QDialog>(&form, "AboutBox"), dir, QStringLiteral("about"));
+  // The open dialog with its filters, as Qt draws it where no desktop offers its own.
+  auto* open = Child<QFileDialog>(&form, "OpenDialog");
+  open->setOption(QFileDialog::DontUseNativeDialog);
+  ShootDialog(open, dir, QStringLiteral("open"));
 
   // A working session: a 4-dimensional sphere, its 3-dimensional section, a
   // drag of the sphere; the section is drawn bold red over it.
@@ -176,6 +187,32 @@ int main(int argc, char** argv) {
   Settle();
   Save(Grab(form.frameGeometry().united(popup->geometry())), dir, QStringLiteral("popup"));
   popup->hide();
+
+  // The new-body dialog with the 120-cell chosen, and the 120-cell beside the
+  // hull of a sphere's vertices.
+  for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
+  Settle();
+  auto* kinds = Child<QListWidget>(creator, "ObjListBox");
+  const auto newBody = [&](int row, int dimensions) {
+    WhenModal([creator, kinds, row, dimensions](QWidget* modal) {
+      if (modal != creator) return false;
+      kinds->setCurrentRow(row);
+      if (row != 9) Child<TSpinEdit>(creator, "DimCountUpDown")->setValue(dimensions);
+      Child<TSpinEdit>(creator, "DetailUpDown")->setValue(8);
+      Child<QPushButton>(creator, "OkBtn")->click();
+      return true;
+    });
+    Action(form, "FileNew1")->trigger();
+  };
+  kinds->setCurrentRow(9);
+  ShootDialog(creator, dir, QStringLiteral("creator-cell"));
+  newBody(9, 4);
+  newBody(1, 3);
+  Action(form, "HullAct")->trigger();
+  Action(form, "WindowTileVertical1")->trigger();
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("hull"));
+
   for (const QString& error : prompts.Errors) qWarning("error: %s", qPrintable(error));
   return 0;
 }
