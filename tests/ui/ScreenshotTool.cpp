@@ -103,9 +103,10 @@ int main(int argc, char** argv) {
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("frame"));
 
   // Two stand-in document windows, so that the window and document commands
-  // are enabled.
-  for (const char* title : {"Adsız1", "Adsız1-is1"})
-    form.AddDocumentWindow(QString::fromUtf8(title))->resize(240, 150);
+  // are enabled, named as the frame names a new body and its section.
+  const QString untitled = QCoreApplication::translate("TMainForm", "Adsız%1").arg(1);
+  for (const QString& title : {untitled, untitled + QStringLiteral("-is1")})
+    form.AddDocumentWindow(title)->resize(240, 150);
   Action(form, "WindowTileVertical1")->trigger();
   Settle();
 
