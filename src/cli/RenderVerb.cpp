@@ -59,8 +59,7 @@ void Run(const TRenderArgs& args) {
   std::vector<const TObj*> overlays;
   for (int dimension : args.Sections) {
     if (dimension < 0 || dimension >= body->GetDim())
-      throw TUsageError("--section: a section of this body needs a dimension from 0 to " +
-                        std::to_string(body->GetDim() - 1) + ", not " + std::to_string(dimension));
+      throw TUsageError(Msg::CliRenderSectionRange(body->GetDim() - 1, dimension));
     auto section = std::make_unique<TObj>();
     SectionInto(*body, section, dimension);
     Project(*section, 2);

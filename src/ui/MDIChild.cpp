@@ -10,7 +10,7 @@
 TMDIChild::TMDIChild(const QList<QList<QAction*>>& popupActions, QWidget* parent) : QMdiSubWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("MDIChild"));
-  SetCaption(QStringLiteral("Adsız"));
+  SetCaption(tr("Adsız"));
   Document.SetView(this);
 
   DXDraw = new TDrawArea(this);

@@ -47,13 +47,18 @@ constexpr int NoImage = -1;
 constexpr int StatusPanelWidth = 80;
 constexpr int MeasureRunTicks = 360;
 
-const char* const StatusStartTexts[3] = {"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."};
-// The longest texts the panels show, so that the default font never clips them.
-const char* const StatusWidestTexts[3] = {"Yatay: b9 - b9", "Dikey: b9 - b9", "10 boyutlu."};
 const Qt::Alignment StatusAlignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                            Qt::AlignLeft | Qt::AlignVCenter};
 
 }  // namespace
+
+QString TMainForm::StatusText(int panel, int first, int second) {
+  switch (panel) {
+    case 0: return tr("Yatay: b%1 - b%2").arg(first).arg(second);
+    case 1: return tr("Dikey: b%1 - b%2").arg(first).arg(second);
+    default: return tr("%1 boyutlu.").arg(first);
+  }
+}
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm"));
@@ -97,14 +102,14 @@ TMainForm::~TMainForm() {
   }
 }
 
-QAction* TMainForm::AddAction(const char* name, const char* caption, const char* shortcut,
+QAction* TMainForm::AddAction(const char* name, const QString& caption, const char* shortcut,
                               int image, bool enabled, const char* category,
                               std::function<void()> handler) {
   auto* action = new QAction(ActionList1);
   action->setObjectName(QString::fromLatin1(name));
-  action->setText(QString::fromUtf8(caption));
+  action->setText(caption);
   // The hint is the caption without its mnemonic mark.
-  const QString hint = QString::fromUtf8(caption).remove(QLatin1Char('&'));
+  const QString hint = QString(caption).remove(QLatin1Char('&'));
   action->setToolTip(hint);
   action->setStatusTip(hint);
   if (shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -127,65 +132,65 @@ void TMainForm::CreateActions() {
   auto handler = [this](void (TMainForm::*member)()) { return [this, member] { (this->*member)(); }; };
 
   // The window commands start disabled: there is no document window yet.
-  FileNew1 = AddAction("FileNew1", "&Yeni...", "Ctrl+N", 6, on, "File",
+  FileNew1 = AddAction("FileNew1", tr("&Yeni..."), "Ctrl+N", 6, on, "File",
                        handler(&TMainForm::FileNew1Execute));
-  FileOpen1 = AddAction("FileOpen1", "&Aç...", "Ctrl+O", 7, on, "File",
+  FileOpen1 = AddAction("FileOpen1", tr("&Aç..."), "Ctrl+O", 7, on, "File",
                         handler(&TMainForm::FileOpen1Execute));
-  FileClose1 = AddAction("FileClose1", "Kapat", none, NoImage, off, "File",
+  FileClose1 = AddAction("FileClose1", tr("Kapat"), none, NoImage, off, "File",
                          handler(&TMainForm::CloseActiveDocument));
-  FileSave1 = AddAction("FileSave1", "&Kaydet", "Ctrl+S", 8, on, "File",
+  FileSave1 = AddAction("FileSave1", tr("&Kaydet"), "Ctrl+S", 8, on, "File",
                         handler(&TMainForm::FileSave1Execute));
-  FileSaveAs1 = AddAction("FileSaveAs1", "&Farklı kaydet...", none, NoImage, on, "File",
+  FileSaveAs1 = AddAction("FileSaveAs1", tr("&Farklı kaydet..."), none, NoImage, on, "File",
                           handler(&TMainForm::FileSaveAs1Execute));
-  FileExit1 = AddAction("FileExit1", "Çıkış", none, NoImage, on, "File",
+  FileExit1 = AddAction("FileExit1", tr("Çıkış"), none, NoImage, on, "File",
                         handler(&TMainForm::FileExit1Execute));
-  WindowCascade1 = AddAction("WindowCascade1", "&Basamakla", none, 17, off, "Window",
+  WindowCascade1 = AddAction("WindowCascade1", tr("&Basamakla"), none, 17, off, "Window",
                              handler(&TMainForm::CascadeDocuments));
-  WindowTileHorizontal1 = AddAction("WindowTileHorizontal1", "&Yatay döşe", none, 15, off, "Window",
+  WindowTileHorizontal1 = AddAction("WindowTileHorizontal1", tr("&Yatay döşe"), none, 15, off, "Window",
                                     [this] { TileDocuments(TTiling::Rows); });
-  WindowTileVertical1 = AddAction("WindowTileVertical1", "&Dikey döşe", none, 16, off, "Window",
+  WindowTileVertical1 = AddAction("WindowTileVertical1", tr("&Dikey döşe"), none, 16, off, "Window",
                                   [this] { TileDocuments(TTiling::Columns); });
-  WindowMinimizeAll1 = AddAction("WindowMinimizeAll1", "Tümünü &simgeleştir", none, NoImage, off,
+  WindowMinimizeAll1 = AddAction("WindowMinimizeAll1", tr("Tümünü &simgeleştir"), none, NoImage, off,
                                  "Window", handler(&TMainForm::MinimizeAllDocuments));
-  WindowArrangeAll1 = AddAction("WindowArrangeAll1", "Simgeleri düzenle", none, NoImage, off,
+  WindowArrangeAll1 = AddAction("WindowArrangeAll1", tr("Simgeleri düzenle"), none, NoImage, off,
                                 "Window", handler(&TMainForm::ArrangeIcons));
-  HelpAbout1 = AddAction("HelpAbout1", "&Hakkında...", none, NoImage, on, "Help",
+  HelpAbout1 = AddAction("HelpAbout1", tr("&Hakkında..."), none, NoImage, on, "Help",
                          handler(&TMainForm::HelpAbout1Execute));
-  RotateAct = AddAction("RotateAct", "&Açılı döndür...", "Ctrl+A", 21, off, none,
+  RotateAct = AddAction("RotateAct", tr("&Açılı döndür..."), "Ctrl+A", 21, off, none,
                         handler(&TMainForm::RotateActExecute));
-  RotatingPlanesAct = AddAction("RotatingPlanesAct", "&Döndürme ve öteleme...", "Ctrl+D", 22, off,
+  RotatingPlanesAct = AddAction("RotatingPlanesAct", tr("&Döndürme ve öteleme..."), "Ctrl+D", 22, off,
                                 none, handler(&TMainForm::RotatingPlanesActExecute));
-  NewIntersectionAct = AddAction("NewIntersectionAct", "Yeni &arakesit...", none, 0, off, none,
+  NewIntersectionAct = AddAction("NewIntersectionAct", tr("Yeni &arakesit..."), none, 0, off, none,
                                  handler(&TMainForm::NewIntersectionActExecute));
-  UpdateIntersectionsAct = AddAction("UpdateIntersectionsAct", "Arakesitleri &güncelle", none, 12,
+  UpdateIntersectionsAct = AddAction("UpdateIntersectionsAct", tr("Arakesitleri &güncelle"), none, 12,
                                      off, none, handler(&TMainForm::UpdateIntersectionsActExecute));
   UpdateIntersectionsAct->setCheckable(true);
-  MakePrismAct = AddAction("MakePrismAct", "&Prizmalaştır...", none, 18, off, none,
+  MakePrismAct = AddAction("MakePrismAct", tr("&Prizmalaştır..."), none, 18, off, none,
                            handler(&TMainForm::MakePrismActExecute));
-  MakeCylinderAct = AddAction("MakeCylinderAct", "&Silindirleştir...", none, 19, off, none,
+  MakeCylinderAct = AddAction("MakeCylinderAct", tr("&Silindirleştir..."), none, 19, off, none,
                               handler(&TMainForm::MakeCylinderActExecute));
-  Reload = AddAction("Reload", "Tekrar yükle", none, NoImage, on, "File",
+  Reload = AddAction("Reload", tr("Tekrar yükle"), none, NoImage, on, "File",
                      handler(&TMainForm::ReloadExecute));
   // The reload command has no hint; its menu item has one of its own.
   Reload->setToolTip(QString());
   Reload->setStatusTip(QString());
-  VectorizeAct = AddAction("VectorizeAct", "Yer vektörü...", none, 25, off, none,
+  VectorizeAct = AddAction("VectorizeAct", tr("Yer vektörü..."), none, 25, off, none,
                            handler(&TMainForm::VectorizeActExecute));
-  MakePyramidAct = AddAction("MakePyramidAct", "P&iramitleştir...", none, 20, off, none,
+  MakePyramidAct = AddAction("MakePyramidAct", tr("P&iramitleştir..."), none, 20, off, none,
                              handler(&TMainForm::MakePyramidActExecute));
-  ScaleAct = AddAction("ScaleAct", "&Boyutlandır...", none, 23, off, none,
+  ScaleAct = AddAction("ScaleAct", tr("&Boyutlandır..."), none, 23, off, none,
                        handler(&TMainForm::ScaleActExecute));
-  CenterizeAct = AddAction("CenterizeAct", "&Merkezle", none, 24, off, none,
+  CenterizeAct = AddAction("CenterizeAct", tr("&Merkezle"), none, 24, off, none,
                            handler(&TMainForm::CenterizeActExecute));
 
-  SimplifyAct = AddAction("SimplifyAct", "Sadeleştir", none, 14, off, none,
+  SimplifyAct = AddAction("SimplifyAct", tr("Sadeleştir"), none, 14, off, none,
                           handler(&TMainForm::Button1Click));
-  CheckAct = AddAction("CheckAct", "Kontrol et", none, 13, off, none,
+  CheckAct = AddAction("CheckAct", tr("Kontrol et"), none, 13, off, none,
                        handler(&TMainForm::Button2Click));
-  MeasureAct = AddAction("MeasureAct", "Ölç", none, 1, on, none, handler(&TMainForm::Button3Click));
-  HullAct = AddAction("HullAct", "Dışbükey örtü...", none, NoImage, off, none,
+  MeasureAct = AddAction("MeasureAct", tr("Ölç"), none, 1, on, none, handler(&TMainForm::Button3Click));
+  HullAct = AddAction("HullAct", tr("Dışbükey örtü..."), none, NoImage, off, none,
                       handler(&TMainForm::HullActExecute));
-  HullAct->setStatusTip(QStringLiteral("Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar"));
+  HullAct->setStatusTip(tr("Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar"));
   HullAct->setToolTip(HullAct->statusTip());
 
   // Undo, the start pose and the view aids. Their captions go through the
@@ -194,47 +199,47 @@ void TMainForm::CreateActions() {
     action->setToolTip(text);
     action->setStatusTip(text);
   };
-  UndoAct = AddAction("UndoAct", QT_TR_NOOP("&Geri al"), "Ctrl+Z", NoImage, off, none,
+  UndoAct = AddAction("UndoAct", tr("&Geri al"), "Ctrl+Z", NoImage, off, none,
                       handler(&TMainForm::UndoActExecute));
   hint(UndoAct, tr("Cisimdeki son değişikliği geri alır"));
-  RedoAct = AddAction("RedoAct", QT_TR_NOOP("&Yinele"), "Ctrl+Y", NoImage, off, none,
+  RedoAct = AddAction("RedoAct", tr("&Yinele"), "Ctrl+Y", NoImage, off, none,
                       handler(&TMainForm::RedoActExecute));
   hint(RedoAct, tr("Geri alınan değişikliği yeniden yapar"));
-  StartPoseAct = AddAction("StartPoseAct", QT_TR_NOOP("Başlangıç &konumu"), "Ctrl+Home", NoImage, off, none,
+  StartPoseAct = AddAction("StartPoseAct", tr("Başlangıç &konumu"), "Ctrl+Home", NoImage, off, none,
                            handler(&TMainForm::StartPoseActExecute));
   hint(StartPoseAct, tr("Cismi açıldığı ya da üretildiği konuma ve yöne geri getirir"));
-  ZoomInAct = AddAction("ZoomInAct", QT_TR_NOOP("&Yakınlaştır"), "Ctrl++", NoImage, off, none,
+  ZoomInAct = AddAction("ZoomInAct", tr("&Yakınlaştır"), "Ctrl++", NoImage, off, none,
                         handler(&TMainForm::ZoomInActExecute));
   hint(ZoomInAct, tr("Çizimi pencerenin ortasına göre büyütür"));
-  ZoomOutAct = AddAction("ZoomOutAct", QT_TR_NOOP("&Uzaklaştır"), "Ctrl+-", NoImage, off, none,
+  ZoomOutAct = AddAction("ZoomOutAct", tr("&Uzaklaştır"), "Ctrl+-", NoImage, off, none,
                          handler(&TMainForm::ZoomOutActExecute));
   hint(ZoomOutAct, tr("Çizimi pencerenin ortasına göre küçültür"));
-  FitAct = AddAction("FitAct", QT_TR_NOOP("&Pencereye sığdır"), "Ctrl+0", NoImage, off, none,
+  FitAct = AddAction("FitAct", tr("&Pencereye sığdır"), "Ctrl+0", NoImage, off, none,
                      handler(&TMainForm::FitActExecute));
   hint(FitAct, tr("Çizimi pencereyi dolduracak biçimde ölçekler"));
-  AxesAct = AddAction("AxesAct", QT_TR_NOOP("&Eksenler"), none, NoImage, on, none,
+  AxesAct = AddAction("AxesAct", tr("&Eksenler"), none, NoImage, on, none,
                       handler(&TMainForm::AxesActExecute));
   AxesAct->setCheckable(true);
   hint(AxesAct, tr("Cismin eksenlerinin nereye baktığını pencerenin köşesinde gösterir"));
-  DepthCueAct = AddAction("DepthCueAct", QT_TR_NOOP("&Derinlik ipucu"), none, NoImage, on, none,
+  DepthCueAct = AddAction("DepthCueAct", tr("&Derinlik ipucu"), none, NoImage, on, none,
                           handler(&TMainForm::DepthCueActExecute));
   DepthCueAct->setCheckable(true);
   hint(DepthCueAct, tr("İnce ayrıtları derinliğe göre griye boyar: yakınlar koyu, uzaklar açık"));
-  SweepAct = AddAction("SweepAct", QT_TR_NOOP("&Kesit taraması"), none, NoImage, off, none,
+  SweepAct = AddAction("SweepAct", tr("&Kesit taraması"), none, NoImage, off, none,
                        handler(&TMainForm::SweepActExecute));
   SweepAct->setCheckable(true);
   hint(SweepAct, tr("Kesiti cismin son ekseni boyunca baştan sona ve geri gezdirir"));
-  SweepUpAct = AddAction("SweepUpAct", QT_TR_NOOP("Kesiti ile&rlet"), "PgUp", NoImage, off, none,
+  SweepUpAct = AddAction("SweepUpAct", tr("Kesiti ile&rlet"), "PgUp", NoImage, off, none,
                          [this] { SweepStep(1); });
   hint(SweepUpAct, tr("Cismi son ekseni boyunca bir adım kaydırır"));
-  SweepDownAct = AddAction("SweepDownAct", QT_TR_NOOP("Kesiti geri &çek"), "PgDown", NoImage, off, none,
+  SweepDownAct = AddAction("SweepDownAct", tr("Kesiti geri &çek"), "PgDown", NoImage, off, none,
                            [this] { SweepStep(-1); });
   hint(SweepDownAct, tr("Cismi son ekseni boyunca bir adım geri kaydırır"));
 
   using TEnabling = TBoundMenuItem::TEnabling;
   Tekrarykle1 = new TBoundMenuItem(QStringLiteral("Tekrarykle1"), Reload, QKeySequence(),
                                    TEnabling::Own, this);
-  Tekrarykle1->SetOwnHint(QStringLiteral("Tekrar yükle"));
+  Tekrarykle1->SetOwnHint(QString(Reload->text()).remove(QLatin1Char('&')));
   Tekrarykle1->setEnabled(false);
   Yervektr1 = new TBoundMenuItem(QStringLiteral("Yervektr1"), VectorizeAct,
                                  QKeySequence(QStringLiteral("Ctrl+V")), TEnabling::FollowAction, this);
@@ -250,22 +255,22 @@ void TMainForm::CreateActions() {
 void TMainForm::CreateMenus() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  auto addMenu = [this](const char* name, const char* caption, const char* hint) {
-    QMenu* menu = MainMenu1->addMenu(QString::fromUtf8(caption));
+  auto addMenu = [this](const char* name, const QString& caption, const QString& hint) {
+    QMenu* menu = MainMenu1->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
-    if (hint) {
-      menu->menuAction()->setStatusTip(QString::fromUtf8(hint));
-      menu->menuAction()->setToolTip(QString::fromUtf8(hint));
+    if (!hint.isEmpty()) {
+      menu->menuAction()->setStatusTip(hint);
+      menu->menuAction()->setToolTip(hint);
     }
     return menu;
   };
 
-  Cisim1 = addMenu("Cisim1", "&Cisim", "Cisim");
+  Cisim1 = addMenu("Cisim1", tr("&Cisim"), tr("Cisim"));
   Cisim1->addActions({FileNew1, FileOpen1, Tekrarykle1, FileClose1, FileSave1, FileSaveAs1});
   Cisim1->addSeparator();
   Cisim1->addAction(FileExit1);
 
-  Dzen1 = addMenu("Dzen1", "&Düzen", nullptr);
+  Dzen1 = addMenu("Dzen1", tr("&Düzen"), QString());
   Dzen1->addActions({UndoAct, RedoAct});
   Dzen1->addSeparator();
   Dzen1->addActions({RotateAct, Yervektr1, Dndrmeveteleme1, StartPoseAct});
@@ -278,19 +283,20 @@ void TMainForm::CreateMenus() {
   Dzen1->addSeparator();
   Dzen1->addActions({SimplifyAct, CheckAct, MeasureAct});
 
-  Gorunum1 = addMenu("Gorunum1", "&Görünüm", nullptr);
+  Gorunum1 = addMenu("Gorunum1", tr("&Görünüm"), QString());
   Gorunum1->addActions({ZoomInAct, ZoomOutAct, FitAct});
   Gorunum1->addSeparator();
   Gorunum1->addActions({AxesAct, DepthCueAct});
   Gorunum1->addSeparator();
   Gorunum1->addActions({SweepAct, SweepUpAct, SweepDownAct});
 
-  Pencere1 = addMenu("Pencere1", "&Pencere", "Window related commands");
+  // The hints of the window and help menus are English in Turkish too, as designed.
+  Pencere1 = addMenu("Pencere1", tr("&Pencere"), tr("Window related commands"));
   Pencere1->addActions({WindowCascade1, WindowTileHorizontal1, WindowTileVertical1,
                         WindowMinimizeAll1, WindowArrangeAll1});
   connect(Pencere1, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowMenu);
 
-  Yardm1 = addMenu("Yardm1", "&Yardım", "Help topics");
+  Yardm1 = addMenu("Yardm1", tr("&Yardım"), tr("Help topics"));
   Yardm1->addAction(HelpAbout1);
 }
 
@@ -323,11 +329,13 @@ void TMainForm::CreateStatusBar() {
   StatusBar = statusBar();
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
   for (int i = 0; i < 3; ++i) {
-    auto* panel = new QLabel(QString::fromUtf8(StatusStartTexts[i]), StatusBar);
+    auto* panel = new QLabel(StatusText(i, 0, 0), StatusBar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(StatusAlignments[i]);
-    const int needed = panel->fontMetrics().horizontalAdvance(QString::fromUtf8(StatusWidestTexts[i])) +
+    // The longest text the panel shows, so that the default font never clips it.
+    const int widest = i == 2 ? MaxDim : 9;
+    const int needed = panel->fontMetrics().horizontalAdvance(StatusText(i, widest, widest)) +
                        2 * panel->frameWidth() + 8;
     panel->setFixedWidth(std::max(StatusPanelWidth, needed));
     StatusBar->addWidget(panel);
@@ -346,11 +354,10 @@ void TMainForm::CreateStatusBar() {
 void TMainForm::CreateFileDialogs() {
   // One filter per format, and all files, which is chosen at first: a body
   // file may have any name.
-  const QStringList filters{QString::fromUtf8(BodyFilesFilter), QString::fromUtf8(OffFilesFilter),
-                            QString::fromUtf8(AllFilesFilter)};
+  const QStringList filters{BodyFilesFilter(), OffFilesFilter(), AllFilesFilter()};
   OpenDialog = new QFileDialog(this);
   OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-  OpenDialog->setWindowTitle(QStringLiteral("Aç"));
+  OpenDialog->setWindowTitle(tr("Aç"));
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
   // Any name is accepted: a name that does not exist starts a new body.
   OpenDialog->setFileMode(QFileDialog::AnyFile);
@@ -359,7 +366,7 @@ void TMainForm::CreateFileDialogs() {
 
   SaveDialog = new QFileDialog(this);
   SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-  SaveDialog->setWindowTitle(QStringLiteral("Farklı kaydet"));
+  SaveDialog->setWindowTitle(tr("Farklı kaydet"));
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -433,14 +440,14 @@ void TMainForm::UpdateMenus() {
   const TMDIChild* document = ActiveDocument();
   if (document) {
     const TNavigation& n = document->Document.Navigation;
-    StatusPanels[0]->setText(QStringLiteral("Yatay: b%1 - b%2").arg(n.Horizontal.Axis1).arg(n.Horizontal.Axis2));
-    StatusPanels[1]->setText(QStringLiteral("Dikey: b%1 - b%2").arg(n.Vertical.Axis1).arg(n.Vertical.Axis2));
-    StatusPanels[2]->setText(QStringLiteral("%1 boyutlu.").arg(document->Document.Body().GetDim()));
+    StatusPanels[0]->setText(StatusText(0, n.Horizontal.Axis1, n.Horizontal.Axis2));
+    StatusPanels[1]->setText(StatusText(1, n.Vertical.Axis1, n.Vertical.Axis2));
+    StatusPanels[2]->setText(StatusText(2, document->Document.Body().GetDim()));
     UpdateIntersectionsAct->setChecked(document->Document.UpdateSections);
     Tekrarykle1->setEnabled(!document->NoFile);
   } else {
     // The reload item keeps its state.
-    for (int i = 0; i < 3; ++i) StatusPanels[i]->setText(QString::fromUtf8(StatusStartTexts[i]));
+    for (int i = 0; i < 3; ++i) StatusPanels[i]->setText(StatusText(i, 0, 0));
     UpdateIntersectionsAct->setChecked(false);
   }
   SetDocumentCommandsEnabled(document != nullptr);
@@ -477,7 +484,7 @@ bool TMainForm::ExecuteSaveDialog(QString& path) {
   path = SaveDialog->selectedFiles().first();
   // The format follows the name; a name without an extension chosen under the
   // OFF filter is meant as an OFF file.
-  if (SaveDialog->selectedNameFilter() == QString::fromUtf8(OffFilesFilter) && QFileInfo(path).suffix().isEmpty())
+  if (SaveDialog->selectedNameFilter() == OffFilesFilter() && QFileInfo(path).suffix().isEmpty())
     path += QStringLiteral(".off");
   return true;
 }
@@ -628,8 +635,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
   try {
     if (source) {
       const int sourceDim = source->Body().GetDim();
-      const QString answer = InputBox(this, QStringLiteral("Yeni arakesit..."),
-                                      QStringLiteral("Boyut sayısı:"), QString::number(sourceDim - 1));
+      const QString answer = InputBox(this, tr("Yeni arakesit..."), tr("Boyut sayısı:"), QString::number(sourceDim - 1));
       const int n = StrToInt(answer);
       // The source window may have closed while the prompt was open.
       const TSectionOutcome outcome =
@@ -638,15 +644,13 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
         case TSectionOutcome::Opened:
           break;
         case TSectionOutcome::SourceClosed:
-          throw TRefusedError("Arakesitin alınacağı pencere kapandı.");
+          throw TRefusedError(TMessageId::SectionSourceClosed);
         case TSectionOutcome::NothingToCut:
-          throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
+          throw TRefusedError(TMessageId::SectionOfPoint);
         case TSectionOutcome::DimensionOutOfRange:
-          throw TRefusedError(QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.")
-                                  .arg(sourceDim - 1)
-                                  .toStdString());
+          throw TRefusedError(Msg::SectionDimensionRange(sourceDim - 1));
         case TSectionOutcome::TooManySections:
-          throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
+          throw TRefusedError(Msg::SectionLimit(TDocument::MaxSections));
       }
       child->NoFile = true;
     } else if (file.isFile()) {
@@ -679,7 +683,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
 // --- Command handlers --------------------------------------------------------
 
 void TMainForm::FileNew1Execute() {
-  OpenDocument(QStringLiteral("Adsız%1").arg(DocumentCount() + 1), nullptr);
+  OpenDocument(tr("Adsız%1").arg(DocumentCount() + 1), nullptr);
 }
 
 void TMainForm::FileOpen1Execute() {
@@ -858,7 +862,7 @@ void TMainForm::HullActExecute() {
     TWaitCursor wait;
     CreateHull(*hull, VertexPoints(document->Body()));
   }
-  TMDIChild* child = AddDocumentWindow(QStringLiteral("%1-örtü").arg(document->Caption()));
+  TMDIChild* child = AddDocumentWindow(tr("%1-örtü").arg(document->Caption()));
   child->Document.BodySlot() = std::move(hull);
   // A new document: its history starts here (the source's has no step for
   // it), and it counts as modified until it is saved.

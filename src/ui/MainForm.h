@@ -39,9 +39,9 @@ public:
   // chosen at first. A file's format follows its extension, whatever filter
   // showed it; saving under the OFF filter adds ".off" to a name without an
   // extension.
-  static constexpr const char* BodyFilesFilter = "Cisim dosyaları (*.body)";
-  static constexpr const char* OffFilesFilter = "OFF dosyaları (*.off *.OFF)";
-  static constexpr const char* AllFilesFilter = "Tüm dosyalar (*)";
+  static QString BodyFilesFilter() { return tr("Cisim dosyaları (*.body)"); }
+  static QString OffFilesFilter() { return tr("OFF dosyaları (*.off *.OFF)"); }
+  static QString AllFilesFilter() { return tr("Tüm dosyalar (*)"); }
 
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
@@ -100,8 +100,12 @@ private:
   void CreateStatusBar();
   void CreateFileDialogs();
   void CreateTimer();
-  QAction* AddAction(const char* name, const char* caption, const char* shortcut, int image,
+  QAction* AddAction(const char* name, const QString& caption, const char* shortcut, int image,
                      bool enabled, const char* category, std::function<void()> handler);
+
+  // The text of status panel 0 (the horizontal plane of axes first and
+  // second), 1 (the vertical plane) or 2 (the dimension, first).
+  static QString StatusText(int panel, int first, int second = 0);
 
   // Shows the active document's state, or the state without a document: the
   // status bar, the check mark of the update-sections command, the reload

@@ -1,5 +1,6 @@
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,7 +22,7 @@ TPromptProvider& Provider() {
 
 void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
   QMessageBox box(icon, BoxCaption, text, QMessageBox::Ok, parent);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Prompts", "Tamam"));
   box.exec();
 }
 
@@ -57,8 +58,8 @@ bool TPromptProvider::InputQuery(QWidget* parent, const QString& caption, const 
   dialog.setWindowTitle(caption);
   dialog.setLabelText(label);
   dialog.setTextValue(value);
-  dialog.setOkButtonText(QStringLiteral("Tamam"));
-  dialog.setCancelButtonText(QStringLiteral("İptal"));
+  dialog.setOkButtonText(QCoreApplication::translate("Prompts", "Tamam"));
+  dialog.setCancelButtonText(QCoreApplication::translate("Prompts", "İptal"));
   if (dialog.exec() != QDialog::Accepted) return false;
   value = dialog.textValue();
   return true;
