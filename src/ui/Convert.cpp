@@ -19,7 +19,7 @@ QLocale UserLocale() {
 int StrToInt(const QString& text) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok, 10);
-  if (!ok) throw TError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+  if (!ok) throw TError(Msg::NotAnInteger(text.toStdString()));
   return value;
 }
 
@@ -31,9 +31,7 @@ double StrToFloat(const QString& text) {
   bool ok = false;
   const double value = UserLocale().toDouble(text.trimmed(), &ok);
   // The locale also reads "inf" and "nan"; no command can work with those.
-  if (!ok || !std::isfinite(value)) {
-    throw TError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
-  }
+  if (!ok || !std::isfinite(value)) throw TError(Msg::NotAFloat(text.toStdString()));
   return value;
 }
 

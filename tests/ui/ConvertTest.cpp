@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "model/Errors.h"
+#include "text/MessageText.h"
 #include "ui/Convert.h"
 
 class ConvertTest : public QObject {
@@ -34,7 +35,7 @@ private slots:
       StrToInt(text);
       QFAIL("no error");
     } catch (const TError& e) {
-      QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
+      QCOMPARE(MessageText(e.Message()), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
   }
 
@@ -47,7 +48,7 @@ private slots:
         StrToFloat(text);
         QFAIL(qPrintable(text + " accepted"));
       } catch (const TError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        QCOMPARE(MessageText(e.Message()), QStringLiteral("'%1' is not a valid floating point value").arg(text));
       }
     }
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
