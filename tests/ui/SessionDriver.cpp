@@ -40,8 +40,9 @@ const QSet<QString> CannotFail{"WindowCascade1", "WindowTileHorizontal1", "Windo
                                "UpdateIntersectionsAct", "CenterizeAct", "SimplifyAct", "MeasureAct"};
 
 // Items whose enabled state is their own rather than the rule of the document
-// commands: the reload item keeps what the last activation gave it.
-const QSet<QString> OwnEnabling{"Tekrarykle1"};
+// commands: the reload item keeps what the last activation gave it; the
+// sweep commands follow the sections and the frame timer.
+const QSet<QString> OwnEnabling{"Tekrarykle1", "SweepAct", "SweepUpAct", "SweepDownAct"};
 
 // Steps kept in the trace of a fault.
 constexpr int TraceSteps = 25;
@@ -546,8 +547,11 @@ QString TSession::CheckWindowList(const QList<TMDIChild*>& windows) {
   }
   const QMdiSubWindow* current = Area->currentSubWindow();
   for (qsizetype i = 0; i < items.size(); ++i) {
-    if (!items[i]->text().endsWith(windows[i]->windowTitle())) {
-      return QStringLiteral("the window list shows \"%1\" for %2").arg(items[i]->text(), windows[i]->windowTitle());
+    // The title as shown: its placeholder is the mark of a modified document.
+    QString title = windows[i]->windowTitle();
+    title.replace(QLatin1String("[*]"), windows[i]->isWindowModified() ? QStringLiteral("*") : QString());
+    if (!items[i]->text().endsWith(title)) {
+      return QStringLiteral("the window list shows \"%1\" for %2").arg(items[i]->text(), title);
     }
     if (items[i]->isChecked() != (windows[i] == current)) {
       return QStringLiteral("the window list's check mark is not on the active window");
@@ -583,12 +587,17 @@ QString TSession::CheckStatusBar() {
 }
 
 QString TSession::CheckCommands(const QList<TMDIChild*>& windows) {
-  const bool active = Form->ActiveDocument() != nullptr;
+  const TMDIChild* document = Form->ActiveDocument();
+  const bool active = document != nullptr;
   for (QAction* action : AllCommands()) {
     const QString name = action->objectName();
     if (name.isEmpty() || OwnEnabling.contains(name)) continue;
     bool expected = true;
-    if (EnabledAtStart.contains(name)) {
+    if (name == QLatin1String("UndoAct")) {
+      expected = active && document->Document.CanUndo();
+    } else if (name == QLatin1String("RedoAct")) {
+      expected = active && document->Document.CanRedo();
+    } else if (EnabledAtStart.contains(name)) {
       expected = true;  // Offered without a document, so always.
     } else if (action->property("Category").toString() == QLatin1String("Window")) {
       expected = !windows.isEmpty();
