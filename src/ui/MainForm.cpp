@@ -776,8 +776,12 @@ bool TMainForm::MaySave(TMDIChild* document) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  for (QMdiSubWindow* window : MdiArea->subWindowList()) {
-    if (!MaySave(qobject_cast<TMDIChild*>(window))) {
+  // Another window may close (and be freed) while a question is open: each
+  // is asked about only while it still exists.
+  QList<QPointer<QMdiSubWindow>> windows;
+  for (QMdiSubWindow* window : MdiArea->subWindowList()) windows << window;
+  for (const QPointer<QMdiSubWindow>& window : windows) {
+    if (window && !MaySave(qobject_cast<TMDIChild*>(window.data()))) {
       event->ignore();
       return;
     }

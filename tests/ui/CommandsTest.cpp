@@ -60,6 +60,10 @@ public:
     if (Meanwhile) std::exchange(Meanwhile, nullptr)();
     return TRecordingPrompts::InputQuery(parent, caption, label, value);
   }
+  TSaveAnswer AskSave(QWidget* parent, const QString& text) override {
+    if (Meanwhile) std::exchange(Meanwhile, nullptr)();
+    return TRecordingPrompts::AskSave(parent, text);
+  }
   std::function<void()> Meanwhile;
 };
 
@@ -400,6 +404,20 @@ private slots:
       QVERIFY2(f.Form.DocumentCount() == 0, action);
     }
     QVERIFY(!QFile::exists(saved));
+
+    // The frame closing: while it asks about the first of two modified
+    // documents, the second closes (asking too, and discarded).
+    closeAll();
+    f.NewBody(0, 2);
+    f.NewBody(0, 3);
+    prompts.Meanwhile = [&f] {
+      Area(f.Form)->subWindowList().last()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    f.Trigger("FileExit1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.Form.isVisible());
+    QVERIFY(prompts.Errors.isEmpty());
   }
 
   // Save, Save as, Open and Reload with real files.
