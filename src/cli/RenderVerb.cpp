@@ -47,7 +47,7 @@ void Run(const TRenderArgs& args) {
   const TPictureSize size = ParsePictureSize(args.Size, "--size");
   const TPosition position = ParsePosition(args.Position, "--position");
   if (!(args.Zoom >= MinZoom && args.Zoom <= MaxZoom))
-    throw TUsageError("--zoom must be from 0.015625 (1/64) to 64, not " + std::to_string(args.Zoom));
+    throw TUsageError(Msg::CliZoomRange(args.Zoom));
 
   const std::unique_ptr<TObj> body = ReadBody(args.Input);
   body->SetPosition(position);

@@ -379,6 +379,12 @@ TMessage CliOutOfRange(const std::string& option, int low, int high, int step, i
 
 TMessage CliSectionsRange(int highest) { return {TMessageId::CliSectionsRange, {Whole(highest)}}; }
 
+TMessage CliZoomRange(double zoom) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, zoom);
+  return {TMessageId::CliZoomRange, {std::string(text, written.ptr)}};
+}
+
 TMessage CliRenderSectionRange(int highest, int dim) {
   return {TMessageId::CliRenderSectionRange, {Whole(highest), Whole(dim)}};
 }

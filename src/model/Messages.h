@@ -165,6 +165,7 @@
   X(PointsNone)                                                                                    \
   /* The desktop program's refusals and conversions. */                                            \
   X(SectionSourceClosed)                                                                           \
+  X(SweepNoExtent)                                                                                 \
   X(SectionOfPoint)                                                                                \
   X(SectionDimensionRange)                                                                         \
   X(SectionLimit)                                                                                  \
@@ -182,6 +183,7 @@
   X(CliOutOfRangeInSteps)                                                                          \
   X(CliTooFewTicks)                                                                                \
   X(CliSectionsRange)                                                                              \
+  X(CliZoomRange)                                                                                  \
   X(CliRenderSectionRange)                                                                         \
   X(CliPlaneOutside)                                                                               \
   X(CliCannotReadStdin)                                                                            \
@@ -371,6 +373,7 @@ TMessage CliFixedDimensions(TMessageId noun, int fixed, int given);
 TMessage CliUnknownKind(const std::string& name, const std::string& known);
 TMessage CliOutOfRange(const std::string& option, int low, int high, int step, int value);
 TMessage CliSectionsRange(int highest);
+TMessage CliZoomRange(double zoom);
 TMessage CliRenderSectionRange(int highest, int dim);
 TMessage CliPlaneOutside(int axis1, int axis2, int dim);
 TMessage CliCannotReadStdin(int error);

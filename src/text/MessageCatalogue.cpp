@@ -289,6 +289,8 @@ constexpr TCatalogueEntry Entries[] = {
 
     {TMessageId::SectionSourceClosed,
      QT_TRANSLATE_NOOP3("Message", "Arakesitin alınacağı pencere kapandı.", "SectionSourceClosed")},
+    {TMessageId::SweepNoExtent,
+     QT_TRANSLATE_NOOP3("Message", "Cismin son ekseni boyunca taranacak bir uzanımı yok.", "SweepNoExtent")},
     {TMessageId::SectionOfPoint,
      QT_TRANSLATE_NOOP3("Message", "0 boyutlu bir cismin arakesiti alınamaz.", "SectionOfPoint")},
     {TMessageId::SectionDimensionRange,
@@ -322,6 +324,8 @@ constexpr TCatalogueEntry Entries[] = {
     {TMessageId::CliSectionsRange,
      QT_TRANSLATE_NOOP3("Message", "--sections: bir arakesitin boyutu 0 ile %1 arasında olmalıdır",
                         "CliSectionsRange")},
+    {TMessageId::CliZoomRange,
+     QT_TRANSLATE_NOOP3("Message", "--zoom 0.015625 (1/64) ile 64 arasında olmalıdır, %1 olamaz", "CliZoomRange")},
     {TMessageId::CliRenderSectionRange,
      QT_TRANSLATE_NOOP3("Message",
                         "--section: bu cismin bir arakesitinin boyutu 0 ile %1 arasında olmalıdır, %2 olamaz",

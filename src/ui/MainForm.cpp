@@ -205,7 +205,7 @@ void TMainForm::CreateActions() {
     action->setToolTip(text);
     action->setStatusTip(text);
   };
-  UndoAct = AddAction("UndoAct", tr("&Geri al"), "Ctrl+Z", NoImage, off, none,
+  UndoAct = AddAction("UndoAct", tr("G&eri al"), "Ctrl+Z", NoImage, off, none,
                       handler(&TMainForm::UndoActExecute));
   hint(UndoAct, tr("Cisimdeki son değişikliği geri alır"));
   RedoAct = AddAction("RedoAct", tr("&Yinele"), "Ctrl+Y", NoImage, off, none,
@@ -1032,7 +1032,7 @@ void TMainForm::SweepActExecute() {
   StopTimerRun();
   if (!document) return;
   if (!document->Document.StartSweep())
-    throw TRefusedError(tr("Cismin son ekseni boyunca taranacak bir uzanımı yok.").toStdString());
+    throw TRefusedError(TMessageId::SweepNoExtent);
   TimerRun = TTimerRun::Sweep;
   RunDocument = document;
   SweepAct->setChecked(true);

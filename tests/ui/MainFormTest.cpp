@@ -68,7 +68,7 @@ const TActionRow ActionTable[] = {
     {"CheckAct", "Kontrol et", "Chec&k", "", true, false},
     {"MeasureAct", "Ölç", "&Measure", "", true, true},
     {"HullAct", "Dışbükey örtü...", "Convex &hull...", "", false, false},
-    {"UndoAct", "&Geri al", "U&ndo", "Ctrl+Z", false, false},
+    {"UndoAct", "G&eri al", "U&ndo", "Ctrl+Z", false, false},
     {"RedoAct", "&Yinele", "Red&o", "Ctrl+Y", false, false},
     {"StartPoseAct", "Başlangıç &konumu", "Back to s&tart", "Ctrl+Home", false, false},
     {"ZoomInAct", "&Yakınlaştır", "Zoom &in", "Ctrl++", false, false},
