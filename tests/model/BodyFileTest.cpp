@@ -401,8 +401,8 @@ TEST(BodyFile, SavingANonFiniteCoordinateIsRefusedAndTheFileLeftAlone) {
     WriteFileBytes(target, "old content");
     auto body = MakeSquare();
     body->Lists[0][2]->Coords->X[1] = bad;
-    const std::string message = FileErrorOf([&] { body->SaveToFile(target); });
-    EXPECT_EQ(message, "cannot save '" + target + "': vertex 3 has a coordinate that is not a finite number");
+    EXPECT_EQ(FileErrorOf([&] { body->SaveToFile(target); }),
+              Msg::CannotSave(Msg::TargetFile(target), Msg::VertexNotFinite(3)));
     EXPECT_EQ(ReadFileBytes(target), "old content");
     EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"keep.body"});
   }
