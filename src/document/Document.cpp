@@ -117,11 +117,20 @@ void TDocument::Redraw(bool recompute) {
     }
     Project(Body(), 2);
   }
-  std::vector<const TObj*> overlays;
-  if (withSections)
-    for (TDocument* section : SectionList) overlays.push_back(&section->Body());
-  RenderFrame(*surface, Body(), overlays);
+  SectionsShown = withSections;
+  DrawFrame(*surface);
   View->Present();
+}
+
+std::vector<const TObj*> TDocument::ShownOverlays() const {
+  std::vector<const TObj*> overlays;
+  if (SectionsShown)
+    for (const TDocument* section : SectionList) overlays.push_back(&section->Body());
+  return overlays;
+}
+
+void TDocument::DrawFrame(TSurface& surface) const {
+  RenderFrame(surface, Body(), ShownOverlays());
 }
 
 void TDocument::MouseDown(bool leftButton, int x, int y) {

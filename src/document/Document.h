@@ -123,6 +123,15 @@ public:
   // UpdateSections, its sections bold red; then presents.
   void Redraw(bool recompute);
 
+  // The frame as the view last showed it, drawn again into any surface around
+  // its centre: the body from its last projection and, when the last drawing
+  // overlaid them, the sections bold red. What Redraw draws; pictures and
+  // recordings of the document draw it too.
+  void DrawFrame(TSurface& surface) const;
+  // The section bodies that the last drawing overlaid: every section after a
+  // recomputing redraw with UpdateSections, none after any other drawing.
+  std::vector<const TObj*> ShownOverlays() const;
+
   // Mouse handlers of the drawing area (client pixels). Only the left button
   // drags: a press toggles Dragging, a release ends it.
   void MouseDown(bool leftButton, int x, int y);
@@ -139,4 +148,5 @@ private:
   std::vector<TDocument*> SectionList;
   TDocument* SourceDoc = nullptr;
   bool Closed = false;
+  bool SectionsShown = false;
 };
