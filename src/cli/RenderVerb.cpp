@@ -2,14 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/PictureDocument.h"
 #include "cli/Png.h"
+#include "cli/ProgressLine.h"
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
-#include "construct/Section.h"
-#include "render/Frame.h"
-#include "render/Project.h"
+#include "document/Picture.h"
+#include "model/AtomicFile.h"
 
-// tessarim-cli render IN -o OUT.png [--size WxH] [--position x0,x1,...] [--section K ...]
+// tessarim-cli render IN -o OUT.png|OUT.svg [--size WxH] [--position x0,x1,...] [--section K ...] [--transparent]
 namespace {
 
 struct TRenderArgs {
@@ -18,48 +19,50 @@ struct TRenderArgs {
   std::string Size = "800x600";
   std::string Position;
   std::vector<int> Sections;
+  bool Transparent = false;
 };
 
 void Declare(CLI::App& verb, TRenderArgs& args) {
   verb.add_option("IN", args.Input, "Body or OFF file, or - for standard input")->required();
-  verb.add_option("-o,--output", args.Output, "PNG file to write, or - for standard output")->required();
+  verb.add_option("-o,--output", args.Output,
+                  "Picture to write: a .png or .svg file, or - for PNG on standard output")
+      ->required();
   verb.add_option("--size", args.Size, "Picture size WIDTHxHEIGHT (default 800x600)");
   verb.add_option("--position", args.Position, "Position vector x0,x1,... added to the coordinates before projecting");
   verb.add_option("--section", args.Sections,
                   "Cut a section down to this dimension and draw it bold red over the body (repeatable)")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  verb.add_flag("--transparent", args.Transparent, "An SVG picture without the white background");
 }
 
 void Run(const TRenderArgs& args) {
   const TPictureSize size = ParsePictureSize(args.Size, "--size");
   const TPosition position = ParsePosition(args.Position, "--position");
+  // The name is checked before the body is read: a wrong one costs nothing.
+  const TPictureFormat format = args.Output == "-" ? TPictureFormat::Png : PictureFormatOf(args.Output);
+  if (args.Transparent && format != TPictureFormat::Svg)
+    throw TUsageError("--transparent: only an SVG picture has no background");
 
-  const std::unique_ptr<TObj> body = ReadBody(args.Input);
+  std::unique_ptr<TObj> body = ReadBody(args.Input);
   body->SetPosition(position);
+  // Each section is cut from the body with its position and projected with
+  // its own position and view, as a live section document is, and drawn bold
+  // red over the body.
+  TPictureDocument picture(std::move(body), args.Sections, "--section");
 
-  // Each section is cut from the body with its position and projected with its
-  // own position and view, as a live section document is; it is then drawn
-  // bold red over the body.
-  std::vector<std::unique_ptr<TObj>> sections;
-  std::vector<const TObj*> overlays;
-  for (int dimension : args.Sections) {
-    if (dimension < 0 || dimension >= body->GetDim())
-      throw TUsageError("--section: a section of this body needs a dimension from 0 to " +
-                        std::to_string(body->GetDim() - 1) + ", not " + std::to_string(dimension));
-    auto section = std::make_unique<TObj>();
-    SectionInto(*body, section, dimension);
-    Project(*section, 2);
-    overlays.push_back(section.get());
-    sections.push_back(std::move(section));
+  if (format == TPictureFormat::Svg) {
+    const TSvgOptions options{size.Width, size.Height,
+                              args.Transparent ? TSvgBackground::Transparent : TSvgBackground::White};
+    WriteFileAtomically(args.Output, DocumentSvg(picture.Document(), options, CommandLineProgress("SVG")));
+    return;
   }
-  Project(*body, 2);
-  TPixelBuffer picture(size.Width, size.Height, 24);
-  RenderFrame(picture.Surface, *body, overlays);
-  WritePng(picture.Surface, args.Output);
+  TPixelBuffer frame(size.Width, size.Height, 24);
+  picture.Document().DrawFrame(frame.Surface);
+  WritePng(frame.Surface, args.Output);
 }
 
 const bool registered = RegisterVerb<TRenderArgs>(
-    "render", "Draw the wireframe of a body in perspective on white into a PNG picture", Declare, Run);
+    "render", "Draw the wireframe of a body in perspective on white into a PNG or SVG picture", Declare, Run);
 
 }  // namespace

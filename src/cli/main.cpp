@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Verb.h"
+#include "render/Progress.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ bool AddVerbSetup(TVerbSetup setup) {
 }
 
 // Exit status: 0 success, 1 a body that fails its check or an operation that
-// refuses, 2 a usage, file or format error. Every failure prints one line.
+// refuses, 2 a usage, file or format error, 130 a long verb interrupted.
+// Every failure prints one line.
 int main(int argc, char** argv) {
   CLI::App app{"tessarim-cli: build, cut, check and draw bodies of up to ten dimensions."};
   app.require_subcommand(1);
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::cerr << "tessarim-cli: " << e.what() << '\n';
     return 2;
+  } catch (const TCancelled&) {
+    // An interrupt stopped a long verb, which removed what it had begun.
+    std::cerr << "tessarim-cli: cancelled\n";
+    return 130;
   } catch (const TEnsureError& e) {
     std::cerr << e.what() << '\n';
     return 1;

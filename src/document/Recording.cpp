@@ -88,7 +88,7 @@ void RecordTurn(TDocument& document, const TRecordingParams& params, TRecorder& 
   const int a2 = params.Axis2;
   if (!std::isfinite(params.Degrees)) throw TRefusedError("the angle of a turn must be a finite number");
   if (a1 < 0 || a2 < 0 || a1 >= d || a2 >= d || a1 == a2)
-    throw TRefusedError("a turn needs two different axes of the body's " + std::to_string(d) + " (0 .. " +
+    throw TRefusedError("a turn needs two different axes of the body's " + std::to_string(d) + " axes (0 .. " +
                         std::to_string(d - 1) + "), not " + std::to_string(a1) + "," + std::to_string(a2));
   TBodyRestorer restorer(document);
   for (int k = 0; k < params.Frames; ++k) {
