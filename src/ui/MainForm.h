@@ -18,6 +18,7 @@ class TCreatorForm;
 class TDXTimer;
 class TImageList;
 class TMDIChild;
+class TPictureCommands;
 class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
@@ -205,6 +206,8 @@ private:
   TRotPlanesForm* RotPlanesForm = nullptr;
   TRotateForm* RotateForm = nullptr;
   TVectorForm* VectorForm = nullptr;
+  // Save, copy and record pictures of the active document ("&Cisim").
+  TPictureCommands* PictureCommands = nullptr;
 
   int Ticks = 0;
 };
