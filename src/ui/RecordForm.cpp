@@ -95,7 +95,10 @@ TRecordForm::TRecordForm(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout;
   form->addRow(tr("Kaydedilecek:"), motions);
   form->addRow(tr("Düzlem:"), turnRow);
-  form->addRow(tr("Kare sayısı:"), FramesEdit);
+  auto* framesRow = new QHBoxLayout;
+  framesRow->addWidget(FramesEdit);
+  framesRow->addStretch();
+  form->addRow(tr("Kare sayısı:"), framesRow);
   form->addRow(tr("Kare boyutu:"), sizeRow);
   form->addRow(tr("Hedef:"), targetRow);
   auto* layout = new QVBoxLayout(this);

@@ -23,7 +23,9 @@
 #include "ui/CreatorForm.h"
 #include "ui/MDIChild.h"
 #include "ui/MainForm.h"
+#include "ui/PictureForm.h"
 #include "ui/RadioGroup.h"
+#include "ui/RecordForm.h"
 #include "ui/RotPlanesForm.h"
 #include "ui/RotateForm.h"
 #include "ui/VectorForm.h"
@@ -135,6 +137,12 @@ int main(int argc, char** argv) {
   vector->SetPosition(position);
   ShootDialog(vector, dir, QStringLiteral("vector"));
   ShootDialog(Child<QDialog>(&form, "AboutBox"), dir, QStringLiteral("about"));
+  TPictureForm picture(&form);
+  picture.SetWindowSize(QSize(412, 327));
+  ShootDialog(&picture, dir, QStringLiteral("picture"));
+  TRecordForm record(&form);
+  record.SetWindowSize(QSize(412, 327));
+  ShootDialog(&record, dir, QStringLiteral("record"));
   // The open dialog with its filters, as Qt draws it where no desktop offers its own.
   auto* open = Child<QFileDialog>(&form, "OpenDialog");
   open->setOption(QFileDialog::DontUseNativeDialog);
