@@ -48,9 +48,9 @@ TPictureCommands::TPictureCommands(QWidget* frame, std::function<TMDIChild*()> a
 }
 
 TPictureCommands::~TPictureCommands() {
+  // The frame closes its windows first, which writes a drag recording still
+  // running; one left here is dropped, leaving nothing half-written.
   for (const QMetaObject::Connection& c : DragConnections) disconnect(c);
-  // A recording still running when the program ends is dropped: nothing
-  // half-written is left.
 }
 
 QAction* TPictureCommands::AddAction(const char* name, const QString& caption, const QString& hint) {

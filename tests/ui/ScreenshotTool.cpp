@@ -13,7 +13,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include "DocumentTestSupport.h"
@@ -182,6 +185,22 @@ int main(int argc, char** argv) {
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("sections"));
   Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("sections-source"));
   Save(QPixmap::fromImage(DrawArea(section)->BackImage()), dir, QStringLiteral("sections-section"));
+
+  // The measuring run recorded into a GIF, with its progress dialog on the
+  // screen half-way.
+  {
+    QTemporaryDir recordings;
+    WhenModal([&](QWidget* modal) {
+      if (modal->objectName() != QStringLiteral("RecordForm")) return false;
+      Child<QRadioButton>(modal, "MeasuringRunRadio")->setChecked(true);
+      Child<QLineEdit>(modal, "TargetEdit")->setText(recordings.filePath(QStringLiteral("run.gif")));
+      Child<QPushButton>(modal, "OkBtn")->click();
+      return true;
+    });
+    QTimer::singleShot(1500, &form, [&] { Save(Grab(form.frameGeometry()), dir, QStringLiteral("record-progress")); });
+    Action(form, "RecordAct")->trigger();
+    Settle();
+  }
 
   // The document's own menu on the right button.
   QMenu* popup = Child<QMenu>(sphere, "PopupMenu1");
