@@ -3,11 +3,20 @@
 // hyperplanes, so many vertices are on them) and turned into general position.
 // The cut as it was before vertices on the hyperplane were shared, kept for
 // the tests, runs beside it on the same bodies.
+//
+// The live cut (construct/FlatSection.h) on the 5- and 6-sphere of detail 16:
+// BM_LiveSection follows the body through the turns of `tessarim-cli bench`
+// (0.1 radian per tick in the plane of axis 1 and the last axis, the turn
+// included in the time); BM_LiveSectionFirst indexes and marks the body afresh
+// every time, as after a change of its structure; BM_FlatSection cuts the
+// flat (n-1)-section once more; BM_MakeBody makes a body of the flat
+// (n-1)-section, as reading a live section's body does.
 
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "construct/FlatSection.h"
 #include "construct/Generators.h"
 #include "construct/Section.h"
 #include "geometry/Matrix.h"
@@ -68,6 +77,76 @@ void BM_SectionReference(benchmark::State& state) {
     target = std::move(section);
   });
 }
+
+// range(0): the sphere's dimension.
+std::unique_ptr<TObj> LiveSource(const benchmark::State& state, TLiveCut& live, TFlatBody& section) {
+  auto sphere = std::make_unique<TObj>();
+  const int n = static_cast<int>(state.range(0));
+  CreateSphere(*sphere, n, 100, 16);
+  TMatrix turn;
+  turn.Dim = n;
+  SetRotation(turn, 1, n - 1, 0.3);
+  sphere->Transform(turn);
+  live.Cut(*sphere, section);
+  return sphere;
+}
+
+void BM_LiveSection(benchmark::State& state) {
+  TLiveCut live;
+  TFlatBody section;
+  auto source = LiveSource(state, live, section);
+  const int n = source->GetDim();
+  TMatrix turn;
+  turn.Dim = n;
+  SetRotation(turn, 1, n - 1, 0.1);
+  for (auto _ : state) {
+    source->Transform(turn);
+    live.Cut(*source, section);
+    benchmark::DoNotOptimize(section.VertexCount());
+  }
+  state.counters["section elements"] = static_cast<double>(section.VertexCount() + section.Incidence.Bounds[1].size() / 2);
+  state.counters["MB held"] = static_cast<double>(live.BytesHeld()) / 1e6;
+}
+
+void BM_LiveSectionFirst(benchmark::State& state) {
+  TLiveCut live;
+  TFlatBody section;
+  auto source = LiveSource(state, live, section);
+  for (auto _ : state) {
+    live.Forget();
+    live.Cut(*source, section);
+    benchmark::DoNotOptimize(section.VertexCount());
+  }
+}
+
+void BM_FlatSection(benchmark::State& state) {
+  TLiveCut live;
+  TFlatBody section, lower;
+  auto source = LiveSource(state, live, section);
+  TCutScratch scratch;
+  for (auto _ : state) {
+    CutFlat(section, lower, scratch);
+    benchmark::DoNotOptimize(lower.VertexCount());
+  }
+}
+
+void BM_MakeBody(benchmark::State& state) {
+  TLiveCut live;
+  TFlatBody section;
+  auto source = LiveSource(state, live, section);
+  for (auto _ : state) benchmark::DoNotOptimize(MakeBody(section));
+}
+
+void SphereDims(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"sphere"});
+  b->Arg(5)->Arg(6);
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_LiveSection)->Apply(SphereDims);
+BENCHMARK(BM_LiveSectionFirst)->Apply(SphereDims);
+BENCHMARK(BM_FlatSection)->Apply(SphereDims);
+BENCHMARK(BM_MakeBody)->Apply(SphereDims);
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"turned", "dim"});

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cli/Verb.h"
@@ -51,7 +52,7 @@ void Run(const TBenchArgs& args) {
     for (double value : ParseRealList(args.Sections, "--sections")) {
       const int dim = static_cast<int>(value);
       const std::string range = "--sections: a section needs a dimension from 0 to " +
-                                std::to_string(source.Body().GetDim() - 1);
+                                std::to_string(std::as_const(source).Body().GetDim() - 1);
       if (dim != value) throw TUsageError(range);
       views.push_back(std::make_unique<THeadlessView>(frame.Width, frame.Height));
       sections.push_back(std::make_unique<TDocument>());
@@ -65,15 +66,17 @@ void Run(const TBenchArgs& args) {
     }
   }
 
+  // Read through the const view, which leaves the body's index in place.
+  const TObj& body = std::as_const(source).Body();
   std::size_t elements = 0;
-  for (int k = 0; k <= source.Body().GetDim(); ++k) elements += source.Body().Lists[k].size();
+  for (int k = 0; k <= body.GetDim(); ++k) elements += body.Lists[k].size();
 
   const auto start = std::chrono::steady_clock::now();
   for (int t = 0; t < args.Ticks; ++t) source.ApplyDrag(0.0, 0.1);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::printf("body: %s, %d dimensions, %zu elements; %zu live section(s); frame %ux%u\n", args.Kind.c_str(),
-              source.Body().GetDim(), elements, sections.size(), frame.Width, frame.Height);
+              body.GetDim(), elements, sections.size(), frame.Width, frame.Height);
   std::printf("%d ticks in %.3f s: %.1f ticks per second, %.3f ms per tick\n", args.Ticks, seconds,
               args.Ticks / seconds, 1000.0 * seconds / args.Ticks);
 }

@@ -6,43 +6,26 @@
 #include <utility>
 #include <vector>
 
+#include "construct/SectionRule.h"
 #include "model/Errors.h"
 #include "model/Marks.h"
 
 namespace {
 
-// While a body is cut, the Mark of each of its elements records where its
-// vertices lie, as the union of these bits over its boundary. A mark of
-// SomeOff alone, which every element gets first, stands for "not known": an
-// element that has not been cut (yet) neither lies in the hyperplane nor
-// crosses it.
-constexpr uint8_t SomeBelow = 1;  // A vertex strictly below the hyperplane.
-constexpr uint8_t SomeAbove = 2;  // A vertex strictly above it.
-constexpr uint8_t SomeOn = 4;     // A vertex on it.
-constexpr uint8_t SomeOff = 8;    // A vertex off it, or a part that is missing or not known.
-constexpr uint8_t Crossing = SomeBelow | SomeAbove;
-
-// The tolerance is relative to the body's size: a turn leaves values such as
-// 6e-17 or -7e-15 where the exact value is 0 (the generated spheres' equators
-// carry them), and those must count as on the hyperplane.
-constexpr double RelativeTolerance = 1e-9;
+using namespace section_rule;
 
 bool IsVertex(const TElement* e) { return e != nullptr && e->Dim == 0 && e->Coords != nullptr; }
-bool Crosses(const TElement* e) { return (e->Mark & Crossing) == Crossing; }
-bool LiesIn(const TElement* e) { return (e->Mark & (SomeOn | SomeOff)) == SomeOn; }
+bool Crosses(const TElement* e) { return section_rule::Crosses(e->Mark); }
+bool LiesIn(const TElement* e) { return section_rule::LiesIn(e->Mark); }
 
 // 1e-9 times the largest of 1 and the absolute values of the finite vertex
-// coordinates and of the Position on the body's axes. Non-finite values are
-// passed over: an infinite one would put every vertex on the hyperplane.
+// coordinates and of the Position on the body's axes.
 double Tolerance(const TObj& body) {
   double s = 1;
-  auto widen = [&s](double x) {
-    if (std::isfinite(x)) s = std::max(s, std::fabs(x));
-  };
   for (const TElement* v : body.Lists[0])
     if (IsVertex(v))
-      for (int i = 0; i < std::min<int>(v->Coords->Count, MaxDim); ++i) widen(v->Coords->X[i]);
-  for (int i = 0; i < body.GetDim(); ++i) widen(body.Position[i]);
+      for (int i = 0; i < std::min<int>(v->Coords->Count, MaxDim); ++i) Widen(s, v->Coords->X[i]);
+  for (int i = 0; i < body.GetDim(); ++i) Widen(s, body.Position[i]);
   return RelativeTolerance * s;
 }
 
@@ -88,19 +71,13 @@ private:
     const double shift = Body.Position[K];
     for (TElement* v : Body.Lists[0]) {
       if (!IsVertex(v)) continue;
-      const double f = shift + v->Coords->X[K];
-      if (std::fabs(f) <= tolerance) {
-        v->Mark = SomeOn;
+      v->Mark = VertexMark(shift + v->Coords->X[K], tolerance);
+      if (v->Mark == SomeOn) {
         std::unique_ptr<TElement> copy(CopyElement(*v));
         copy->Coords->Count = K;
         copy->Mark = MarkInHyperplane;
         v->Twin = Keep(std::move(copy));
-      } else if (f < 0) {
-        v->Mark = SomeBelow | SomeOff;
-      } else if (f > 0) {
-        v->Mark = SomeAbove | SomeOff;
       }
-      // A NaN value keeps SomeOff alone: such a vertex is on neither side.
     }
   }
 
@@ -119,15 +96,8 @@ private:
     if (!Crosses(&edge)) return nullptr;
     std::unique_ptr<TElement> v(NewVertex(K));
     v->Color = p->Color;
-    double fp = Body.Position[K] + p->Coords->X[K];
-    double fq = Body.Position[K] + q->Coords->X[K];
-    // Interpolate from the end below the hyperplane, whichever end comes first.
-    if (fp > 0) {
-      std::swap(p, q);
-      std::swap(fp, fq);
-    }
-    const double t = -fp / (fq - fp);
-    for (int i = 0; i < K; ++i) v->Coords->X[i] = (q->Coords->X[i] - p->Coords->X[i]) * t + p->Coords->X[i];
+    CrossingPoint(p->Coords->X, q->Coords->X, Body.Position[K] + p->Coords->X[K], Body.Position[K] + q->Coords->X[K],
+                  K, v->Coords->X);
     return Keep(std::move(v));
   }
 

@@ -1,18 +1,109 @@
 #include "document/Document.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
+#include <utility>
 
 #include "construct/Section.h"
 #include "geometry/Matrix.h"
-#include "render/Frame.h"
 #include "render/Project.h"
+#include "render/Rasteriser.h"
+
+namespace {
+
+// Below this many elements a body's sections are cut on the thread that
+// draws: starting a thread would cost more than it saves.
+constexpr std::size_t SecondThreadFrom = 20000;
+
+std::size_t ElementCount(const TObj& body) {
+  std::size_t count = 0;
+  for (int k = 0; k <= std::min(body.GetDim(), MaxDim); ++k) count += body.Lists[k].size();
+  return count;
+}
+
+std::size_t ElementCount(const TFlatBody& body) {
+  std::size_t count = 0;
+  for (int k = 0; k <= body.Dim; ++k) count += body.Count(k);
+  return count;
+}
+
+// Runs work on a thread of its own, or at once when there is no second core
+// or not enough to do; Wait (or the destructor, when the caller is left by an
+// exception) joins it. An exception of work is rethrown by Wait.
+class TBesideWork {
+public:
+  template <class TWork>
+  TBesideWork(bool parallel, TWork work) {
+    auto guarded = [this, work]() mutable {
+      try {
+        work();
+      } catch (...) {
+        Failure = std::current_exception();
+      }
+    };
+    if (parallel && std::thread::hardware_concurrency() > 1)
+      Thread = std::thread(guarded);
+    else
+      guarded();
+  }
+  TBesideWork(const TBesideWork&) = delete;
+  TBesideWork& operator=(const TBesideWork&) = delete;
+  ~TBesideWork() {
+    if (Thread.joinable()) Thread.join();
+  }
+
+  void Wait() {
+    if (Thread.joinable()) Thread.join();
+    if (Failure) std::rethrow_exception(std::exchange(Failure, nullptr));
+  }
+
+private:
+  std::thread Thread;
+  std::exception_ptr Failure;
+};
+
+}  // namespace
 
 TDocument::TDocument() : BodyPtr(std::make_unique<TObj>()) {}
 
 TDocument::~TDocument() { Close(); }
 
+const TObj& TDocument::Body() const {
+  if (FlatPtr) {
+    // The flat form became flat with its index forgotten (FlatTarget), so
+    // the new object is indexed afresh when it is cut.
+    BodyPtr = MakeBody(*FlatPtr);
+    FlatPtr.reset();
+  }
+  return *BodyPtr;
+}
+
+TObj& TDocument::Body() {
+  LiveCut.Forget();
+  return const_cast<TObj&>(std::as_const(*this).Body());
+}
+
+std::unique_ptr<TObj>& TDocument::BodySlot() {
+  Body();
+  return BodyPtr;
+}
+
+TObj& TDocument::Object() { return const_cast<TObj&>(std::as_const(*this).Body()); }
+
+int TDocument::BodyDim() const { return FlatPtr ? FlatPtr->Dim : BodyPtr->GetDim(); }
+
+TFlatBody& TDocument::FlatTarget() {
+  LiveCut.Forget();
+  if (!FlatPtr) {
+    FlatPtr = std::make_unique<TFlatBody>();
+    BodyPtr.reset();
+  }
+  return *FlatPtr;
+}
+
 TSectionOutcome TDocument::OpenSection(TDocument& section, int dimension) {
-  const int d = Body().GetDim();
+  const int d = BodyDim();
   if (Closed) return TSectionOutcome::SourceClosed;
   if (d < 1) return TSectionOutcome::NothingToCut;
   if (dimension < 0 || dimension >= d) return TSectionOutcome::DimensionOutOfRange;
@@ -31,7 +122,7 @@ void TDocument::ResetAxes() {
   TDragAxis& v = Navigation.Vertical;
   h.Mode = TDragMode::Turn;
   v.Mode = TDragMode::Turn;
-  const int d = Body().GetDim();
+  const int d = BodyDim();
   if (d > 0) {
     h.Axis1 = d - 1;
     h.Axis2 = 0;
@@ -47,12 +138,13 @@ void TDocument::ResetAxes() {
 }
 
 void TDocument::BodyChanged(TChange change) {
+  LiveCut.Forget();
   if (change == TChange::Dimension) ResetAxes();
   Redraw(true);
 }
 
 bool TDocument::RotateBy(const TRotation& rotation) {
-  TObj& body = Body();
+  TObj& body = Object();
   const int d = body.GetDim();
   const int a1 = rotation.Axis1;
   const int a2 = rotation.Axis2;
@@ -92,7 +184,8 @@ void DragPart(TObj& body, TMatrix& m, const TDragAxis& drag, double amount) {
 }  // namespace
 
 void TDocument::ApplyDrag(double horizontal, double vertical) {
-  TObj& body = Body();
+  // Coordinates and Position only: the index of the body stays.
+  TObj& body = Object();
   TMatrix h, v;
   DragPart(body, h, Navigation.Horizontal, horizontal);
   DragPart(body, v, Navigation.Vertical, vertical);
@@ -105,20 +198,14 @@ void TDocument::Redraw(bool recompute) {
   if (!View) return;
   TSurface* surface = View->BackSurface();
   if (!surface) return;
-  const bool withSections = recompute && UpdateSections;
-  if (recompute) {
-    if (UpdateSections) {
-      const std::size_t count = SectionList.size();
-      for (std::size_t i = 0; i < count; ++i) {
-        TDocument* section = SectionList[i];
-        SectionInto(Body(), section->BodySlot(), section->Body().GetDim());
-        section->Redraw(true);
-      }
-    }
-    Project(Body(), 2);
+  if (recompute && UpdateSections && !SectionList.empty()) {
+    RecutSections(*surface);
+  } else {
+    if (recompute) ProjectBody();
+    DrawBody(*surface);
   }
-  SectionsShown = withSections;
-  DrawFrame(*surface);
+  SectionsShown = recompute && UpdateSections;
+  if (SectionsShown) DrawOverlays(*surface);
   View->Present();
 }
 
@@ -130,7 +217,120 @@ std::vector<const TObj*> TDocument::ShownOverlays() const {
 }
 
 void TDocument::DrawFrame(TSurface& surface) const {
-  RenderFrame(surface, Body(), ShownOverlays());
+  DrawBody(surface);
+  if (SectionsShown) DrawOverlays(surface);
+}
+
+void TDocument::ProjectBody() {
+  // A flat body's projection stays valid until it is recut, which clears it:
+  // its coordinates, Position and View do not change in between.
+  if (FlatPtr) {
+    if (FlatPtr->Screen.empty()) ProjectFlat(*FlatPtr);
+  } else {
+    Project(*BodyPtr, 2);
+  }
+}
+
+void TDocument::DrawBody(TSurface& surface) const {
+  FillSurface(surface, 0xFFFFFF);
+  TDrawState state;
+  BeginDrawing(state, surface);
+  if (FlatPtr)
+    DrawEdges(*FlatPtr, state, false);
+  else
+    DrawEdges(*BodyPtr, state, false);
+  EndDrawing(state);
+}
+
+void TDocument::DrawOverlays(TSurface& surface) const {
+  TDrawState state;
+  BeginDrawing(state, surface);
+  for (const TDocument* section : SectionList) {
+    if (section->FlatPtr)
+      DrawEdges(*section->FlatPtr, state, true);
+    else
+      DrawEdges(*section->BodyPtr, state, true);
+  }
+  EndDrawing(state);
+}
+
+// The sections below the body's dimension are cut in flat form, level after
+// level: the (d-1)-section from the body, each lower one from the one above,
+// each level into the first section of that dimension (or into a level of
+// this document's own when no section shows it), and copied to any further
+// section of the same dimension. That work runs beside the projection and
+// drawing of the body. Sections at or above the body's dimension (plain
+// copies), and all of them when the body cannot be indexed, take SectionInto.
+void TDocument::RecutSections(TSurface& surface) {
+  const int d = BodyDim();
+  std::vector<TDocument*> flat;
+  std::vector<TDocument*> others;
+  const bool indexed = d >= 1 && d <= MaxDim && (FlatPtr || LiveCut.Prepare(*BodyPtr));
+  for (TDocument* section : SectionList) {
+    const int dim = section->BodyDim();
+    // (A document that is its own section is cut through SectionInto, which
+    // knows that case.)
+    (indexed && section != this && dim >= 0 && dim < d ? flat : others).push_back(section);
+  }
+
+  // levels[i] receives the section of dimension d - 1 - i.
+  std::vector<TFlatBody*> levels;
+  std::vector<std::pair<TFlatBody*, TFlatBody*>> copies;  // From, to.
+  if (!flat.empty()) {
+    int lowest = d;
+    for (const TDocument* section : flat) lowest = std::min(lowest, section->BodyDim());
+    levels.assign(static_cast<std::size_t>(d - lowest), nullptr);
+    for (TDocument* section : flat) {
+      TFlatBody*& level = levels[static_cast<std::size_t>(d - 1 - section->BodyDim())];
+      TFlatBody& target = section->FlatTarget();
+      if (level)
+        copies.emplace_back(level, &target);
+      else
+        level = &target;
+    }
+    if (Levels.size() < levels.size()) Levels.resize(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+      if (!levels[i]) {
+        if (!Levels[i]) Levels[i] = std::make_unique<TFlatBody>();
+        levels[i] = Levels[i].get();
+      }
+  }
+
+  {
+    const std::size_t elements = FlatPtr ? ElementCount(*FlatPtr) : ElementCount(*BodyPtr);
+    TBesideWork cuts(!levels.empty() && elements >= SecondThreadFrom, [&] {
+      if (levels.empty()) return;
+      if (FlatPtr)
+        CutFlat(*FlatPtr, *levels[0], Scratch);
+      else
+        LiveCut.Cut(*BodyPtr, *levels[0]);
+      for (std::size_t i = 1; i < levels.size(); ++i) CutFlat(*levels[i - 1], *levels[i], Scratch);
+      for (const auto& [from, to] : copies) *to = *from;
+      for (TDocument* section : flat) ProjectFlat(*section->FlatPtr);
+    });
+    std::exception_ptr drawing;
+    try {
+      ProjectBody();
+      DrawBody(surface);
+    } catch (...) {
+      drawing = std::current_exception();
+    }
+    try {
+      cuts.Wait();
+    } catch (...) {
+      // A section must still hold a body: as after a failed SectionInto, an
+      // empty one.
+      for (TDocument* section : flat) {
+        section->FlatPtr.reset();
+        section->BodyPtr = std::make_unique<TObj>();
+      }
+      throw;
+    }
+    if (drawing) std::rethrow_exception(drawing);
+  }
+
+  for (TDocument* section : others) SectionInto(Object(), section->BodySlot(), section->BodyDim());
+  for (TDocument* section : SectionList) section->Redraw(true);
 }
 
 void TDocument::MouseDown(bool leftButton, int x, int y) {

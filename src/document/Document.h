@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "construct/FlatSection.h"
 #include "document/Navigation.h"
 #include "model/Body.h"
+#include "model/FlatBody.h"
 #include "render/Surface.h"
 
 // What a window offers the document shown in it. The Qt document window
@@ -53,6 +55,17 @@ enum class TSectionOutcome {
 // One document: a body, how the mouse turns or shifts it, and the links to
 // the section documents cut from it. Holds no Qt type, so a test or the
 // command line runs exactly the code that a drag in the window runs.
+//
+// A live section is recut on every drag of its source. Between drags it is
+// kept in flat form (model/FlatBody.h), which is cut, projected and drawn as
+// it is; the first access to its body through Body or BodySlot makes the
+// object, element for element the body that SectionInto gives. The source
+// keeps the index form of its own body from drag to drag (construct/
+// FlatSection.h: TLiveCut): a drag changes only coordinates and Position, and
+// whatever else changes the body reaches it through Body, BodySlot or
+// BodyChanged, each of which makes the index be built afresh. On a body of
+// many elements, the sections are cut on a second thread while the body is
+// projected and drawn.
 class TDocument {
 public:
   static constexpr int MaxSections = 10;
@@ -66,10 +79,13 @@ public:
   TDocument(const TDocument&) = delete;
   TDocument& operator=(const TDocument&) = delete;
 
-  TObj& Body() { return *BodyPtr; }
-  const TObj& Body() const { return *BodyPtr; }
+  // The body, made from the flat form first where a recut left one. The
+  // non-const forms hand out the body to be changed: whatever is done through
+  // them, the next recut indexes the body afresh.
+  TObj& Body();
+  const TObj& Body() const;
   // The owning slot: a section's body is replaced by each recut.
-  std::unique_ptr<TObj>& BodySlot() { return BodyPtr; }
+  std::unique_ptr<TObj>& BodySlot();
 
   void SetView(TDocumentView* view) { View = view; }
   TDocumentView* GetView() const { return View; }
@@ -130,6 +146,7 @@ public:
   void DrawFrame(TSurface& surface) const;
   // The section bodies that the last drawing overlaid: every section after a
   // recomputing redraw with UpdateSections, none after any other drawing.
+  // Sections held in flat form are made into objects (Body).
   std::vector<const TObj*> ShownOverlays() const;
 
   // Mouse handlers of the drawing area (client pixels). Only the left button
@@ -143,7 +160,27 @@ public:
   void Close();
 
 private:
-  std::unique_ptr<TObj> BodyPtr;
+  // The body as an object to turn or shift, without forgetting its index.
+  TObj& Object();
+  int BodyDim() const;
+  // Replaces the body by the empty flat form of a section, returned for a
+  // recut to fill.
+  TFlatBody& FlatTarget();
+  void RecutSections(TSurface& surface);
+  void ProjectBody();
+  void DrawBody(TSurface& surface) const;
+  void DrawOverlays(TSurface& surface) const;
+
+  // Exactly one of the two holds the body: the object, or (for a section
+  // recut since it was last read) the flat form.
+  mutable std::unique_ptr<TObj> BodyPtr;
+  mutable std::unique_ptr<TFlatBody> FlatPtr;
+  // The cut of the body object, followed from drag to drag, and for cutting
+  // the sections further down: the levels that no section shows, and the
+  // working memory.
+  TLiveCut LiveCut;
+  std::vector<std::unique_ptr<TFlatBody>> Levels;
+  TCutScratch Scratch;
   TDocumentView* View = nullptr;
   std::vector<TDocument*> SectionList;
   TDocument* SourceDoc = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "document/Picture.h"
@@ -55,8 +56,9 @@ void RequireFrames(int frames) {
 // when it was made, and redraws, however the recording ends.
 class TBodyRestorer {
 public:
-  explicit TBodyRestorer(TDocument& document) : Document(document), Position(document.Body().GetPosition()) {
-    const TElementList& vertices = document.Body().Lists[0];
+  explicit TBodyRestorer(TDocument& document)
+      : Document(document), Position(std::as_const(document).Body().GetPosition()) {
+    const TElementList& vertices = std::as_const(document).Body().Lists[0];
     Coords.reserve(vertices.size());
     for (const TElement* v : vertices) Coords.push_back(v && v->Coords ? *v->Coords : TVector{});
   }
@@ -114,7 +116,7 @@ void RecordMeasuringRun(TDocument& document, TRecorder& recorder, const TProgres
 
 void RecordSweep(TDocument& document, const TRecordingParams& params, TRecorder& recorder,
                  const TProgress& progress) {
-  const TObj& body = document.Body();
+  const TObj& body = std::as_const(document).Body();
   const int d = body.GetDim();
   const int last = d - 1;
   double low = std::numeric_limits<double>::infinity();

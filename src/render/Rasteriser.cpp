@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/Body.h"
+#include "model/FlatBody.h"
 
 namespace {
 
@@ -506,5 +507,33 @@ void DrawEdges(const TObj& body, TDrawState& state, bool bold) {
     if (!pixels.Of(edge.Bounds[0], x1, y1) || !pixels.Of(edge.Bounds[1], x2, y2)) continue;
     const TColour colour = bold ? TColour(255, 0, 0) : TColour(edge.Color[0], edge.Color[1], edge.Color[2]);
     lines.Add(x1, y1, x2, y2, colour, bold);
+  }
+}
+
+void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
+  if (!state.Writable) return;
+  const std::size_t vertexCount = body.VertexCount();
+  if (body.Screen.size() != 2 * vertexCount) return;
+  thread_local std::vector<TDrawState::TPoint> scratch;
+  scratch.resize(vertexCount);
+  TDrawState::TPoint* pixels = scratch.data();
+  for (std::size_t v = 0; v < vertexCount; ++v) {
+    TDrawState::TPoint& p = pixels[v];
+    if (!ToPixel(body.Screen[2 * v], state.SurfaceCentre.X, p.X) ||
+        !ToPixel(body.Screen[2 * v + 1], state.SurfaceCentre.Y, p.Y))
+      p.X = NoPixel;
+  }
+  const std::vector<uint32_t>& offsets = body.Incidence.Offsets[1];
+  const std::vector<uint32_t>& ends = body.Incidence.Bounds[1];
+  const std::size_t count = body.Incidence.Count(1);
+  const TColour colour = bold ? TColour(255, 0, 0) : TColour(0, 0, 0);
+  TLineQueue lines(state);
+  for (std::size_t e = 0; e < count; ++e) {
+    const uint32_t first = offsets[e];
+    if (offsets[e + 1] - first < 2) continue;
+    const TDrawState::TPoint a = pixels[ends[first]];
+    const TDrawState::TPoint b = pixels[ends[first + 1]];
+    if (a.X == NoPixel || b.X == NoPixel) continue;
+    lines.Add(a.X, a.Y, b.X, b.Y, colour, bold);
   }
 }

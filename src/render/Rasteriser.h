@@ -7,6 +7,7 @@
 
 class TObj;
 struct TElement;
+struct TFlatBody;
 
 // The largest surface side that is drawn on. Screen coordinates are clamped to
 // +-ScreenLimit before they are converted to whole pixels, so that every
@@ -100,3 +101,9 @@ void DrawEdge(TDrawState& state, const TElement& edge, bool bold);
 // as DrawEdge does. Numbers the vertices 1, 2, ... in list order, as saving
 // does.
 void DrawEdges(const TObj& body, TDrawState& state, bool bold);
+
+// Draws every edge of a body in flat form from its last projection (its
+// Screen), black or, when bold, bold red, in list order, as DrawEdges draws
+// the edges of MakeBody(body). Draws nothing when the body was never
+// projected.
+void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold);

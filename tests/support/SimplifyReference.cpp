@@ -2,6 +2,7 @@
 // file into itself to compare against it.
 #include "SimplifyReference.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <unordered_map>
@@ -104,9 +105,11 @@ std::string Place(const TPlaces& places, const TElement* e) {
   return std::to_string(found->second.first) + ":" + std::to_string(found->second.second);
 }
 
-bool SameVector(const TVector* a, const TVector* b) {
+bool SameVector(const TVector* a, const TVector* b, TVectorCompare slots) {
   if (!a || !b) return !a && !b;
-  return a->Count == b->Count && std::memcmp(a->X, b->X, sizeof a->X) == 0;
+  if (slots == TVectorCompare::AllSlots) return a->Count == b->Count && std::memcmp(a->X, b->X, sizeof a->X) == 0;
+  const std::size_t counted = static_cast<std::size_t>(std::clamp(a->Count, 0, MaxDim));
+  return a->Count == b->Count && std::memcmp(a->X, b->X, counted * sizeof(double)) == 0;
 }
 
 }  // namespace
@@ -119,7 +122,7 @@ void SimplifyReference(TObj& body) {
   DropDegenerate(body, d);
 }
 
-std::string CompareBodies(const TObj& a, const TObj& b) {
+std::string CompareBodies(const TObj& a, const TObj& b, TVectorCompare vectors) {
   std::ostringstream out;
   if (a.GetDim() != b.GetDim()) {
     out << "dimension " << a.GetDim() << " vs " << b.GetDim();
@@ -149,8 +152,9 @@ std::string CompareBodies(const TObj& a, const TObj& b) {
       if (x->Mark != y->Mark) return out.str() + "Mark " + std::to_string(x->Mark) + " vs " + std::to_string(y->Mark);
       if (x->Color != y->Color) return out.str() + "Color";
       if (x->Saved != y->Saved) return out.str() + "Saved";
-      if (!SameVector(x->Coords.get(), y->Coords.get())) return out.str() + "Coords";
-      if (!SameVector(x->Screen.get(), y->Screen.get())) return out.str() + "Screen";
+      if (!SameVector(x->Coords.get(), y->Coords.get(), vectors)) return out.str() + "Coords";
+      if (vectors == TVectorCompare::AllSlots && !SameVector(x->Screen.get(), y->Screen.get(), vectors))
+        return out.str() + "Screen";
       if (x->HasBounds != y->HasBounds) return out.str() + "HasBounds";
       if (x->Bounds.size() != y->Bounds.size())
         return out.str() + "Bounds length " + std::to_string(x->Bounds.size()) + " vs " +
