@@ -205,6 +205,13 @@ void TGifWriter::AddFrame(const TSurface& frame) {
   GifByteType extension[4];
   EGifGCBToExtension(&control, extension);
   Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension));
+  // giflib 5.2 keeps a copy of a frame's own palette until the next frame
+  // that has one, or the end, frees it; a frame without one drops the copy
+  // unfreed. It is no longer needed once its frame has been written.
+  if (!localMap && gif->Image.ColorMap) {
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
+  }
   Check(EGifPutImageDesc(gif, 0, 0, static_cast<int>(Width), static_cast<int>(Height), false, localMap));
   for (uint32_t y = 0; y < Height; ++y)
     Check(EGifPutLine(gif, Gif->Indices.data() + std::size_t{y} * Width, static_cast<int>(Width)));
