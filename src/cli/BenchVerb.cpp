@@ -36,7 +36,7 @@ void Declare(CLI::App& verb, TBenchArgs& args) {
 // vertical turn, each with the full recomputing redraw of every window.
 void Run(const TBenchArgs& args) {
   const TPictureSize frame = ParsePictureSize(args.Frame, "--frame");
-  if (args.Ticks < 1) throw TUsageError("--ticks must be at least 1");
+  if (args.Ticks < 1) throw TUsageError(TMessageId::CliTooFewTicks);
   TBodyParams params = args.Params;
   params.Kind = ParseBodyKind(args.Kind);
 
@@ -51,8 +51,7 @@ void Run(const TBenchArgs& args) {
   if (!args.Sections.empty()) {
     for (double value : ParseRealList(args.Sections, "--sections")) {
       const int dim = static_cast<int>(value);
-      const std::string range = "--sections: a section needs a dimension from 0 to " +
-                                std::to_string(std::as_const(source).Body().GetDim() - 1);
+      const TMessage range = Msg::CliSectionsRange(std::as_const(source).Body().GetDim() - 1);
       if (dim != value) throw TUsageError(range);
       views.push_back(std::make_unique<THeadlessView>(frame.Width, frame.Height));
       sections.push_back(std::make_unique<TDocument>());
@@ -60,7 +59,7 @@ void Run(const TBenchArgs& args) {
       section.SetView(views.back().get());
       switch (source.OpenSection(section, dim)) {
         case TSectionOutcome::Opened: break;
-        case TSectionOutcome::TooManySections: throw TUsageError("a document holds at most 10 sections");
+        case TSectionOutcome::TooManySections: throw TUsageError(Msg::SectionLimit(TDocument::MaxSections));
         default: throw TUsageError(range);
       }
     }
@@ -71,9 +70,12 @@ void Run(const TBenchArgs& args) {
   std::size_t elements = 0;
   for (int k = 0; k <= body.GetDim(); ++k) elements += body.Lists[k].size();
 
+  // The whole run is one undo step, as in the desktop program.
+  source.BeginStep();
   const auto start = std::chrono::steady_clock::now();
   for (int t = 0; t < args.Ticks; ++t) source.ApplyDrag(0.0, 0.1);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  source.EndStep();
 
   std::printf("body: %s, %d dimensions, %zu elements; %zu live section(s); frame %ux%u\n", args.Kind.c_str(),
               body.GetDim(), elements, sections.size(), frame.Width, frame.Height);

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include <QCoreApplication>
 
 #include "cli/Verb.h"
 
@@ -12,7 +13,7 @@ std::string ReadStandardInput() {
     text.append(chunk, got);
     if (got < sizeof chunk) break;
   }
-  if (std::ferror(stdin)) throw TFileError(std::string("cannot read standard input: ") + std::strerror(errno));
+  if (std::ferror(stdin)) throw TFileError(Msg::CliCannotReadStdin(errno));
   return text;
 }
 
@@ -20,7 +21,9 @@ std::unique_ptr<TObj> ReadBody(const std::string& path, std::optional<TFileForma
   const TFileFormat chosen = format.value_or(FormatOfPath(path));
   auto body = std::make_unique<TObj>();
   if (path == "-") {
-    LoadBodyFromText(*body, ReadStandardInput(), "standard input", chosen);
+    // The name that messages about the text give it.
+    LoadBodyFromText(*body, ReadStandardInput(), QCoreApplication::translate("Cli", "standart girdi").toStdString(),
+                     chosen);
   } else {
     LoadBody(*body, path, chosen);
   }
@@ -32,7 +35,7 @@ void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> f
   if (path == "-") {
     const std::string text = SaveBodyToText(body, chosen);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-      throw TFileError(std::string("cannot write to standard output: ") + std::strerror(errno));
+      throw TFileError(Msg::CliCannotWriteStdout(errno));
   } else {
     SaveBody(body, path, chosen);
   }

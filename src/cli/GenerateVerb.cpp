@@ -35,8 +35,7 @@ void Run(const TGenerateArgs& args) {
   const TBodyKindInfo& kind = *FindBodyKind(params.Kind);
   if (kind.FixedDimensions >= 0) {
     if (args.DimensionsGiven && params.Dimensions != kind.FixedDimensions)
-      throw TUsageError("--dim: the " + std::string(kind.Name) + " has " + std::to_string(kind.FixedDimensions) +
-                        " dimensions (got " + std::to_string(params.Dimensions) + ")");
+      throw TUsageError(Msg::CliFixedDimensions(kind.Noun, kind.FixedDimensions, params.Dimensions));
     params.Dimensions = kind.FixedDimensions;
   }
   RequireRange(params.Dimensions, 0, MaxDim, 1, "--dim");

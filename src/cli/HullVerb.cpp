@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "cli/Verb.h"
 #include "construct/Hull.h"
 #include "model/PointsFile.h"
@@ -20,7 +22,7 @@ void Declare(CLI::App& verb, THullArgs& args) {
 
 void Run(const THullArgs& args) {
   const std::vector<TPoint> points =
-      args.Points == "-" ? ReadPointsText(ReadStandardInput(), "standard input") : ReadPointsFile(args.Points);
+      args.Points == "-" ? ReadPointsText(ReadStandardInput(), QCoreApplication::translate("Cli", "standart girdi").toStdString()) : ReadPointsFile(args.Points);
   TObj body;
   CreateHull(body, points);
   WriteBody(body, args.Output);

@@ -2,11 +2,12 @@
 
 #include "cli/Verb.h"
 
-TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections,
-                                   const std::string& option) {
+TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections) {
   Source.SetView(&SourceView);
   Source.BodySlot() = std::move(body);
   Source.BodyChanged(TChange::Dimension);
+  // Not turned: the axes overlay shows the axes as the file has them.
+  Source.BodyOpened(true);
   for (int dimension : sections) {
     SectionViews.push_back(std::make_unique<THeadlessView>(1, 1));
     Sections.push_back(std::make_unique<TDocument>());
@@ -17,11 +18,9 @@ TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector
       case TSectionOutcome::Opened:
         break;
       case TSectionOutcome::TooManySections:
-        throw TUsageError(option + ": a body holds at most " + std::to_string(TDocument::MaxSections) +
-                          " sections");
+        throw TUsageError(Msg::SectionLimit(TDocument::MaxSections));
       default:
-        throw TUsageError(option + ": a section of this body needs a dimension from 0 to " + std::to_string(d - 1) +
-                          ", not " + std::to_string(dimension));
+        throw TUsageError(Msg::CliRenderSectionRange(d - 1, dimension));
     }
   }
 }

@@ -12,10 +12,10 @@
 // code of a document window.
 class TPictureDocument {
 public:
-  // Takes the body (its position already set). Throws TUsageError, naming
-  // option, for a section dimension outside 0 .. the body's dimension - 1 or
-  // more sections than a document holds.
-  TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections, const std::string& option);
+  // Takes the body (its position already set). Throws TUsageError (about
+  // --section) for a section dimension outside 0 .. the body's dimension - 1
+  // or more sections than a document holds.
+  TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections);
 
   TDocument& Document() { return Source; }
 

@@ -1,5 +1,6 @@
 #include "cli/Png.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -15,9 +16,9 @@ namespace {
 QImage ToImage(const TSurface& surface) {
   const uint32_t bytesPerPixel = surface.BitsPerPixel >> 3;
   if (!surface.Pixels || bytesPerPixel < 3 || surface.Width == 0 || surface.Height == 0)
-    throw TFileError("cannot make a picture of an empty surface");
+    throw TFileError(TMessageId::CliEmptyPicture);
   QImage image(static_cast<int>(surface.Width), static_cast<int>(surface.Height), QImage::Format_RGB888);
-  if (image.isNull()) throw TFileError("out of memory for a picture of this size");
+  if (image.isNull()) throw TFileError(TMessageId::CliPictureTooLarge);
   for (uint32_t y = 0; y < surface.Height; ++y) {
     const uint8_t* source = surface.Pixels + static_cast<std::ptrdiff_t>(y) * surface.Pitch;
     uchar* target = image.scanLine(static_cast<int>(y));
@@ -36,7 +37,7 @@ std::string EncodePng(const TSurface& surface) {
   const QImage image = ToImage(surface);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw TFileError("cannot encode the picture as PNG");
+  if (!image.save(&buffer, "PNG")) throw TFileError(TMessageId::CliCannotEncodePng);
   const QByteArray& bytes = buffer.data();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -48,5 +49,5 @@ void WritePng(const TSurface& surface, const std::string& path) {
     return;
   }
   if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0)
-    throw TFileError("cannot write to standard output");
+    throw TFileError(Msg::CliCannotWriteStdout(errno));
 }

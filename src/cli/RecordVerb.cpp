@@ -53,7 +53,7 @@ void Run(const TRecordArgs& args) {
   params.Target = args.Output;
   params.Frames = args.Frames;
   if (args.Frames < 1 || args.Frames > MaxRecordingFrames)
-    throw TUsageError("--frames must be from 1 to " + std::to_string(MaxRecordingFrames));
+    throw TUsageError(Msg::CliOutOfRange("--frames", 1, MaxRecordingFrames, 1, args.Frames));
   if (args.Sweep) {
     params.Motion = TRecordingMotion::Sweep;
   } else if (!args.Turn.empty()) {
@@ -61,7 +61,7 @@ void Run(const TRecordArgs& args) {
     std::tie(params.Axis1, params.Axis2) = ParsePlane(args.Turn, "--turn");
     params.Degrees = ParseFiniteReal(args.Degrees, "--degrees");
   } else {
-    throw TUsageError("record needs --turn A,B or --sweep");
+    throw TUsageError(TMessageId::CliRecordMotion);
   }
   const TPosition position = ParsePosition(args.Position, "--position");
   // The target is checked, and its format chosen, before the body is read.
@@ -69,7 +69,7 @@ void Run(const TRecordArgs& args) {
 
   std::unique_ptr<TObj> body = ReadBody(args.Input);
   body->SetPosition(position);
-  TPictureDocument picture(std::move(body), args.Sections, "--section");
+  TPictureDocument picture(std::move(body), args.Sections);
   TRecorder recorder(OpenFrameSink(params.Target, params.Width, params.Height, EncodePng), params.Width,
                      params.Height);
   RecordMotion(picture.Document(), params, recorder, CommandLineProgress("frames"));

@@ -31,10 +31,7 @@ void Run(const TRotateArgs& args) {
   TDocument document;
   document.BodySlot() = ReadBody(args.Input);
   if (!document.RotateBy(rotation)) {
-    const int d = document.Body().GetDim();
-    throw TRefusedError("the plane " + std::to_string(rotation.Axis1) + "," + std::to_string(rotation.Axis2) +
-                        " is outside the body's " + std::to_string(d) + " axes (0 .. " + std::to_string(d - 1) +
-                        ")");
+    throw TRefusedError(Msg::CliPlaneOutside(rotation.Axis1, rotation.Axis2, document.Body().GetDim()));
   }
   WriteBody(document.Body(), args.Output);
 }

@@ -22,7 +22,7 @@ bool ParseWhole(std::string_view text, T& value) {
 
 double ParseFiniteReal(const std::string& text, const std::string& option) {
   double value = 0.0;
-  if (!ParseReal(text, value) || !std::isfinite(value)) throw TUsageError(option + ": '" + text + "' is not a number");
+  if (!ParseReal(text, value) || !std::isfinite(value)) throw TUsageError(Msg::CliNotANumber(option, text));
   return value;
 }
 
@@ -44,7 +44,7 @@ TPosition ParsePosition(const std::string& text, const std::string& option) {
   if (text.empty()) return position;
   const std::vector<double> values = ParseRealList(text, option);
   if (values.size() > static_cast<std::size_t>(MaxDim))
-    throw TUsageError(option + ": a body has at most " + std::to_string(MaxDim) + " coordinates");
+    throw TUsageError(Msg::CliTooManyCoordinates(option, MaxDim));
   for (std::size_t i = 0; i < values.size(); ++i) position.X[i] = values[i];
   return position;
 }
@@ -55,7 +55,7 @@ std::pair<int, int> ParsePlane(const std::string& text, const std::string& optio
   int a = 0, b = 0;
   if (comma == std::string::npos || !ParseWhole(whole.substr(0, comma), a) || a < 0 ||
       !ParseWhole(whole.substr(comma + 1), b) || b < 0)
-    throw TUsageError(option + ": '" + text + "' is not two axis numbers such as 0,1");
+    throw TUsageError(Msg::CliNotAPlane(option, text));
   return {a, b};
 }
 
@@ -67,8 +67,7 @@ TPictureSize ParsePictureSize(const std::string& text, const std::string& option
     return ParseWhole(digits, value) && value >= 1 && value <= MaxPictureSide;
   };
   if (x == std::string::npos || !side(whole.substr(0, x), size.Width) || !side(whole.substr(x + 1), size.Height))
-    throw TUsageError(option + ": '" + text + "' is not WIDTHxHEIGHT with sides from 1 to " +
-                      std::to_string(MaxPictureSide));
+    throw TUsageError(Msg::CliNotASize(option, text, static_cast<int>(MaxPictureSide)));
   return size;
 }
 
@@ -76,7 +75,7 @@ TBodyKind ParseBodyKind(const std::string& name) {
   if (const TBodyKindInfo* info = FindBodyKind(name)) return info->Kind;
   std::string known;
   for (const TBodyKindInfo& info : BodyKinds()) known += std::string(known.empty() ? "" : ", ") + info.Name;
-  throw TUsageError("unknown kind '" + name + "'; expected one of " + known);
+  throw TUsageError(Msg::CliUnknownKind(name, known));
 }
 
 std::string BodyKindNames() {
@@ -91,14 +90,12 @@ std::string BodyKindNames() {
 
 void RequireRange(int value, int low, int high, int step, const std::string& option) {
   if (value >= low && value <= high && (value - low) % step == 0) return;
-  std::string range = std::to_string(low) + " to " + std::to_string(high);
-  if (step > 1) range += " in steps of " + std::to_string(step);
-  throw TUsageError(option + " must be " + range + " (got " + std::to_string(value) + ")");
+  throw TUsageError(Msg::CliOutOfRange(option, low, high, step, value));
 }
 
 std::optional<TFileFormat> ParseFileFormat(const std::string& text, const std::string& option) {
   if (text.empty()) return std::nullopt;
   const std::optional<TFileFormat> format = FormatNamed(text);
-  if (!format) throw TUsageError(option + ": '" + text + "' is not a format (body or off)");
+  if (!format) throw TUsageError(Msg::CliNotAFormat(option, text));
   return format;
 }

@@ -16,10 +16,10 @@
 // that a command line means the same everywhere. Each throws TUsageError with
 // a message that starts with the option's name.
 
-// A finite real. "OPTION: 'TEXT' is not a number".
+// A finite real (CliNotANumber when it is not).
 double ParseFiniteReal(const std::string& text, const std::string& option);
 
-// Reals separated by commas, "a,b,c". "OPTION: 'ITEM' is not a number".
+// Reals separated by commas, "a,b,c" (CliNotANumber for an item that is no real).
 std::vector<double> ParseRealList(const std::string& text, const std::string& option);
 
 // A position vector x0,x1,... of at most MaxDim reals; the missing ones are 0,
@@ -46,5 +46,5 @@ TBodyKind ParseBodyKind(const std::string& name);
 // The names of the kinds for a help text: "cube, sphere, ... or toroid".
 std::string BodyKindNames();
 
-// Throws unless value lies in low .. high in steps of step (from low).
+// Throws (CliOutOfRange) unless value lies in low .. high in steps of step (from low).
 void RequireRange(int value, int low, int high, int step, const std::string& option);

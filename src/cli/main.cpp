@@ -1,16 +1,26 @@
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "cli/Verb.h"
 #include "render/Progress.h"
+#include "text/Language.h"
+#include "text/MessageText.h"
 
 namespace {
 
 std::vector<TVerbSetup>& Verbs() {
   static std::vector<TVerbSetup> verbs;
   return verbs;
+}
+
+// The message in the user's language, as UTF-8.
+std::string Text(const TError& error) {
+  return MessageText(error.Message()).toStdString();
 }
 
 }  // namespace
@@ -22,8 +32,16 @@ bool AddVerbSetup(TVerbSetup setup) {
 
 // Exit status: 0 success, 1 a body that fails its check or an operation that
 // refuses, 2 a usage, file or format error, 130 a long verb interrupted.
-// Every failure prints one line.
+// Every failure prints one line, in the user's language (the help texts and
+// CLI11's own words about a command line it cannot parse are English).
 int main(int argc, char** argv) {
+  // Qt's application object reads the user's language for the messages. It
+  // also takes the C locale from the environment, whose number format must
+  // not reach the parsing of options: numbers use "." whatever the locale.
+  QCoreApplication qt(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  InstallLanguage(SystemLanguage());
+
   CLI::App app{"tessarim-cli: build, cut, check and draw bodies of up to ten dimensions."};
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Show the help of every verb");
@@ -42,16 +60,16 @@ int main(int argc, char** argv) {
     std::cerr << "tessarim-cli: cancelled\n";
     return 130;
   } catch (const TEnsureError& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << Text(e) << '\n';
     return 1;
   } catch (const TRefusedError& e) {
-    std::cerr << "tessarim-cli: " << e.what() << '\n';
+    std::cerr << "tessarim-cli: " << Text(e) << '\n';
     return 1;
   } catch (const TError& e) {
-    std::cerr << "tessarim-cli: " << e.what() << '\n';
+    std::cerr << "tessarim-cli: " << Text(e) << '\n';
     return 2;
   } catch (const std::bad_alloc&) {
-    std::cerr << "tessarim-cli: out of memory\n";
+    std::cerr << "tessarim-cli: " << QCoreApplication::translate("Cli", "bellek yetersiz").toStdString() << '\n';
     return 2;
   } catch (const std::exception& e) {
     std::cerr << "tessarim-cli: " << e.what() << '\n';

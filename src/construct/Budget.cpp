@@ -1,29 +1,14 @@
 #include "construct/Budget.h"
 
-#include <cmath>
-#include <cstdio>
 #include <unistd.h>
+
+#include <cmath>
 
 #include "model/Errors.h"
 
 namespace {
 
 std::uint64_t BudgetOverride = 0;
-
-std::string Grouped(double value) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.0f", value);
-  std::string text = digits;
-  for (int i = static_cast<int>(text.size()) - 3; i > 0; i -= 3) text.insert(static_cast<std::size_t>(i), ",");
-  return text;
-}
-
-std::string CountText(double value) {
-  if (value < 1e15) return Grouped(value);
-  char text[64];
-  std::snprintf(text, sizeof text, "about %.2e", value);
-  return text;
-}
 
 }  // namespace
 
@@ -97,10 +82,9 @@ std::uint64_t MemoryBudget() {
 
 void SetMemoryBudget(std::uint64_t bytes) { BudgetOverride = bytes; }
 
-void EnsureFits(const TCounts& counts, const std::string& what) {
+void EnsureFits(const TCounts& counts, TMessage subject) {
   const double total = counts.Total();
   const double limit = std::floor(static_cast<double>(MemoryBudget()) / BytesPerElement);
   if (total <= limit) return;
-  throw TRefusedError(what + " would have " + CountText(total) + " elements, more than the " +
-                      Grouped(limit) + " that fit in half of this machine's memory.");
+  throw TRefusedError(Msg::TooManyElements(std::move(subject), total, limit));
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "model/Body.h"
+#include "model/Messages.h"
 
 // Element counts of a body that is about to be built, worked out from the
 // closed forms of the constructions before anything is allocated. The counts
@@ -52,6 +52,6 @@ std::uint64_t MemoryBudget();
 // Sets the budget in bytes; 0 restores the machine's figure. For tests.
 void SetMemoryBudget(std::uint64_t bytes);
 
-// Throws TRefusedError, naming what and the element count, when a body with
-// these counts would take more than MemoryBudget().
-void EnsureFits(const TCounts& counts, const std::string& what);
+// Throws TRefusedError (TooManyElements), naming the subject and the element
+// count, when a body with these counts would take more than MemoryBudget().
+void EnsureFits(const TCounts& counts, TMessage subject);

@@ -8,20 +8,11 @@
 #include "model/Errors.h"
 #include "model/Marks.h"
 
-namespace {
-
-std::string CannotRaise(const char* what) {
-  return std::string("A body of ") + std::to_string(MaxDim) + " dimensions cannot be raised into " + what +
-         ": there is no dimension above it.";
-}
-
-}  // namespace
-
 void BuildSideCells(TObj& body) {
   const int n = body.GetDim();
   if (n >= MaxDim)
     for (const TElement* e : body.Lists[MaxDim])
-      if (e->Mark == MarkToSweep) throw TRefusedError(CannotRaise("sides"));
+      if (e->Mark == MarkToSweep) throw TRefusedError(Msg::CannotRaiseAboveMaxDim(MaxDim));
 
   // Side edges: every vertex, whatever its mark, is joined to its partner.
   TElementList& vertices = body.Lists[0];
@@ -55,7 +46,7 @@ void BuildSideCells(TObj& body) {
       s->Bounds.push_back(e);
       s->Bounds.push_back(e->Twin);
       for (TElement* b : e->Bounds) {
-        Ensure(b != nullptr && b->Mark == MarkSwept, "Bağsız hiperkenar hatası");
+        Ensure(b != nullptr && b->Mark == MarkSwept, TMessageId::UnboundHyperedge);
         b->Side->Mark = MarkInnerSide;
         s->Bounds.push_back(b->Side);
       }
@@ -68,7 +59,7 @@ void BuildSideCells(TObj& body) {
 }
 
 void BuildSides(TObj& body) {
-  if (body.GetDim() >= MaxDim) throw TRefusedError(CannotRaise("sides"));
+  if (body.GetDim() >= MaxDim) throw TRefusedError(Msg::CannotRaiseAboveMaxDim(MaxDim));
   const int n = body.GetDim();
   BuildSideCells(body);
   body.SetDim(n + 1);
@@ -80,8 +71,8 @@ void BuildSides(TObj& body) {
 // side cells.
 void Extrude(TObj& body, double h) {
   const int d = body.GetDim();
-  if (d >= MaxDim) throw TRefusedError(CannotRaise("a prism"));
-  EnsureFits(ExtrudedCounts(CountsOf(body)), "The prism");
+  if (d >= MaxDim) throw TRefusedError(Msg::CannotRaiseAboveMaxDim(MaxDim));
+  EnsureFits(ExtrudedCounts(CountsOf(body)), TMessageId::SubjectPrism);
 
   const double a = h / 2;
   auto scratch = std::make_unique<TObj>();

@@ -22,9 +22,8 @@
 
 namespace {
 
-[[noreturn]] void Inconsistent(const std::string& why) {
-  throw TRefusedError("The facets found for these points do not fit together into a convex polytope (" + why +
-                      "): the points are too close to a degenerate position for double precision.");
+[[noreturn]] void Inconsistent(TMessage why) {
+  throw TRefusedError(Msg::HullFacetsInconsistent(std::move(why)));
 }
 
 uint64_t HashOf(std::span<const uint32_t> points) {
@@ -215,7 +214,7 @@ private:
     const auto facetsOf = [&](uint32_t face, const TIncidence* incidence) {
       const auto points = level.PointsOf(face);
       if (points.size() < static_cast<std::size_t>(k) + 1)
-        Inconsistent("a face of dimension " + std::to_string(k) + " with " + std::to_string(points.size()) + " points");
+        Inconsistent(Msg::LatticeFaceWithPoints(k, points.size()));
       if (points.size() == static_cast<std::size_t>(k) + 1) {
         // The subsets without one point, from the last point to the first.
         subset.assign(points.begin(), points.end() - 1);
@@ -348,16 +347,15 @@ private:
   void Verify() {
     const auto& levels = Lattice.Levels;
     for (std::size_t v = 0; v < levels[0].Count(); ++v)
-      if (levels[0].PointsOf(v).size() != 1) Inconsistent("a vertex made of several points");
+      if (levels[0].PointsOf(v).size() != 1) Inconsistent(TMessageId::LatticeVertexOfSeveralPoints);
     for (int k = 1; k < Dim; ++k) {
       const TFaceLevel& level = levels[static_cast<std::size_t>(k)];
       for (std::size_t f = 0; f < level.Count(); ++f)
         if (level.BoundsOf(f).size() < static_cast<std::size_t>(k) + 1)
-          Inconsistent("a face of dimension " + std::to_string(k) + " with " +
-                       std::to_string(level.BoundsOf(f).size()) + " sides");
+          Inconsistent(Msg::LatticeFaceWithSides(k, level.BoundsOf(f).size()));
     }
     if (levels[static_cast<std::size_t>(Dim - 1)].Count() < static_cast<std::size_t>(Dim) + 1)
-      Inconsistent("too few facets");
+      Inconsistent(TMessageId::LatticeTooFewFacets);
     // Inside every face of dimension 2 or more, each face of a facet lies in
     // exactly two facets.
     std::vector<uint32_t> seen;
@@ -371,8 +369,7 @@ private:
             if (seen[r]++ == 0) touched.push_back(r);
         for (const uint32_t r : touched) {
           if (seen[r] != 2)
-            Inconsistent("a face of dimension " + std::to_string(k - 2) + " in " + std::to_string(seen[r]) +
-                         " facets of a face of dimension " + std::to_string(k));
+            Inconsistent(Msg::LatticeRidgeInFacets(k - 2, seen[r], k));
           seen[r] = 0;
         }
         touched.clear();
@@ -389,7 +386,7 @@ private:
     long long euler = Dim % 2 == 0 ? 1 : -1;
     for (int k = 0; k < Dim; ++k)
       euler += (k % 2 == 0 ? 1 : -1) * static_cast<long long>(levels[static_cast<std::size_t>(k)].Count());
-    if (euler != 1) Inconsistent("Euler's relation fails");
+    if (euler != 1) Inconsistent(TMessageId::LatticeEuler);
   }
 
   struct TKeptNode {

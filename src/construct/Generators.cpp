@@ -20,18 +20,15 @@ namespace {
 void Prepare(TObj& body, TBodyKind kind, int n, int s, int detail) {
   body.ClearLists();
   const TBodyKindInfo& info = *FindBodyKind(kind);
-  const std::string what = std::string("The ") + info.Name;
-  if (n < 0 || n > MaxDim)
-    throw TRefusedError(what + " cannot have " + std::to_string(n) + " dimensions; bodies have 0 to " +
-                        std::to_string(MaxDim) + ".");
+  if (n < 0 || n > MaxDim) throw TRefusedError(Msg::GeneratedDimensionOutside(info.Noun, n, MaxDim));
   TBodyParams params;
   params.Kind = kind;
   params.Dimensions = n;
   params.Size = s;
   params.Detail = detail;
-  EnsureFits(GeneratedCounts(params, body.GetDim()),
-             what + " of " + std::to_string(n) + " dimensions" +
-                 (info.Detailed ? " and detail " + std::to_string(detail) : std::string()));
+  EnsureFits(GeneratedCounts(params, body.GetDim()), info.Detailed
+                                                         ? Msg::SubjectGeneratedWithDetail(info.Noun, n, detail)
+                                                         : Msg::SubjectGenerated(info.Noun, n));
 }
 
 void StartFromVertex(TObj& body, double r) {
@@ -221,31 +218,32 @@ TCounts ToroidCounts(const TBodyParams& params, int startDim) {
 }
 
 constexpr TBodyKindInfo Kinds[] = {
-    {TBodyKind::Cube, "cube", "Küp", false, -1,
+    {TBodyKind::Cube, "cube", TMessageId::NounCube, TMessageId::CaptionCube, false, -1,
      [](TObj& body, const TBodyParams& p) { CreateCube(body, p.Dimensions, p.Size); }, CubeCounts},
-    {TBodyKind::Sphere, "sphere", "Küre", true, -1,
+    {TBodyKind::Sphere, "sphere", TMessageId::NounSphere, TMessageId::CaptionSphere, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateSphere(body, p.Dimensions, p.Size, p.Detail); }, SphereCounts},
-    {TBodyKind::Cylinder, "cylinder", "Silindir", true, -1,
+    {TBodyKind::Cylinder, "cylinder", TMessageId::NounCylinder, TMessageId::CaptionCylinder, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateCylinder(body, p.Dimensions, p.Size, p.Detail); },
      CylinderCounts},
-    {TBodyKind::Cone, "cone", "Koni", true, -1,
+    {TBodyKind::Cone, "cone", TMessageId::NounCone, TMessageId::CaptionCone, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateCone(body, p.Dimensions, p.Size, p.Detail); }, ConeCounts},
-    {TBodyKind::Simplex, "simplex", "Simplex", false, -1,
+    {TBodyKind::Simplex, "simplex", TMessageId::NounSimplex, TMessageId::CaptionSimplex, false, -1,
      [](TObj& body, const TBodyParams& p) { CreateSimplex(body, p.Dimensions, p.Size); }, SimplexCounts},
-    {TBodyKind::Point, "point", "Nokta", false, -1, [](TObj& body, const TBodyParams&) { CreatePoint(body); },
+    {TBodyKind::Point, "point", TMessageId::NounPoint, TMessageId::CaptionPoint, false, -1,
+     [](TObj& body, const TBodyParams&) { CreatePoint(body); },
      [](const TBodyParams&, int) { return PointCounts(); }},
-    {TBodyKind::Toroid, "toroid", "Toroid", true, -1,
+    {TBodyKind::Toroid, "toroid", TMessageId::NounToroid, TMessageId::CaptionToroid, true, -1,
      [](TObj& body, const TBodyParams& p) { CreateToroid(body, p.Dimensions, p.Size, p.Detail); }, ToroidCounts},
-    {TBodyKind::Orthoplex, "orthoplex", "Çapraz politop", false, -1,
+    {TBodyKind::Orthoplex, "orthoplex", TMessageId::NounCrossPolytope, TMessageId::CaptionOrthoplex, false, -1,
      [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::CrossPolytope, p.Dimensions, p.Size); },
      [](const TBodyParams& p, int) { return PolytopeCounts(TPolytope::CrossPolytope, p.Dimensions); }},
-    {TBodyKind::Cell24, "24-cell", "24 hücreli", false, 4,
+    {TBodyKind::Cell24, "24-cell", TMessageId::Noun24Cell, TMessageId::Caption24Cell, false, 4,
      [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell24, 4, p.Size); },
      [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell24, 4); }},
-    {TBodyKind::Cell120, "120-cell", "120 hücreli", false, 4,
+    {TBodyKind::Cell120, "120-cell", TMessageId::Noun120Cell, TMessageId::Caption120Cell, false, 4,
      [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell120, 4, p.Size); },
      [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell120, 4); }},
-    {TBodyKind::Cell600, "600-cell", "600 hücreli", false, 4,
+    {TBodyKind::Cell600, "600-cell", TMessageId::Noun600Cell, TMessageId::Caption600Cell, false, 4,
      [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell600, 4, p.Size); },
      [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell600, 4); }},
 };

@@ -6,6 +6,7 @@
 #include "construct/BodyParams.h"
 #include "construct/Budget.h"
 #include "model/Body.h"
+#include "model/Messages.h"
 
 // The seven primitive generators. Each empties the body and rebuilds it from a
 // single vertex with the constructions; n is the number of dimensions, s the
@@ -31,7 +32,8 @@ void CreateToroid(TObj& body, int n, int s, int D);
 struct TBodyKindInfo {
   TBodyKind Kind;
   const char* Name;     // The command line's name.
-  const char* Caption;  // The new-body dialog's caption.
+  TMessageId Noun;      // The kind as a word in a sentence ("küp").
+  TMessageId Caption;   // The new-body dialog's caption ("Küp").
   bool Detailed;        // Whether the detail shapes the body (a refusal names it).
   int FixedDimensions;  // The one number of dimensions the kind has, which it builds
                         // whatever the parameters say; -1 for a kind of any number.

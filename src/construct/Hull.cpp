@@ -42,45 +42,20 @@ const double NearRepeat = std::ldexp(1.0, -33);
 // points x facets distance tests, which for large inputs outweighs the hull.
 constexpr std::size_t VerifiedPointCount = 2000;
 
-std::string Grouped(double value) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.0f", value);
-  const std::string plain = digits;
-  std::string text;
-  for (std::size_t i = 0; i < plain.size(); ++i) {
-    if (i > 0 && (plain.size() - i) % 3 == 0) text += ',';
-    text += plain[i];
-  }
-  return text;
-}
-
-std::string PointsText(std::size_t count) {
-  return count == 1 ? "1 point" : Grouped(static_cast<double>(count)) + " points";
-}
-
 // The number of coordinates of the points, after refusing what no hull can be
 // built of.
 int CheckPoints(const std::vector<TPoint>& points) {
-  if (points.empty()) throw TRefusedError("There are no points to build a hull of.");
+  if (points.empty()) throw TRefusedError(TMessageId::HullNoPoints);
   const std::size_t n = points[0].size();
-  if (n < 1 || n > static_cast<std::size_t>(MaxDim))
-    throw TRefusedError("A hull is built of points of 1 to " + std::to_string(MaxDim) +
-                        " coordinates; these have " + std::to_string(n) + ".");
-  if (points.size() > static_cast<std::size_t>(INT_MAX))
-    throw TRefusedError("A hull can be built of at most " + Grouped(INT_MAX) + " points.");
+  if (n < 1 || n > static_cast<std::size_t>(MaxDim)) throw TRefusedError(Msg::HullCoordinateCount(MaxDim, n));
+  if (points.size() > static_cast<std::size_t>(INT_MAX)) throw TRefusedError(Msg::HullTooManyPoints(INT_MAX));
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (points[i].size() != n)
-      throw TRefusedError("Point " + std::to_string(i + 1) + " has " + std::to_string(points[i].size()) +
-                          " coordinates, but point 1 has " + std::to_string(n) +
-                          ": all points of a hull need the same number.");
+    if (points[i].size() != n) throw TRefusedError(Msg::HullMixedCoordinates(i + 1, points[i].size(), n));
     for (std::size_t c = 0; c < n; ++c)
-      if (!std::isfinite(points[i][c]))
-        throw TRefusedError("Coordinate " + std::to_string(c + 1) + " of point " + std::to_string(i + 1) +
-                            " is not a finite number.");
+      if (!std::isfinite(points[i][c])) throw TRefusedError(Msg::HullNotFinite(c + 1, i + 1));
   }
   if (points.size() < n + 1)
-    throw TRefusedError("A hull in " + std::to_string(n) + " dimensions needs at least " + std::to_string(n + 1) +
-                        " points; there " + (points.size() == 1 ? "is " : "are ") + PointsText(points.size()) + ".");
+    throw TRefusedError(Msg::HullTooFewPoints(static_cast<int>(n), static_cast<int>(n) + 1, points.size()));
   return static_cast<int>(n);
 }
 
@@ -284,18 +259,16 @@ private:
 
 [[noreturn]] void RefuseQhull(int exitCode, TQhullRun& run) {
   const std::string code = run.MessageCode();
-  const std::string which = code.empty() ? std::string() : " (Qhull " + code + ")";
   switch (exitCode) {
     case qh_ERRmem:
-      throw TRefusedError("There is not enough memory for the hull of these points" + which + ".");
+      throw TRefusedError(Msg::HullNoMemory(code));
     case qh_ERRsingular:
     case qh_ERRprec:
     case qh_ERRtopology:
     case qh_ERRwide:
-      throw TRefusedError("The hull of these points cannot be built reliably at double precision: they lie too "
-                          "close to a degenerate position" + which + ".");
+      throw TRefusedError(Msg::HullImprecise(code));
     default:
-      throw TRefusedError("Qhull failed on these points" + which + ".");
+      throw TRefusedError(Msg::HullQhullFailed(code));
   }
 }
 
@@ -384,17 +357,12 @@ void CreateHull(TObj& body, const std::vector<TPoint>& points) {
   std::vector<double> coordinates = NormalizedCoordinates(points, distinct, n);
   DropNearRepeats(distinct, coordinates, n);
   const int rank = AffineRank(coordinates, distinct.size(), n);
-  if (rank < n)
-    throw TRefusedError("The points span only " + std::to_string(rank) + (rank == 1 ? " dimension" : " dimensions") +
-                        " of their " + std::to_string(n) +
-                        ": a hull needs points that span every dimension of their coordinates.");
+  if (rank < n) throw TRefusedError(Msg::HullFlat(rank, n));
 
   const double limit = std::floor(static_cast<double>(MemoryBudget()) / BytesPerElement);
   const auto checkCounts = [&](const TCounts& counts) {
     if (counts.Total() > limit)
-      throw TRefusedError("The hull of these " + PointsText(points.size()) + " would have at least " +
-                          Grouped(counts.Total()) + " elements, more than the " + Grouped(limit) +
-                          " that fit in half of this machine's memory.");
+      throw TRefusedError(Msg::HullTooManyElements(points.size(), counts.Total(), limit));
   };
   TFaceLattice lattice;
   if (n == 1) {

@@ -58,14 +58,14 @@ private:
   std::vector<TPoint> Points;
 };
 
-const char* NameOf(TPolytope kind) {
+TMessageId NounOf(TPolytope kind) {
   switch (kind) {
-    case TPolytope::CrossPolytope: return "cross-polytope";
-    case TPolytope::Cell24: return "24-cell";
-    case TPolytope::Cell120: return "120-cell";
-    case TPolytope::Cell600: return "600-cell";
+    case TPolytope::CrossPolytope: return TMessageId::NounCrossPolytope;
+    case TPolytope::Cell24: return TMessageId::Noun24Cell;
+    case TPolytope::Cell120: return TMessageId::Noun120Cell;
+    case TPolytope::Cell600: break;
   }
-  return "polytope";
+  return TMessageId::Noun600Cell;
 }
 
 }  // namespace
@@ -132,13 +132,12 @@ TCounts PolytopeCounts(TPolytope kind, int n) {
 }
 
 void CreatePolytope(TObj& body, TPolytope kind, int n, double size) {
-  const std::string what = std::string("The ") + NameOf(kind);
+  const TMessageId noun = NounOf(kind);
   if (kind == TPolytope::CrossPolytope && (n < 0 || n > MaxDim))
-    throw TRefusedError(what + " cannot have " + std::to_string(n) + " dimensions; bodies have 0 to " +
-                        std::to_string(MaxDim) + ".");
-  if (!(size > 0) || !std::isfinite(size)) throw TRefusedError(what + " needs a positive size.");
+    throw TRefusedError(Msg::PolytopeDimensionOutside(noun, n, MaxDim));
+  if (!(size > 0) || !std::isfinite(size)) throw TRefusedError(Msg::PolytopeSizeNotPositive(noun));
   const TCounts counts = PolytopeCounts(kind, n);
-  EnsureFits(counts, what + " of " + std::to_string(counts.Dim) + " dimensions");
+  EnsureFits(counts, Msg::SubjectGenerated(noun, counts.Dim));
   if (counts.Dim == 0) {
     // No hull has 0 dimensions: the point is built directly.
     std::unique_ptr<TElement> point(NewVertex(0));

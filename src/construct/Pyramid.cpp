@@ -54,11 +54,10 @@ void ConeTo(TObj& body, TElement* apex) {
 void MakePyramid(TObj& body, double h) {
   const int d = body.GetDim();
   if (d >= MaxDim)
-    throw TRefusedError("A body of " + std::to_string(MaxDim) +
-                        " dimensions cannot be raised into a pyramid: there is no dimension above it.");
+    throw TRefusedError(Msg::CannotRaiseAboveMaxDim(MaxDim));
   if (body.Lists[0].empty())
-    throw TRefusedError("A body without vertices has no centroid to raise a pyramid over.");
-  EnsureFits(PyramidCounts(CountsOf(body)), "The pyramid");
+    throw TRefusedError(TMessageId::PyramidWithoutVertices);
+  EnsureFits(PyramidCounts(CountsOf(body)), TMessageId::SubjectPyramid);
 
   body.AddCoordinate(0.0);
   std::unique_ptr<TElement> apex = body.Centroid();

@@ -41,20 +41,19 @@ void SpliceInto(TObj& body, TObj& ring, int top, const TCounts& final) {
 void Revolve(TObj& body, int axis, double detail, double ratio) {
   const int d = body.GetDim();
   if (d >= MaxDim)
-    throw TRefusedError("A body of " + std::to_string(MaxDim) +
-                        " dimensions cannot be revolved: there is no dimension above it.");
+    throw TRefusedError(Msg::CannotRaiseAboveMaxDim(MaxDim));
   if (axis < 0 || axis >= d)
-    throw TRefusedError("The axis of a revolution must lie in the body: b" + std::to_string(axis) +
-                        " is not one of b0 to b" + std::to_string(d - 1) + ".");
+    throw TRefusedError(Msg::RevolveAxisOutside(axis, d - 1));
   const double product = detail * ratio;
   if (!std::isfinite(product))
-    throw TRefusedError("The detail and the ratio of a revolution must be finite numbers.");
+    throw TRefusedError(TMessageId::RevolveNotFinite);
   if (product < 1) return;
   const double steps = RevolveSteps(detail, ratio);
-  if (steps > 2147483647.0)
-    throw TRefusedError("A revolution of more than 2,147,483,647 steps cannot be built.");
+  // The steps are counted in an int.
+  constexpr double MostSteps = 2147483647.0;
+  if (steps > MostSteps) throw TRefusedError(Msg::RevolveTooManySteps(MostSteps));
   const TCounts final = RevolvedCounts(CountsOf(body), detail, ratio);
-  EnsureFits(final, "The revolution");
+  EnsureFits(final, TMessageId::SubjectRevolution);
 
   const int top = d + 1;  // The lists that rings and side cells fill.
   TMatrix step;

@@ -185,15 +185,13 @@ std::unique_ptr<TObj> Cut(const TObj& body) { return TCutter(body).Cut(); }
 
 void RefuseDimension(int dim) {
   if (dim < 1 || dim > MaxDim)
-    throw TRefusedError("A body of dimension " + std::to_string(dim) +
-                        " cannot be cut: only bodies of dimension 1 to " + std::to_string(MaxDim) +
-                        " have a section.");
+    throw TRefusedError(Msg::SectionOfBodyDimension(dim, MaxDim));
 }
 
 }  // namespace
 
 std::unique_ptr<TObj> Section(std::unique_ptr<TObj>&& body) {
-  if (!body) throw TRefusedError("There is no body to cut.");
+  if (!body) throw TRefusedError(TMessageId::NoBodyToCut);
   RefuseDimension(body->GetDim());
   auto section = Cut(*body);
   body.reset();
@@ -207,8 +205,7 @@ std::unique_ptr<TObj> Section(std::unique_ptr<TObj>&& body) {
 // that is not cut at all is copied.
 void SectionInto(TObj& body, std::unique_ptr<TObj>& target, int dimension) {
   if (dimension < 0)
-    throw TRefusedError("A section cannot have dimension " + std::to_string(dimension) +
-                        ": the lowest is 0.");
+    throw TRefusedError(Msg::SectionDimensionNegative(dimension));
   if (dimension >= body.GetDim()) {
     // A fresh body, so that nothing of the target's old contents survives in
     // its lists above the new dimension.

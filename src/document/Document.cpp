@@ -7,6 +7,7 @@
 
 #include "construct/Section.h"
 #include "geometry/Matrix.h"
+#include "render/Overlay.h"
 #include "render/Project.h"
 #include "render/Rasteriser.h"
 
@@ -155,7 +156,10 @@ bool TDocument::RotateBy(const TRotation& rotation) {
     SetRotation(m, a1, a2, rotation.Radians);
   else
     SetIdentity(m);
-  body.Transform(m);
+  Settle();
+  BeginStep();
+  TurnRecorded(m);
+  EndStep();
   Redraw(true);
   return inBody;
 }
@@ -186,26 +190,48 @@ void DragPart(TObj& body, TMatrix& m, const TDragAxis& drag, double amount) {
 void TDocument::ApplyDrag(double horizontal, double vertical) {
   // Coordinates and Position only: the index of the body stays.
   TObj& body = Object();
+  // Outside a drag (the measuring run's tick, a test) each call is a step.
+  const bool ownStep = !History.MotionOpen();
+  if (ownStep) BeginStep();
   TMatrix h, v;
   DragPart(body, h, Navigation.Horizontal, horizontal);
   DragPart(body, v, Navigation.Vertical, vertical);
   Multiply(h, v);
-  body.Transform(h);
+  TurnRecorded(h);
+  if (ownStep) EndStep();
+  NotifyHistory();
   Redraw(true);
+}
+
+void TDocument::TurnRecorded(const TMatrix& m) {
+  TObj& body = Object();
+  History.RecordTransform(body, m);
+  body.Transform(m);
+  const int d = body.GetDim();
+  if (PoseState.Turn.Dim != d) PoseState.Turn = ResizedTurn(PoseState.Turn, d);
+  Multiply(PoseState.Turn, m);
 }
 
 void TDocument::Redraw(bool recompute) {
   if (!View) return;
   TSurface* surface = View->BackSurface();
   if (!surface) return;
-  if (recompute && UpdateSections && !SectionList.empty()) {
-    RecutSections(*surface);
+  const bool withSections = recompute && UpdateSections;
+  if (withSections)
+    for (TDocument* section : SectionList) section->SectionRecut();
+  const TFrameOptions options = FrameOptions();
+  // The depth cue draws from the body object: a flat body becomes one before
+  // anything is cut from it beside the drawing.
+  if (options.DepthCue && FlatPtr) std::as_const(*this).Body();
+  if (withSections && !SectionList.empty()) {
+    RecutSections(*surface, options);
   } else {
     if (recompute) ProjectBody();
-    DrawBody(*surface);
+    DrawBody(*surface, options);
   }
-  SectionsShown = recompute && UpdateSections;
-  if (SectionsShown) DrawOverlays(*surface);
+  SectionsShown = withSections;
+  if (withSections) DrawOverlays(*surface, options);
+  if (options.Axes) DrawAxes(*surface, options);
   View->Present();
 }
 
@@ -217,8 +243,12 @@ std::vector<const TObj*> TDocument::ShownOverlays() const {
 }
 
 void TDocument::DrawFrame(TSurface& surface) const {
-  DrawBody(surface);
-  if (SectionsShown) DrawOverlays(surface);
+  const TFrameOptions options = FrameOptions();
+  // As in Redraw: the depth cue draws from the body object.
+  if (options.DepthCue && FlatPtr) Body();
+  DrawBody(surface, options);
+  if (SectionsShown) DrawOverlays(surface, options);
+  if (options.Axes) DrawAxes(surface, options);
 }
 
 void TDocument::ProjectBody() {
@@ -231,26 +261,37 @@ void TDocument::ProjectBody() {
   }
 }
 
-void TDocument::DrawBody(TSurface& surface) const {
+void TDocument::DrawBody(TSurface& surface, const TFrameOptions& options) const {
   FillSurface(surface, 0xFFFFFF);
   TDrawState state;
   BeginDrawing(state, surface);
+  state.Zoom = options.Zoom;
   if (FlatPtr)
     DrawEdges(*FlatPtr, state, false);
+  else if (options.DepthCue)
+    DrawDepthCuedEdges(*BodyPtr, state);
   else
     DrawEdges(*BodyPtr, state, false);
   EndDrawing(state);
 }
 
-void TDocument::DrawOverlays(TSurface& surface) const {
+void TDocument::DrawOverlays(TSurface& surface, const TFrameOptions& options) const {
   TDrawState state;
   BeginDrawing(state, surface);
+  state.Zoom = options.Zoom;
   for (const TDocument* section : SectionList) {
     if (section->FlatPtr)
       DrawEdges(*section->FlatPtr, state, true);
     else
       DrawEdges(*section->BodyPtr, state, true);
   }
+  EndDrawing(state);
+}
+
+void TDocument::DrawAxes(TSurface& surface, const TFrameOptions& options) const {
+  TDrawState state;
+  BeginDrawing(state, surface);
+  DrawAxesOverlay(state, options.AxesPicture);
   EndDrawing(state);
 }
 
@@ -261,7 +302,7 @@ void TDocument::DrawOverlays(TSurface& surface) const {
 // section of the same dimension. That work runs beside the projection and
 // drawing of the body. Sections at or above the body's dimension (plain
 // copies), and all of them when the body cannot be indexed, take SectionInto.
-void TDocument::RecutSections(TSurface& surface) {
+void TDocument::RecutSections(TSurface& surface, const TFrameOptions& options) {
   const int d = BodyDim();
   std::vector<TDocument*> flat;
   std::vector<TDocument*> others;
@@ -311,7 +352,7 @@ void TDocument::RecutSections(TSurface& surface) {
     std::exception_ptr drawing;
     try {
       ProjectBody();
-      DrawBody(surface);
+      DrawBody(surface, options);
     } catch (...) {
       drawing = std::current_exception();
     }
@@ -338,10 +379,19 @@ void TDocument::MouseDown(bool leftButton, int x, int y) {
   Dragging = !Dragging;
   LastX = x;
   LastY = y;
+  // A drag from press to release is one undo step.
+  if (Dragging) {
+    Settle();
+    BeginStep();
+  } else {
+    EndStep();
+  }
 }
 
 void TDocument::MouseUp(bool leftButton) {
-  if (leftButton) Dragging = false;
+  if (!leftButton) return;
+  Dragging = false;
+  EndStep();
 }
 
 void TDocument::MouseMove(int x, int y) {

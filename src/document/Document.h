@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "construct/FlatSection.h"
+#include "document/History.h"
 #include "document/Navigation.h"
 #include "model/Body.h"
 #include "model/FlatBody.h"
+#include "render/FrameOptions.h"
 #include "render/Surface.h"
 
 // What a window offers the document shown in it. The Qt document window
@@ -27,6 +30,17 @@ public:
   // The document's navigation changed (ResetAxes); whatever shows it (the
   // frame's status bar) should look again.
   virtual void NavigationChanged() = 0;
+
+  // Whether the document is modified, or what it can undo and redo, may have
+  // changed; or its zoom.
+  virtual void HistoryChanged() {}
+};
+
+// How a change that replaces the body treats where the body started (the
+// pose that "back to the start" returns to).
+enum class TStartRule {
+  Keep,   // The turn so far stays (extended by the identity on a new axis).
+  Reset,  // The body is new from here on (a reload): not turned, its position the start.
 };
 
 // A turn of a body by an angle in the plane of two axes (counted from 0):
@@ -159,17 +173,135 @@ public:
   // its source's list, and no drawing reaches the view any more.
   void Close();
 
+  // --- Undo, the start pose and the saved state (document/DocumentHistory.cpp) ---
+  //
+  // Every change of the body made through the members below is one undo
+  // step (document/History.h): a drag from press to release, each ApplyDrag
+  // and RotateBy outside a drag, ScaleBody, CentreBody, MoveTo, BackToStart,
+  // SweepBy, and each ChangeBody. Undo and Redo redraw with recomputation, so
+  // the live sections follow.
+
+  // The body was opened, generated or made anew by the caller: no history,
+  // not turned, its position the start. saved tells whether it matches a
+  // file (an opened body) or not (a new one, which counts as modified).
+  void BodyOpened(bool saved);
+
+  // Groups every change until EndStep into one undo step (the mouse handlers
+  // do this for a drag; the measuring run and the sweep for their runs).
+  void BeginStep();
+  void EndStep();
+
+  // A change that may replace the body's structure (prism, pyramid,
+  // revolution, simplify, reload): keeps a copy of the body for undo, runs
+  // change on the body, then the after-change step of kind redraw
+  // (BodyChanged) unless redrawAfter is false (simplify has never redrawn).
+  // When change throws, the body is as change left it (the constructions and
+  // loads leave it unchanged), no step is recorded, and the exception passes on.
+  void ChangeBody(const std::function<void(TObj&)>& change, TChange redraw, TStartRule start,
+                  bool redrawAfter = true);
+
+  // Scales the body about the origin (TObj::Scale) and redraws.
+  void ScaleBody(double factor);
+  // Moves the centroid to the origin (TObj::Centre). As the command always
+  // has, it does not redraw.
+  void CentreBody();
+  // Sets the position vector and redraws.
+  void MoveTo(const TPosition& position);
+  // Back to the orientation and position the body had when it was opened,
+  // generated or reloaded: turns by the inverse of the turns since (a prism's
+  // new axis stays as it is; scaling and centring, which change its shape
+  // and not its orientation, stay) and restores the position vector. One
+  // undo step; redraws.
+  void BackToStart();
+
+  bool CanUndo() const { return History.CanUndo(); }
+  bool CanRedo() const { return History.CanRedo(); }
+  // Undo or redo one step and redraw; nothing when there is none.
+  void Undo();
+  void Redo();
+
+  // Whether the body differs from what was last opened or saved (a new body
+  // and a section always do until saved).
+  bool Modified() const { return History.Modified(); }
+  void MarkSaved();
+
+  // A live section's body was cut anew: it has no history of its own and
+  // counts as modified.
+  void SectionRecut();
+
+  // The accumulated turn and the start position.
+  const TPose& Pose() const { return PoseState; }
+  THistory& UndoHistory() { return History; }
+
+  // --- View aids (document/DocumentAids.cpp) ---
+
+  // The screen scale of the window, MinZoom .. MaxZoom (render/Overlay.h);
+  // the body is not touched. Each setter redraws, sections included.
+  double Zoom() const { return ZoomFactor; }
+  void SetZoom(double zoom);
+  // Zooms in (ZoomStep) or out (1 / ZoomStep) by steps.
+  static constexpr double ZoomStep = 1.25;
+  void ZoomBy(int steps);
+  // The zoom at which the projected body fills the window (FitZoom).
+  void FitToWindow();
+
+  bool ShowAxes = false;
+  bool DepthCue = false;
+  // What the window draws beyond the wireframe: zoom, depth cue, and the axes
+  // overlay of the accumulated turn with the drag planes.
+  TFrameOptions FrameOptions() const;
+
+  // The extent of the body along its last axis: the lowest and highest last
+  // coordinate of its vertices. False for a body without vertices or of
+  // dimension below 1.
+  bool SweepExtent(double& low, double& high) const;
+  // Steps of a sweep across the extent, each way.
+  static constexpr int SweepSteps = 40;
+  // Moves the body along its last axis by steps / SweepSteps of the extent
+  // (positive steps raise the position): one undo step. False when there is
+  // no extent.
+  bool SweepBy(int steps);
+  // The sweep's play mode: the cut passes from the low end of the extent to
+  // the high end and back, one step per tick; then the body is where it was
+  // (the sweep changes nothing). StartSweep is false without an extent;
+  // SweepTick is false once the sweep has ended (it then redraws at the
+  // original position); StopSweep ends it early the same way.
+  bool StartSweep();
+  bool SweepTick();
+  void StopSweep();
+  bool Sweeping() const { return SweepTicks >= 0; }
+
 private:
+  // Tells the view when the modified state or the undo and redo counts moved.
+  void NotifyHistory();
+  // Ends a running sweep and an open step before anything else changes.
+  void Settle();
+  // Applies a turn (or the identity of a shift) to the body, recorded in the
+  // open step, and adds it to the accumulated turn.
+  void TurnRecorded(const TMatrix& m);
+
+  THistory History;
+  TPose PoseState;
+  bool LastModified = false;
+  bool LastCanUndo = false;
+  bool LastCanRedo = false;
+  double ZoomFactor = 1.0;
+  int SweepTicks = -1;  // Ticks of the running sweep, -1 when none runs.
+  double SweepLow = 0, SweepHigh = 0;
+  TPosition SweepOrigin;
+
+
   // The body as an object to turn or shift, without forgetting its index.
   TObj& Object();
   int BodyDim() const;
   // Replaces the body by the empty flat form of a section, returned for a
   // recut to fill.
   TFlatBody& FlatTarget();
-  void RecutSections(TSurface& surface);
+  void RecutSections(TSurface& surface, const TFrameOptions& options);
   void ProjectBody();
-  void DrawBody(TSurface& surface) const;
-  void DrawOverlays(TSurface& surface) const;
+  void DrawBody(TSurface& surface, const TFrameOptions& options) const;
+  void DrawOverlays(TSurface& surface, const TFrameOptions& options) const;
+  void DrawAxes(TSurface& surface, const TFrameOptions& options) const;
 
   // Exactly one of the two holds the body: the object, or (for a section
   // recut since it was last read) the flat form.

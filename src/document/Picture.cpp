@@ -9,8 +9,7 @@
 
 void CheckPictureSize(uint32_t width, uint32_t height) {
   if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide)
-    throw TRefusedError("a picture of " + std::to_string(width) + "x" + std::to_string(height) +
-                        " pixels cannot be made: each side must be from 1 to " + std::to_string(MaxPictureSide));
+    throw TRefusedError(Msg::PictureSizeOutside(width, height, MaxPictureSide));
 }
 
 bool HasExtension(std::string_view name, std::string_view extension) {
@@ -23,10 +22,12 @@ bool HasExtension(std::string_view name, std::string_view extension) {
 TPictureFormat PictureFormatOf(const std::string& fileName) {
   if (HasExtension(fileName, ".svg")) return TPictureFormat::Svg;
   if (HasExtension(fileName, ".png")) return TPictureFormat::Png;
-  throw TFileError("cannot save " + QuotedFileName(fileName) + ": a picture's name must end in .png or .svg");
+  throw TFileError(Msg::CannotSave(Msg::TargetFile(fileName), TMessageId::PictureName));
 }
 
 std::string DocumentSvg(const TDocument& document, const TSvgOptions& options, const TProgress& progress) {
   const std::vector<const TObj*> overlays = document.ShownOverlays();
-  return FrameToSvg(document.Body(), overlays, options, progress);
+  TSvgOptions zoomed = options;
+  zoomed.Zoom = document.Zoom();
+  return FrameToSvg(document.Body(), overlays, zoomed, progress);
 }

@@ -35,6 +35,6 @@ struct TPictureParams {
 };
 
 // The document's frame as its window last showed it (TDocument::DrawFrame),
-// at the size of the options, as SVG (FrameToSvg). Throws TCancelled when the
+// at the size of the options and the document's zoom, as SVG (FrameToSvg). Throws TCancelled when the
 // progress function asks to stop.
 std::string DocumentSvg(const TDocument& document, const TSvgOptions& options, const TProgress& progress = {});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/Picture.h"
+#include "geometry/Matrix.h"
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
 #include "render/GifWriter.h"
@@ -18,8 +19,7 @@ TRecordingFormat RecordingFormatOf(const std::string& name) {
   const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
   // A name starting with a dot (".frames") is a hidden folder, not an extension.
   if (last.find('.', 1) == std::string::npos) return TRecordingFormat::PngFolder;
-  throw TFileError("cannot save " + QuotedFileName(name) +
-                   ": a recording is a file ending in .gif or a folder, whose name has no extension");
+  throw TFileError(Msg::CannotSave(Msg::TargetFile(name), TMessageId::RecordingName));
 }
 
 std::unique_ptr<TFrameSink> OpenFrameSink(const std::string& name, uint32_t width, uint32_t height,
@@ -40,7 +40,7 @@ void TRecorder::Capture(const TDocument& document) {
 }
 
 void TRecorder::Commit() {
-  if (Count == 0) throw TRefusedError("nothing was recorded");
+  if (Count == 0) throw TRefusedError(TMessageId::NothingRecorded);
   Sink->Commit();
 }
 
@@ -48,8 +48,7 @@ namespace {
 
 void RequireFrames(int frames) {
   if (frames < 1 || frames > MaxRecordingFrames)
-    throw TRefusedError("a recording needs from 1 to " + std::to_string(MaxRecordingFrames) + " frames, not " +
-                        std::to_string(frames));
+    throw TRefusedError(Msg::RecordingFrames(MaxRecordingFrames, frames));
 }
 
 // Puts the vertex coordinates and the position of a body back as they were
@@ -88,24 +87,35 @@ void RecordTurn(TDocument& document, const TRecordingParams& params, TRecorder& 
   const int d = document.Body().GetDim();
   const int a1 = params.Axis1;
   const int a2 = params.Axis2;
-  if (!std::isfinite(params.Degrees)) throw TRefusedError("the angle of a turn must be a finite number");
+  if (!std::isfinite(params.Degrees)) throw TRefusedError(TMessageId::TurnNotFinite);
   if (a1 < 0 || a2 < 0 || a1 >= d || a2 >= d || a1 == a2)
-    throw TRefusedError("a turn needs two different axes of the body's " + std::to_string(d) + " axes (0 .. " +
-                        std::to_string(d - 1) + "), not " + std::to_string(a1) + "," + std::to_string(a2));
+    throw TRefusedError(Msg::TurnPlaneOutside(a1, a2, d));
   TBodyRestorer restorer(document);
   for (int k = 0; k < params.Frames; ++k) {
     ReportProgress(progress, static_cast<double>(k) / params.Frames);
     restorer.RestoreCoordinates();
     // The angle in degrees first, then in radians, as a turn by that many
-    // degrees is made: frame k is exactly that turn.
+    // degrees is made (TDocument::RotateBy): frame k is exactly that turn.
+    // The turn bypasses the undo history, since the body returns to where it
+    // was. FIXME: the axes overlay does not follow the recorded turn.
     const double degrees = params.Degrees * k / params.Frames;
-    document.RotateBy({a1, a2, degrees * std::numbers::pi / 180.0});
+    TMatrix m;
+    m.Dim = d;
+    SetRotation(m, a1, a2, degrees * std::numbers::pi / 180.0);
+    document.Body().Transform(m);
+    document.BodyChanged(TChange::Coordinates);
     recorder.Capture(document);
   }
   ReportProgress(progress, 1.0);
 }
 
 void RecordMeasuringRun(TDocument& document, TRecorder& recorder, const TProgress& progress) {
+  // One undo step, as the run in the window is; also when it is cancelled.
+  document.BeginStep();
+  struct TStepEnd {
+    TDocument& Document;
+    ~TStepEnd() { Document.EndStep(); }
+  } stepEnd{document};
   for (int t = 0; t < MeasuringRunTicks; ++t) {
     ReportProgress(progress, static_cast<double>(t) / MeasuringRunTicks);
     document.ApplyDrag(0.0, 0.1);
@@ -127,7 +137,7 @@ void RecordSweep(TDocument& document, const TRecordingParams& params, TRecorder&
         low = std::min(low, v->Coords->X[last]);
         high = std::max(high, v->Coords->X[last]);
       }
-  if (!(low <= high)) throw TRefusedError("a sweep needs a body of at least 1 dimension with vertices");
+  if (!(low <= high)) throw TRefusedError(TMessageId::SweepWithoutExtent);
   TBodyRestorer restorer(document);
   TPosition position = body.GetPosition();
   for (int k = 0; k < params.Frames; ++k) {

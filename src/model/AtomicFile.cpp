@@ -7,17 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "model/Errors.h"
-
-namespace {
-
-std::string SystemError(int error) { return std::strerror(error); }
-
-}  // namespace
-
-std::string QuotedFileName(const std::string& fileName) { return "'" + fileName + "'"; }
 
 TAtomicFile::TAtomicFile(const std::string& fileName) : FileName(fileName), Target(fileName) {
   struct stat info {};
@@ -59,7 +50,7 @@ TAtomicFile::~TAtomicFile() {
 }
 
 void TAtomicFile::Fail(int error) const {
-  throw TFileError("cannot save " + QuotedFileName(FileName) + ": " + SystemError(error));
+  throw TFileError(Msg::CannotSave(FileName, error));
 }
 
 void TAtomicFile::Write(const char* data, std::size_t size) {
@@ -91,7 +82,7 @@ void WriteFileAtomically(const std::string& fileName, std::string_view text) {
 
 std::string ReadWholeFile(const std::string& fileName) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw TFileError("cannot open " + QuotedFileName(fileName) + ": " + SystemError(errno));
+  if (fd < 0) throw TFileError(Msg::CannotOpen(fileName, errno));
   struct TCloser {
     int Fd;
     ~TCloser() { ::close(Fd); }
@@ -105,7 +96,7 @@ std::string ReadWholeFile(const std::string& fileName) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw TFileError("cannot read " + QuotedFileName(fileName) + ": " + SystemError(errno));
+      throw TFileError(Msg::CannotRead(fileName, errno));
     }
     if (got == 0) break;
     text.append(chunk, static_cast<std::size_t>(got));

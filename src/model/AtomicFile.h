@@ -45,6 +45,3 @@ void WriteFileAtomically(const std::string& fileName, std::string_view text);
 
 // The whole content of a file. Throws TFileError naming the file.
 std::string ReadWholeFile(const std::string& fileName);
-
-// The name in the quotes that file messages put around it.
-std::string QuotedFileName(const std::string& fileName);

@@ -63,7 +63,7 @@ TAtomicFolder::~TAtomicFolder() {
 }
 
 void TAtomicFolder::Fail(int error) const {
-  throw TFileError("cannot save " + QuotedFileName(FolderName) + ": " + std::strerror(error));
+  throw TFileError(Msg::CannotSave(FolderName, error));
 }
 
 void TAtomicFolder::WriteFile(const std::string& name, std::string_view bytes) {

@@ -44,8 +44,7 @@ void TObj::CopyTo(TObj& dest) {
 void TObj::AddCoordinate(double value) {
   const int d = GetDim();
   if (d >= MaxDim)
-    throw TRefusedError("A body of " + std::to_string(MaxDim) +
-                        " dimensions cannot take another coordinate.");
+    throw TRefusedError(Msg::CannotRaiseAboveMaxDim(MaxDim));
   SetDim(d + 1);
   for (TElement* v : Lists[0]) {
     v->Coords->X[d] = value;
@@ -56,7 +55,7 @@ void TObj::AddCoordinate(double value) {
 std::unique_ptr<TElement> TObj::Centroid() const {
   const int d = GetDim();
   if (d >= 1 && Lists[0].empty())
-    throw TRefusedError("The body has no vertices, so it has no centroid.");
+    throw TRefusedError(TMessageId::NoCentroid);
   auto c = std::unique_ptr<TElement>(NewVertex(d));
   double sum[MaxDim] = {};
   for (const TElement* v : Lists[0])

@@ -48,14 +48,14 @@ public:
   int32_t Integer() {
     const std::string_view token = Token();
     int32_t value = 0;
-    if (!token.empty() && !ParseInteger(token, value)) Fail(TokenStart, "invalid numeric input " + Shown(token) + " (an integer was expected)");
+    if (!token.empty() && !ParseInteger(token, value)) Fail(TokenStart, Msg::InvalidNumber(token, TMessageId::ExpectedInteger));
     return value;
   }
 
   double Real() {
     const std::string_view token = Token();
     double value = 0.0;
-    if (!token.empty() && !ParseReal(token, value)) Fail(TokenStart, "invalid numeric input " + Shown(token) + " (a real was expected)");
+    if (!token.empty() && !ParseReal(token, value)) Fail(TokenStart, Msg::InvalidNumber(token, TMessageId::ExpectedReal));
     return value;
   }
 
@@ -71,7 +71,7 @@ public:
       const void* lf = std::memchr(Text.data() + Pos, LineFeed, Text.size() - Pos);
       if (lf) {
         for (std::size_t i = static_cast<std::size_t>(static_cast<const char*>(lf) - Text.data()); i < Text.size(); ++i)
-          if (static_cast<unsigned char>(Text[i]) > 32) Fail(Pos, "the line does not end in CR LF (a line end of LF alone ends no line of a body file)");
+          if (static_cast<unsigned char>(Text[i]) > 32) Fail(Pos, TMessageId::BodyLineEnd);
       }
       Pos = Text.size();
       return;
@@ -80,8 +80,8 @@ public:
     if (Pos < Text.size() && Text[Pos] == LineFeed) ++Pos;
   }
 
-  [[noreturn]] void Fail(std::size_t at, const std::string& what) const {
-    throw TFileError(QuotedFileName(Name) + ", line " + std::to_string(LineAt(at)) + ": " + what);
+  [[noreturn]] void Fail(std::size_t at, TMessage what) const {
+    throw TFileError(Msg::FileLine(Name, LineAt(at), std::move(what)));
   }
 
   std::size_t TokenStart = 0;
@@ -92,15 +92,6 @@ private:
     TokenStart = Pos;
     while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) > 32) ++Pos;
     return Text.substr(TokenStart, Pos - TokenStart);
-  }
-
-  static std::string Shown(std::string_view token) {
-    constexpr std::size_t MaxShown = 40;
-    std::string shown(1, '\'');
-    shown.append(token.substr(0, MaxShown));
-    if (token.size() > MaxShown) shown.append("...");
-    shown.push_back('\'');
-    return shown;
   }
 
   // The line number as an editor shows it: CR LF, a lone CR and a lone LF each
@@ -153,8 +144,7 @@ int32_t ReadCount(TReader& in, int dim, std::size_t minBytesEach) {
   const std::size_t at = in.TokenStart;
   in.FinishLine();
   if (count > 0 && static_cast<uint64_t>(count) * minBytesEach > in.Remaining())
-    in.Fail(at, "the count " + std::to_string(count) + " of dimension " + std::to_string(dim) +
-                    " is larger than the rest of the file can hold");
+    in.Fail(at, Msg::BodyCountTooLarge(count, dim));
   return count;
 }
 
@@ -204,16 +194,16 @@ private:
 };
 
 // Numbers the elements and checks that every vertex has coordinates and every
-// reference points into the list below; errors name `what` (the target).
-void PrepareToWrite(TObj& body, const std::string& what) {
+// reference points into the list below; errors name the target.
+void PrepareToWrite(TObj& body, const TMessage& target) {
   const int d = body.GetDim();
-  auto refuse = [&](const std::string& why) -> void { throw TFileError("cannot save " + what + ": " + why); };
-  if (d < 0 || d > MaxDim) refuse("the body's dimension " + std::to_string(d) + " is outside 0 .. " + std::to_string(MaxDim));
+  auto refuse = [&](TMessage why) -> void { throw TFileError(Msg::CannotSave(target, std::move(why))); };
+  if (d < 0 || d > MaxDim) refuse(Msg::BodyDimensionOutside(d, MaxDim));
 
   for (int k = 0; k <= d; ++k) {
     int32_t number = 0;
     for (TElement* e : body.Lists[k]) {
-      if (!e) refuse("element " + std::to_string(number + 1) + " of dimension " + std::to_string(k) + " is missing");
+      if (!e) refuse(Msg::ElementMissing(static_cast<std::size_t>(number) + 1, k));
       e->Number = ++number;
     }
   }
@@ -226,14 +216,14 @@ void PrepareToWrite(TObj& body, const std::string& what) {
         // written would point at some other element (or at none).
         if (!b || b->Number < 1 || static_cast<std::size_t>(b->Number) > below.size() ||
             below[static_cast<std::size_t>(b->Number - 1)] != b) {
-          refuse("element " + std::to_string(e->Number) + " of dimension " + std::to_string(k) +
-                 (b ? " refers to an element that is not in the body" : " has a missing boundary entry"));
+          const auto number = static_cast<std::size_t>(e->Number);
+          refuse(b ? Msg::ElementRefersOutside(number, k) : Msg::ElementMissingBound(number, k));
         }
       }
     }
   }
   for (const TElement* v : body.Lists[0])
-    if (!v->Coords) refuse("vertex " + std::to_string(v->Number) + " has no coordinates");
+    if (!v->Coords) refuse(Msg::VertexWithoutCoordinates(static_cast<std::size_t>(v->Number)));
 }
 
 std::size_t DecimalDigits(std::size_t n) {
@@ -305,7 +295,7 @@ void TObj::LoadFromText(std::string_view text, const std::string& sourceName) {
   TObj fresh;
   const int32_t d = in.Integer();
   if (d < 0 || d > MaxDim)
-    in.Fail(in.TokenStart, "the dimension " + std::to_string(d) + " is outside 0 .. " + std::to_string(MaxDim));
+    in.Fail(in.TokenStart, Msg::DimensionOutside(std::to_string(d), 0, MaxDim));
   in.FinishLine();
 
   TPendingRefs above;  // The numbers read for dimension k + 1, resolved once dimension k is read.
@@ -328,12 +318,11 @@ void TObj::LoadFromText(std::string_view text, const std::string& sourceName) {
       for (;;) {
         in.SkipBlanks();
         if (in.AtEnd())
-          in.Fail(in.Position(), "unexpected end of file in element " + std::to_string(p) + " of dimension " + std::to_string(k));
+          in.Fail(in.Position(), Msg::BodyEndInElement(p, k));
         current.Refs.push_back(in.Integer());
         const int c = in.Char();
         if (c == CarriageReturn) break;
-        if (c < 0)
-          in.Fail(in.Position(), "unexpected end of file in element " + std::to_string(p) + " of dimension " + std::to_string(k));
+        if (c < 0) in.Fail(in.Position(), Msg::BodyEndInElement(p, k));
       }
       current.Ends.push_back(current.Refs.size());
     }
@@ -360,7 +349,7 @@ void TObj::LoadFromFile(const std::string& fileName) {
 }
 
 std::string TObj::SaveToText() {
-  PrepareToWrite(*this, "the body");
+  PrepareToWrite(*this, TMessageId::TargetBody);
   TWriter out(TextSizeBound(*this));
   WriteText(*this, out);
   return out.Take();
@@ -368,7 +357,7 @@ std::string TObj::SaveToText() {
 
 void TObj::SaveToFile(const std::string& fileName) {
   // A body that cannot be written is refused before any file is touched.
-  PrepareToWrite(*this, QuotedFileName(fileName));
+  PrepareToWrite(*this, Msg::TargetFile(fileName));
   TAtomicFile file(fileName);
   TWriter out(file);
   WriteText(*this, out);

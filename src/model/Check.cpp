@@ -5,24 +5,24 @@
 // before anything it guards is read.
 void TObj::Check() const {
   const int d = GetDim();
-  Ensure(d >= 0 && d <= MaxDim, "cismin boyutu sınırların dışında!");
+  Ensure(d >= 0 && d <= MaxDim, TMessageId::CheckBodyDimension);
   for (int k = 0; k <= d; ++k) {
     for (const TElement* e : Lists[k]) {
-      Ensure(e != nullptr, "eleman nil!");
-      Ensure(e->Dim >= 0 && e->Dim <= d, "elemanın boyutu sınırların dışında!");
-      Ensure(e->Dim == k, "eleman yanlış listede veya boyutu yanlış!");
+      Ensure(e != nullptr, TMessageId::CheckElementNil);
+      Ensure(e->Dim >= 0 && e->Dim <= d, TMessageId::CheckElementDimension);
+      Ensure(e->Dim == k, TMessageId::CheckWrongList);
       if (e->Coords) {
-        Ensure(e->Dim == 0, "elemanın vektörü var, boyutu 0 değil!");
-        Ensure(e->Coords->Count == d, "vektörün boyut sayısı yanlış!");
-        Ensure(!e->HasBounds, "vektör var, liste de var!");
+        Ensure(e->Dim == 0, TMessageId::CheckVectorNotVertex);
+        Ensure(e->Coords->Count == d, TMessageId::CheckVectorCount);
+        Ensure(!e->HasBounds, TMessageId::CheckVectorAndList);
         continue;
       }
-      Ensure(e->Dim != 0, "eleman 0 boyutlu vektörü yok!");
-      Ensure(e->HasBounds, "ne vektör var, ne liste var!");
-      if (e->Dim == 1) Ensure(e->Bounds.size() == 2, "çizgi hatası!");
+      Ensure(e->Dim != 0, TMessageId::CheckVertexWithoutVector);
+      Ensure(e->HasBounds, TMessageId::CheckNeitherVectorNorList);
+      if (e->Dim == 1) Ensure(e->Bounds.size() == 2, TMessageId::CheckLine);
       for (const TElement* b : e->Bounds) {
-        Ensure(b != nullptr, "eleman nil!");
-        Ensure(b->Dim == e->Dim - 1, "elemanın boyutu yanlış!");
+        Ensure(b != nullptr, TMessageId::CheckElementNil);
+        Ensure(b->Dim == e->Dim - 1, TMessageId::CheckBoundDimension);
       }
     }
   }

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
-// Every failure that a user can cause is an exception carrying the sentence
-// that the user sees. The GUI's command runner and the CLI's main are the only
-// places that catch them.
+#include "model/Messages.h"
+
+// Every failure that a user can cause is an exception carrying the message
+// that the user reads (model/Messages.h). The GUI's command runner and the
+// CLI's main are the only places that catch them, and the only places that
+// turn the message into a sentence. what() is the message's DebugText, for
+// logs and tests.
 class TError : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+  explicit TError(TMessage message) : std::runtime_error(DebugText(message)), Text(std::move(message)) {}
+
+  const TMessage& Message() const { return Text; }
+
+private:
+  TMessage Text;
 };
 
 // A failed consistency condition (Ensure). The GUI shows the message in a plain
@@ -32,6 +40,6 @@ public:
 };
 
 // Throws TEnsureError with the message when the condition does not hold.
-inline void Ensure(bool condition, const char* message) {
+inline void Ensure(bool condition, TMessageId message) {
   if (!condition) throw TEnsureError(message);
 }

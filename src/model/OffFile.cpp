@@ -59,30 +59,20 @@ public:
   // The next token wherever it lies; empty at the end of the text.
   std::string_view Token() { return StartItem() ? TokenOnLine() : std::string_view(); }
 
-  int32_t Integer(std::string_view token, const char* what) {
+  int32_t Integer(std::string_view token, const TMessage& expected) {
     int32_t value = 0;
-    if (!ParseInteger(token, value))
-      Fail(TokenStart, "invalid numeric input " + Shown(token) + " (" + what + " was expected)");
+    if (!ParseInteger(token, value)) Fail(TokenStart, Msg::InvalidNumber(token, expected));
     return value;
   }
 
   double Real(std::string_view token) {
     double value = 0.0;
-    if (!ParseReal(token, value)) Fail(TokenStart, "invalid numeric input " + Shown(token) + " (a coordinate was expected)");
+    if (!ParseReal(token, value)) Fail(TokenStart, Msg::InvalidNumber(token, TMessageId::ExpectedCoordinate));
     return value;
   }
 
-  [[noreturn]] void Fail(std::size_t at, const std::string& what) const {
-    throw TFileError(QuotedFileName(Name) + ", line " + std::to_string(LineAt(at)) + ": " + what);
-  }
-
-  static std::string Shown(std::string_view token) {
-    constexpr std::size_t MaxShown = 40;
-    std::string shown(1, '\'');
-    shown.append(token.substr(0, MaxShown));
-    if (token.size() > MaxShown) shown.append("...");
-    shown.push_back('\'');
-    return shown;
+  [[noreturn]] void Fail(std::size_t at, TMessage what) const {
+    throw TFileError(Msg::FileLine(Name, LineAt(at), std::move(what)));
   }
 
   std::size_t TokenStart = 0;
@@ -113,28 +103,23 @@ struct THeader {
 // Reads the dimension from "<d>OFF" or "nOFF N".
 THeader ReadHeader(TOffReader& in) {
   const std::string_view token = in.Token();
-  if (token.empty()) in.Fail(in.Position(), "the file has no header (an OFF file starts with OFF, 4OFF or another such header)");
+  if (token.empty()) in.Fail(in.Position(), TMessageId::OffNoHeader);
   const std::size_t at = in.TokenStart;
-  auto outside = [&](std::string_view dim) {
-    in.Fail(at, "the dimension " + std::string(dim) + " is outside 1 .. " + std::to_string(MaxDim));
-  };
+  auto outside = [&](std::string_view dim) { in.Fail(at, Msg::DimensionOutside(std::string(dim), 1, MaxDim)); };
   THeader header;
   if (token == "OFF") {
     header.Dim = 3;
   } else if (token == "nOFF") {
     header.Skeleton = true;
     const std::string_view n = in.Token();
-    if (n.empty()) in.Fail(in.Position(), "unexpected end of file: nOFF is followed by the space dimension");
-    header.Dim = in.Integer(n, "the space dimension");
-    if (header.Dim < 2 || header.Dim > MaxDim)
-      in.Fail(in.TokenStart, "the space dimension " + std::to_string(header.Dim) + " is outside 2 .. " + std::to_string(MaxDim));
+    if (n.empty()) in.Fail(in.Position(), TMessageId::OffSkeletonWithoutDimension);
+    header.Dim = in.Integer(n, TMessageId::ExpectedSpaceDimension);
+    if (header.Dim < 2 || header.Dim > MaxDim) in.Fail(in.TokenStart, Msg::SpaceDimensionOutside(header.Dim, MaxDim));
   } else {
     const std::string_view digits = token.substr(0, token.size() >= 3 ? token.size() - 3 : 0);
     const bool numbered = token.size() > 3 && token.substr(token.size() - 3) == "OFF" &&
                           digits.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!numbered)
-      in.Fail(at, "unknown header " + TOffReader::Shown(token) + " (an OFF file starts with OFF, 1OFF to " +
-                      std::to_string(MaxDim) + "OFF, or nOFF)");
+    if (!numbered) in.Fail(at, Msg::OffUnknownHeader(token, MaxDim));
     if (digits.size() > 2) outside(digits);
     header.Dim = std::stoi(std::string(digits));
     if (header.Dim < 1 || header.Dim > MaxDim) outside(digits);
@@ -142,25 +127,18 @@ THeader ReadHeader(TOffReader& in) {
   return header;
 }
 
-// The names of what the counts count, by position.
-std::string CountedName(int i) {
-  switch (i) {
-    case 0: return "vertex";
-    case 1: return "face";
-    case 2: return "edge";
-    default: return std::to_string(i) + "-element";
-  }
-}
+// The dimension of the elements that a count counts, by its position:
+// vertices, faces, edges, then 3- to (d-1)-elements.
+int CountedDim(int i) { return i == 1 ? 2 : i == 2 ? 1 : i; }
 
-std::string Plural(const std::string& name) { return name == "vertex" ? "vertices" : name + "s"; }
-
-// An element listed by indices into the elements below it, with the texts that
-// messages about it need (made once, not for every element).
+// An element listed by indices into the elements below it, with the messages
+// that a wrong number in its line needs (made once, not for every element).
 struct TItemKind {
-  TItemKind(std::string name, std::string below)
-      : Name(std::move(name)), Below(std::move(below)), SizeWanted("the number of " + Plural(Below) + " of a " + Name),
-        IndexWanted("the index of a " + Below) {}
-  std::string Name, Below, SizeWanted, IndexWanted;
+  TItemKind(int dim, int belowDim)
+      : Dim(dim), BelowDim(belowDim), SizeWanted(Msg::ExpectedItemSize(dim, belowDim)),
+        IndexWanted(Msg::ExpectedIndex(belowDim)) {}
+  int Dim, BelowDim;
+  TMessage SizeWanted, IndexWanted;
 };
 
 // The vertices of one face, reused from face to face.
@@ -187,11 +165,10 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
   for (int i = 0; i < countCount; ++i) {
     const std::string_view token = in.Token();
     if (token.empty())
-      in.Fail(in.Position(), "unexpected end of file: the counts of a " + std::to_string(d) + "-dimensional OFF file are " +
-                                 std::to_string(countCount) + " numbers");
+      in.Fail(in.Position(), Msg::OffCountsCutShort(d, countCount));
     if (i == 0) countsAt = in.TokenStart;
-    const int32_t count = in.Integer(token, "a count");
-    if (count < 0) in.Fail(in.TokenStart, "the " + CountedName(i) + " count " + std::to_string(count) + " is negative");
+    const int32_t count = in.Integer(token, TMessageId::ExpectedCount);
+    if (count < 0) in.Fail(in.TokenStart, Msg::OffCountNegative(CountedDim(i), count));
     counts[static_cast<std::size_t>(i)] = count;
   }
   in.NextLine();
@@ -208,33 +185,30 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
       const uint64_t each = i == 0 ? 2 * static_cast<uint64_t>(d) : i == 1 ? 8 : 2;
       needed += each * static_cast<uint64_t>(counts[static_cast<std::size_t>(i)]);
       if (needed > room)
-        in.Fail(countsAt, "the " + CountedName(i) + " count " + std::to_string(counts[static_cast<std::size_t>(i)]) +
-                              " is larger than the rest of the file can hold");
+        in.Fail(countsAt, Msg::OffCountTooLarge(CountedDim(i), counts[static_cast<std::size_t>(i)]));
     }
   }
   if (d == 1 && counts[0] != 0 && counts[0] != 2)
-    in.Fail(countsAt, "a body of 1 dimension is a segment of 2 vertices, not " + std::to_string(counts[0]));
+    in.Fail(countsAt, Msg::OffSegmentVertices(counts[0]));
 
   // Everything is read into a body of its own and moved over only at the end,
   // so a file that fails half way leaves the body as it was.
   TObj fresh;
-  auto missing = [&](const std::string& name, int64_t read, int64_t count) {
-    in.Fail(in.Position(), "unexpected end of file after " + std::to_string(read) + " of the " + std::to_string(count) +
-                               " " + Plural(name));
+  auto missing = [&](int dim, int64_t read, int64_t count) {
+    in.Fail(in.Position(), Msg::OffItemsCutShort(read, count, dim));
   };
 
   const int64_t vertexCount = counts[0];
   TElementList& vertices = fresh.Lists[0];
   vertices.Reserve(static_cast<std::size_t>(vertexCount));
   for (int64_t p = 0; p < vertexCount; ++p) {
-    if (!in.StartItem()) missing("vertex", p, vertexCount);
+    if (!in.StartItem()) missing(0, p, vertexCount);
     TElement* v = NewVertex(d);
     vertices.Append(v);
     for (int i = 0; i < d; ++i) {
       const std::string_view token = in.TokenOnLine();
       if (token.empty())
-        in.Fail(in.Position(), "the line of a vertex ends after " + std::to_string(i) + " of its " + std::to_string(d) +
-                                   " coordinates");
+        in.Fail(in.Position(), Msg::OffVertexLineShort(i, d));
       v->Coords->X[i] = in.Real(token);
     }
     in.NextLine();
@@ -244,21 +218,15 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
   auto readIndices = [&](const TItemKind& kind, int64_t below, std::size_t minimum, std::vector<uint32_t>& into) {
     into.clear();
     const std::size_t itemAt = in.Position();
-    const int32_t k = in.Integer(in.TokenOnLine(), kind.SizeWanted.c_str());
+    const int32_t k = in.Integer(in.TokenOnLine(), kind.SizeWanted);
     if (k < 0 || static_cast<std::size_t>(k) < minimum)
-      in.Fail(itemAt, "a " + kind.Name + " of " + std::to_string(k) + " " + (k == 1 ? kind.Below : Plural(kind.Below)) +
-                          (minimum > 0 ? " (a " + kind.Name + " needs at least " + std::to_string(minimum) + ")" : std::string()));
+      in.Fail(itemAt, minimum > 0 ? Msg::OffItemTooSmall(kind.Dim, k, kind.BelowDim, static_cast<int64_t>(minimum))
+                                  : Msg::OffItemSize(kind.Dim, k, kind.BelowDim));
     for (int32_t j = 0; j < k; ++j) {
       const std::string_view token = in.TokenOnLine();
-      if (token.empty())
-        in.Fail(in.Position(), "the " + kind.Name + " lists " + std::to_string(k) + " " + Plural(kind.Below) +
-                                   " but its line ends after " + std::to_string(j));
-      const int32_t index = in.Integer(token, kind.IndexWanted.c_str());
-      if (index < 0 || index >= below)
-        in.Fail(in.TokenStart, "the " + kind.Below + " index " + std::to_string(index) + " is out of range" +
-                                   (below == 0 ? " (there are no " + Plural(kind.Below) + ")"
-                                               : " (the " + Plural(kind.Below) + " are numbered 0 .. " +
-                                                     std::to_string(below - 1) + ")"));
+      if (token.empty()) in.Fail(in.Position(), Msg::OffItemLineShort(kind.Dim, k, kind.BelowDim, j));
+      const int32_t index = in.Integer(token, kind.IndexWanted);
+      if (index < 0 || index >= below) in.Fail(in.TokenStart, Msg::OffIndexOutOfRange(kind.BelowDim, index, below));
       into.push_back(static_cast<uint32_t>(index));
     }
     in.NextLine();
@@ -272,11 +240,11 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
     // Edges are found by the pair of vertices they join, whichever way round.
     std::unordered_map<uint64_t, TElement*> edgeOf;
     edgeOf.reserve(static_cast<std::size_t>(faceCount) * 2);
-    const TItemKind faceKind("face", "vertex");
+    const TItemKind faceKind(2, 0);
     TFaceScratch scratch;
     scratch.Seen.assign(static_cast<std::size_t>(vertexCount), 0);
     for (int64_t p = 0; p < faceCount; ++p) {
-      if (!in.StartItem()) missing("face", p, faceCount);
+      if (!in.StartItem()) missing(2, p, faceCount);
       const std::size_t faceAt = in.Position();
       readIndices(faceKind, vertexCount, 3, scratch.Vertices);
       // A vertex passed twice would give an edge from a vertex to itself, or a
@@ -284,7 +252,7 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
       // nothing the writer could give back.
       const auto serial = static_cast<uint32_t>(p + 1);
       for (uint32_t v : scratch.Vertices) {
-        if (scratch.Seen[v] == serial) in.Fail(faceAt, "the face passes vertex " + std::to_string(v) + " twice");
+        if (scratch.Seen[v] == serial) in.Fail(faceAt, Msg::OffFacePassesTwice(v));
         scratch.Seen[v] = serial;
       }
       TElement* face = NewCell(2);
@@ -312,9 +280,9 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
     const TElementList& below = fresh.Lists[r - 1];
     TElementList& list = fresh.Lists[r];
     list.Reserve(static_cast<std::size_t>(count));
-    const TItemKind kind(CountedName(r), r == 3 ? "face" : CountedName(r - 1));
+    const TItemKind kind(r, r - 1);
     for (int64_t p = 0; p < count; ++p) {
-      if (!in.StartItem()) missing(kind.Name, p, count);
+      if (!in.StartItem()) missing(r, p, count);
       readIndices(kind, static_cast<int64_t>(below.size()), 0, indices);
       TElement* e = NewCell(r);
       list.Append(e);
@@ -324,7 +292,7 @@ void LoadOffFromText(TObj& body, std::string_view text, const std::string& sourc
   }
 
   if (in.StartItem())
-    in.Fail(in.Position(), "more data than the counts announce (" + TOffReader::Shown(in.TokenOnLine()) + ")");
+    in.Fail(in.Position(), Msg::OffMoreData(in.TokenOnLine()));
 
   // The whole body is implied: the segment of a 1OFF file, the one element of
   // dimension d bounded by every (d-1)-element for d >= 3. The faces of a 2OFF
@@ -357,23 +325,17 @@ struct TOffPlan {
   std::vector<std::size_t> CycleEnds;
 };
 
-std::string ElementName(std::size_t number, int dim) {
-  return "element " + std::to_string(number) + " of dimension " + std::to_string(dim);
-}
-
 // Numbers the elements and checks everything that the OFF text cannot hold;
-// errors name `what` (the target).
-TOffPlan PlanOff(TObj& body, const std::string& what) {
+// errors name the target.
+TOffPlan PlanOff(TObj& body, const TMessage& target) {
   const int d = body.GetDim();
-  auto refuse = [&](const std::string& why) -> void { throw TFileError("cannot save " + what + " as OFF: " + why); };
-  if (d < 2 || d > MaxDim)
-    refuse("an OFF file holds bodies of 2 to " + std::to_string(MaxDim) + " dimensions, and this one has " +
-           std::to_string(d));
+  auto refuse = [&](TMessage why) -> void { throw TFileError(Msg::CannotSaveAsOff(target, std::move(why))); };
+  if (d < 2 || d > MaxDim) refuse(Msg::OffBodyDimension(MaxDim, d));
 
   for (int k = 0; k <= d; ++k) {
     int32_t number = 0;
     for (TElement* e : body.Lists[k]) {
-      if (!e) refuse(ElementName(static_cast<std::size_t>(number) + 1, k) + " is missing");
+      if (!e) refuse(Msg::ElementMissing(static_cast<std::size_t>(number) + 1, k));
       e->Number = ++number;
     }
   }
@@ -385,17 +347,17 @@ TOffPlan PlanOff(TObj& body, const std::string& what) {
   };
   auto checkBounds = [&](const TElement* e, int k) {
     for (const TElement* b : e->Bounds)
-      if (!inList(b, k - 1))
-        refuse(ElementName(static_cast<std::size_t>(e->Number), k) +
-               (b ? " refers to an element that is not in the body" : " has a missing boundary entry"));
+      if (!inList(b, k - 1)) {
+        const auto number = static_cast<std::size_t>(e->Number);
+        refuse(b ? Msg::ElementRefersOutside(number, k) : Msg::ElementMissingBound(number, k));
+      }
   };
 
   const TElementList& vertices = body.Lists[0];
   for (const TElement* v : vertices) {
-    if (!v->Coords) refuse(ElementName(static_cast<std::size_t>(v->Number), 0) + " has no coordinates");
+    if (!v->Coords) refuse(Msg::VertexWithoutCoordinates(static_cast<std::size_t>(v->Number)));
     for (int i = 0; i < d; ++i)
-      if (!std::isfinite(v->Coords->X[i]))
-        refuse(ElementName(static_cast<std::size_t>(v->Number), 0) + " has a coordinate that is not a finite number");
+      if (!std::isfinite(v->Coords->X[i])) refuse(Msg::VertexNotFinite(static_cast<std::size_t>(v->Number)));
   }
 
   // Edges are written only as the sides of faces, so each must join two
@@ -408,12 +370,11 @@ TOffPlan PlanOff(TObj& body, const std::string& what) {
     for (const TElement* e : edges) {
       checkBounds(e, 1);
       if (e->Bounds.size() != 2 || e->Bounds[0] == e->Bounds[1])
-        refuse(ElementName(static_cast<std::size_t>(e->Number), 1) + " does not join two distinct vertices");
+        refuse(Msg::OffEdgeNotTwoVertices(static_cast<std::size_t>(e->Number)));
       const auto key = PairKey(static_cast<uint32_t>(e->Bounds[0]->Number), static_cast<uint32_t>(e->Bounds[1]->Number));
       const auto [it, inserted] = edgeOf.try_emplace(key, e->Number);
       if (!inserted)
-        refuse(ElementName(static_cast<std::size_t>(e->Number), 1) + " joins the same two vertices as element " +
-               std::to_string(it->second) + " (an OFF file tells edges only by their vertices)");
+        refuse(Msg::OffEdgeRepeated(static_cast<std::size_t>(e->Number), static_cast<std::size_t>(it->second)));
     }
   }
 
@@ -427,9 +388,8 @@ TOffPlan PlanOff(TObj& body, const std::string& what) {
   std::vector<bool> edgeUsed(edges.size(), false);
   for (const TElement* f : faces) {
     checkBounds(f, 2);
-    const std::string name = ElementName(static_cast<std::size_t>(f->Number), 2);
     const std::size_t k = f->Bounds.size();
-    auto notACycle = [&] { refuse("the edges of " + name + " do not form one simple cycle"); };
+    auto notACycle = [&] { refuse(Msg::OffFaceNotCycle(static_cast<std::size_t>(f->Number))); };
     if (k < 3) notACycle();
     for (const TElement* e : f->Bounds) {
       int32_t& stamp = edgeStamp[static_cast<std::size_t>(e->Number - 1)];
@@ -477,7 +437,7 @@ TOffPlan PlanOff(TObj& body, const std::string& what) {
   }
   for (const TElement* e : edges)
     if (!edgeUsed[static_cast<std::size_t>(e->Number - 1)])
-      refuse(ElementName(static_cast<std::size_t>(e->Number), 1) + " bounds no face (an OFF file lists edges only as sides of faces)");
+      refuse(Msg::OffEdgeBoundsNoFace(static_cast<std::size_t>(e->Number)));
 
   for (int r = 3; r <= d; ++r)
     for (const TElement* e : body.Lists[r]) checkBounds(e, r);
@@ -487,15 +447,12 @@ TOffPlan PlanOff(TObj& body, const std::string& what) {
   if (d >= 3) {
     const TElementList& top = body.Lists[d];
     const TElementList& sides = body.Lists[d - 1];
-    if (top.size() > 1)
-      refuse(ElementName(2, d) + ": an OFF file holds one element of the body's dimension, and this body has " +
-             std::to_string(top.size()));
+    if (top.size() > 1) refuse(Msg::OffSeveralTops(d, top.size()));
     if (top.empty()) {
       if (d == 3 && !sides.empty()) {
         plan.Surface = true;
       } else if (!sides.empty()) {
-        refuse("the body has no element of dimension " + std::to_string(d) +
-               " (an OFF file implies one, bounded by every element of dimension " + std::to_string(d - 1) + ")");
+        refuse(Msg::OffNoTop(d));
       }
     } else {
       const TElement* whole = top.front();
@@ -507,8 +464,7 @@ TOffPlan PlanOff(TObj& body, const std::string& what) {
         seen[i] = true;
       }
       if (!every)
-        refuse(ElementName(1, d) + " is not bounded by every element of dimension " + std::to_string(d - 1) +
-               " once (an OFF file implies such an element)");
+        refuse(Msg::OffTopNotBoundedByAll(d));
     }
   }
   return plan;
@@ -605,7 +561,7 @@ void WriteOff(const TObj& body, const TOffPlan& plan, TOffWriter& out) {
 }  // namespace
 
 std::string SaveOffToText(TObj& body) {
-  const TOffPlan plan = PlanOff(body, "the body");
+  const TOffPlan plan = PlanOff(body, TMessageId::TargetBody);
   TOffWriter out;
   WriteOff(body, plan, out);
   return out.Take();
@@ -613,7 +569,7 @@ std::string SaveOffToText(TObj& body) {
 
 void SaveOffFile(TObj& body, const std::string& fileName) {
   // A body that cannot be written is refused before any file is touched.
-  const TOffPlan plan = PlanOff(body, QuotedFileName(fileName));
+  const TOffPlan plan = PlanOff(body, Msg::TargetFile(fileName));
   TAtomicFile file(fileName);
   TOffWriter out(file);
   WriteOff(body, plan, out);

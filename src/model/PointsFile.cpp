@@ -13,23 +13,17 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-// A coordinate as the message shows it: quoted, and cut short when long.
-std::string Shown(std::string_view token) {
-  constexpr std::size_t Longest = 40;
-  if (token.size() > Longest) return "\"" + std::string(token.substr(0, Longest)) + "...\"";
-  return "\"" + std::string(token) + "\"";
-}
-
 // Why a token that ParseReal refused is no coordinate.
-std::string WhyNotACoordinate(std::string_view token) {
-  if (!token.empty() && token[0] == '+') token.remove_prefix(1);
+TMessage NotACoordinate(std::string_view token) {
+  std::string_view digits = token;
+  if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
   double value = 0;
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (end == token.data() + token.size()) {
-    if (error == std::errc::result_out_of_range) return " is too large for a coordinate";
-    if (error == std::errc()) return " is not a finite number";
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (end == digits.data() + digits.size()) {
+    if (error == std::errc::result_out_of_range) return Msg::PointsTooLarge(token);
+    if (error == std::errc()) return Msg::PointsNotFinite(token);
   }
-  return " is not a number";
+  return Msg::PointsNotANumber(token);
 }
 
 class TPointsReader {
@@ -49,11 +43,10 @@ public:
       std::vector<double> point = ReadLine(line);
       if (point.empty()) continue;
       if (!points.empty() && point.size() != points[0].size())
-        Fail(std::to_string(point.size()) + " coordinates, but the first point has " +
-             std::to_string(points[0].size()) + ": all points need the same number");
+        Fail(Msg::PointsMixedCount(point.size(), points[0].size()));
       points.push_back(std::move(point));
     }
-    if (points.empty()) throw TFileError(QuotedFileName(Name) + " holds no points");
+    if (points.empty()) throw TFileError(Msg::PointsNone(Name));
     return points;
   }
 
@@ -67,7 +60,7 @@ private:
       while (at < line.size() && IsBlank(line[at])) ++at;
       if (at == line.size()) break;
       if (line[at] == ',') {
-        if (point.empty() || afterComma) Fail("a coordinate is missing before a comma");
+        if (point.empty() || afterComma) Fail(TMessageId::PointsMissingBeforeComma);
         afterComma = true;
         ++at;
         continue;
@@ -76,20 +69,17 @@ private:
       while (end < line.size() && !IsBlank(line[end]) && line[end] != ',') ++end;
       const std::string_view token = line.substr(at, end - at);
       double value = 0;
-      if (!ParseReal(token, value)) Fail(Shown(token) + WhyNotACoordinate(token));
-      if (point.size() == static_cast<std::size_t>(MaxDim))
-        Fail("more than " + std::to_string(MaxDim) + " coordinates; points have at most " + std::to_string(MaxDim));
+      if (!ParseReal(token, value)) Fail(NotACoordinate(token));
+      if (point.size() == static_cast<std::size_t>(MaxDim)) Fail(Msg::PointsTooMany(MaxDim));
       point.push_back(value);
       afterComma = false;
       at = end;
     }
-    if (afterComma) Fail("a coordinate is missing after the last comma");
+    if (afterComma) Fail(TMessageId::PointsMissingAfterComma);
     return point;
   }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw TFileError(QuotedFileName(Name) + ", line " + std::to_string(Line) + ": " + what);
-  }
+  [[noreturn]] void Fail(TMessage what) const { throw TFileError(Msg::FileLine(Name, Line, std::move(what))); }
 
   std::string_view Text;
   const std::string& Name;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "render/FrameOptions.h"
 #include "render/Surface.h"
 
 class TObj;
@@ -12,4 +13,9 @@ class TObj;
 // sections) bold in red over them, all around the surface centre, and unlocks.
 // Returns false when the surface could not be locked for the lines (it is then
 // white, or untouched when it cannot be filled either).
-bool RenderFrame(TSurface& surface, const TObj& body, std::span<const TObj* const> overlays = {});
+//
+// The options add the aids: every position scaled by Zoom about the centre,
+// the thin edges in depth grey, the axes overlay drawn last. With the
+// defaults the frame is exactly the plain one.
+bool RenderFrame(TSurface& surface, const TObj& body, std::span<const TObj* const> overlays = {},
+                 const TFrameOptions& options = {});

@@ -162,7 +162,7 @@ void TGifWriter::Check(int result) {
   if (result != GIF_ERROR) return;
   if (Gif->WriteError) std::rethrow_exception(Gif->WriteError);
   const char* reason = GifErrorString(Gif->File ? Gif->File->Error : 0);
-  throw TFileError("cannot save " + QuotedFileName(FileName) + ": " + (reason ? reason : "GIF error"));
+  throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(reason ? reason : "")));
 }
 
 void TGifWriter::AddFrame(const TSurface& frame) {
@@ -219,7 +219,7 @@ void TGifWriter::AddFrame(const TSurface& frame) {
 }
 
 void TGifWriter::Commit() {
-  if (Count == 0) throw TRefusedError("a recording needs at least one frame");
+  if (Count == 0) throw TRefusedError(TMessageId::NothingRecorded);
   int error = 0;
   GifFileType* gif = Gif->File;
   Gif->File = nullptr;
@@ -227,7 +227,7 @@ void TGifWriter::Commit() {
   if (EGifCloseFile(gif, &error) == GIF_ERROR) {
     if (Gif->WriteError) std::rethrow_exception(Gif->WriteError);
     const char* reason = GifErrorString(error);
-    throw TFileError("cannot save " + QuotedFileName(FileName) + ": " + (reason ? reason : "GIF error"));
+    throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(reason ? reason : "")));
   }
   File.Commit();
 }

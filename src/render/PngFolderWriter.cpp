@@ -20,6 +20,6 @@ void TPngFolderWriter::AddFrame(const TSurface& frame) {
 }
 
 void TPngFolderWriter::Commit() {
-  if (Count == 0) throw TRefusedError("a recording needs at least one frame");
+  if (Count == 0) throw TRefusedError(TMessageId::NothingRecorded);
   Folder.Commit();
 }

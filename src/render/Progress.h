@@ -14,7 +14,7 @@ using TProgress = std::function<bool(double done)>;
 // shells show no message for it.
 class TCancelled : public TError {
 public:
-  TCancelled() : TError("cancelled") {}
+  TCancelled() : TError(TMessageId::Cancelled) {}
 };
 
 // Calls progress with done when it is set; throws TCancelled when it returns

@@ -301,11 +301,12 @@ inline bool ToPixel(double screen, int32_t centre, int32_t& pixel) {
   return true;
 }
 
+// x * 1 is x for every double, so a zoom of 1 changes no pixel.
 inline bool EndPixel(const TDrawState& state, const TElement* vertex, int32_t& x, int32_t& y) {
   if (!vertex) return false;
   const TVector* screen = vertex->Screen.get();
-  return screen && screen->Count >= 2 && ToPixel(screen->X[0], state.SurfaceCentre.X, x) &&
-         ToPixel(screen->X[1], state.SurfaceCentre.Y, y);
+  return screen && screen->Count >= 2 && ToPixel(screen->X[0] * state.Zoom, state.SurfaceCentre.X, x) &&
+         ToPixel(screen->X[1] * state.Zoom, state.SurfaceCentre.Y, y);
 }
 
 inline void DrawEdgeOn(const TDrawState& state, const TElement& edge, bool bold) {
@@ -473,6 +474,10 @@ void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   DrawLineOn(state, x1, y1, x2, y2, TColour(red, green, blue), bold);
 }
 
+bool VertexPixel(const TDrawState& state, const TElement* vertex, int32_t& x, int32_t& y) {
+  return EndPixel(state, vertex, x, y);
+}
+
 void DrawEdge(TDrawState& state, const TElement& edge, bool bold) {
   if (state.Writable) DrawEdgeOn(state, edge, bold);
 }
@@ -519,8 +524,8 @@ void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
   TDrawState::TPoint* pixels = scratch.data();
   for (std::size_t v = 0; v < vertexCount; ++v) {
     TDrawState::TPoint& p = pixels[v];
-    if (!ToPixel(body.Screen[2 * v], state.SurfaceCentre.X, p.X) ||
-        !ToPixel(body.Screen[2 * v + 1], state.SurfaceCentre.Y, p.Y))
+    if (!ToPixel(body.Screen[2 * v] * state.Zoom, state.SurfaceCentre.X, p.X) ||
+        !ToPixel(body.Screen[2 * v + 1] * state.Zoom, state.SurfaceCentre.Y, p.Y))
       p.X = NoPixel;
   }
   const std::vector<uint32_t>& offsets = body.Incidence.Offsets[1];

@@ -40,6 +40,10 @@ struct TDrawState {
   // Whether lines are written at all: the lock succeeded, the description is
   // sound and a pixel has at least 3 bytes. Otherwise every drawing call is a no-op.
   bool Writable = false;
+  // The screen scale about the centre: every Screen coordinate is multiplied
+  // by it before it becomes a pixel. BeginDrawing sets 1, under which the
+  // pixels are exactly those of the unscaled projection.
+  double Zoom = 1.0;
 
   // Cursor = x * BytesPerPixel + y * Pitch.
   void SeekPixel(int32_t x, int32_t y) {
@@ -96,6 +100,11 @@ void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
 // edge with fewer than two entries, a nil entry, or an end without a usable
 // screen position is skipped.
 void DrawEdge(TDrawState& state, const TElement& edge, bool bold);
+
+// The pixel of a vertex's Screen position around the surface centre, scaled
+// by the drawing's Zoom, as DrawEdge takes it. False for a nil vertex or one
+// without a usable screen position.
+bool VertexPixel(const TDrawState& state, const TElement* vertex, int32_t& x, int32_t& y);
 
 // Draws every edge of the body into the drawing in progress, in list order,
 // as DrawEdge does. Numbers the vertices 1, 2, ... in list order, as saving

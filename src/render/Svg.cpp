@@ -27,7 +27,8 @@ void AppendNumber(std::string& out, double value) {
 
 // Where a screen coordinate lies in the picture, as in the class comment of
 // FrameToSvg; false for one that is not finite.
-bool ToPicture(double screen, uint32_t side, double& at) {
+bool ToPicture(double screen, double zoom, uint32_t side, double& at) {
+  screen *= zoom;
   if (!std::isfinite(screen)) return false;
   at = std::clamp(screen, -ScreenLimit, ScreenLimit) + static_cast<double>(side >> 1) + 0.5;
   return true;
@@ -38,8 +39,8 @@ struct TPoint {
 };
 
 bool EndPoint(const TElement* vertex, const TSvgOptions& options, TPoint& p) {
-  return vertex && HasScreenPosition(*vertex) && ToPicture(vertex->Screen->X[0], options.Width, p.X) &&
-         ToPicture(vertex->Screen->X[1], options.Height, p.Y);
+  return vertex && HasScreenPosition(*vertex) && ToPicture(vertex->Screen->X[0], options.Zoom, options.Width, p.X) &&
+         ToPicture(vertex->Screen->X[1], options.Zoom, options.Height, p.Y);
 }
 
 // The path data of one colour and weight.

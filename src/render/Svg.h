@@ -11,11 +11,13 @@ class TObj;
 // Whether an SVG picture has a white background or none.
 enum class TSvgBackground { White, Transparent };
 
-// The frame of an SVG picture: its size in pixels (the viewBox) and its background.
+// The frame of an SVG picture: its size in pixels (the viewBox), its
+// background, and the screen scale about the centre (TFrameOptions::Zoom).
 struct TSvgOptions {
   uint32_t Width = 800;
   uint32_t Height = 600;
   TSvgBackground Background = TSvgBackground::White;
+  double Zoom = 1.0;
 };
 
 // The frame that RenderFrame draws, as an SVG 1.1 document drawn from the
@@ -24,11 +26,12 @@ struct TSvgOptions {
 // (stroke width 2) in pure red, each on a white rectangle covering the viewBox
 // "0 0 Width Height" unless the background is transparent.
 //
-// A vertex whose Screen vector is (x, y) lies at (Width / 2 + x + 0.5,
-// Height / 2 + y + 0.5), Width / 2 and Height / 2 rounded down: the centre of
-// the pixel that the rasteriser lights for it (for x, y >= 0; the rasteriser
-// truncates toward zero). Screen coordinates beyond +-ScreenLimit are clamped
-// to it, as the rasteriser does.
+// A vertex whose Screen vector is (x, y) lies at (Width / 2 + Zoom x + 0.5,
+// Height / 2 + Zoom y + 0.5), Width / 2 and Height / 2 rounded down: the
+// centre of the pixel that the rasteriser lights for it (for x, y >= 0; the
+// rasteriser truncates toward zero). Zoomed coordinates beyond +-ScreenLimit
+// are clamped to it, as the rasteriser does. The depth cue and the axes
+// overlay of a frame's options are not drawn: the edges keep their colours.
 //
 // There is one <path> per colour and weight, each edge one "Mx y Lx y"
 // segment on a line of its own, in list order, coordinates with three

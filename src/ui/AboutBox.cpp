@@ -14,7 +14,7 @@
 #endif
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, QStringLiteral("AboutBox"), QStringLiteral("Hakkında"), 298, 125, -1, -1);
+  SetUpDialog(*this, QStringLiteral("AboutBox"), tr("Hakkında"), 298, 125, -1, -1);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -31,16 +31,21 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   bold.setBold(true);
   ProductName->setFont(bold);
   ProductName->adjustSize();
-  Description = AddLabel(Panel1, QStringLiteral("Description"),
-                         QStringLiteral("On boyuta kadar politoplar"), 88, 32);
-  Licence = AddLabel(Panel1, QStringLiteral("Licence"), QStringLiteral("Lisans: MIT"), 88, 48);
+  Description = AddLabel(Panel1, QStringLiteral("Description"), tr("On boyuta kadar politoplar"), 88, 32);
+  Licence = AddLabel(Panel1, QStringLiteral("Licence"), tr("Lisans: MIT"), 88, 48);
   Version = new QLabel(QStringLiteral("v" TESSARIM_VERSION), Panel1);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setGeometry(8, 52, 49, 19);
   Version->setWordWrap(true);
 
-  OKButton = AddButton(this, QStringLiteral("OKButton"), QStringLiteral("Tamam"), 120, 90, 65, 31,
-                       TButtonKind::Default);
+  // How to start the program in the other language, said in that language:
+  // the Turkish box tells an English reader, the English box a Turkish one.
+  Language = new QLabel(tr("English: LANGUAGE=en"), this);
+  Language->setObjectName(QStringLiteral("Language"));
+  Language->setGeometry(8, 86, 108, 36);
+  Language->setWordWrap(true);
+
+  OKButton = AddButton(this, QStringLiteral("OKButton"), tr("Tamam"), 120, 90, 65, 31, TButtonKind::Default);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 // The about box: the program's icon, name, what it does, its version and
-// licence.
+// licence, and how to start it in the other language.
 class TAboutBox : public QDialog {
   Q_OBJECT
 public:
@@ -23,5 +23,6 @@ private:
   QLabel* Description;
   QLabel* Licence;
   QLabel* Version;
+  QLabel* Language;
   QPushButton* OKButton;
 };

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "model/Errors.h"
+#include "text/MessageText.h"
 #include "ui/Prompts.h"
 
 TWaitCursor::TWaitCursor() {
@@ -29,14 +30,17 @@ bool RunCommand(QWidget* parent, const std::function<void()>& command, TCursorMo
     return true;
   } catch (const TEnsureError& e) {
     // The consistency message is the whole report; the command just stops.
-    ShowMessage(parent, QString::fromUtf8(e.what()));
+    ShowMessage(parent, MessageText(e.Message()));
+  } catch (const TError& e) {
+    ShowError(parent, MessageText(e.Message()));
   } catch (const std::bad_alloc&) {
-    ShowError(parent, QStringLiteral("Bellek yetersiz."));
+    ShowError(parent, QCoreApplication::translate("CommandRunner", "Bellek yetersiz."));
   } catch (const std::exception& e) {
-    ShowError(parent, QString::fromUtf8(e.what()));
+    // A fault of the program or a library, in the library's words.
+    ShowError(parent, QCoreApplication::translate("CommandRunner", "Beklenmeyen hata: %1").arg(QString::fromUtf8(e.what())));
   } catch (...) {
     // Nothing may escape into the event loop.
-    ShowError(parent, QStringLiteral("Beklenmeyen hata."));
+    ShowError(parent, QCoreApplication::translate("CommandRunner", "Beklenmeyen hata."));
   }
   return false;
 }

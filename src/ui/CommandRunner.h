@@ -18,7 +18,8 @@ enum class TCursorMode { Normal, Wait };
 // Runs one command of the user interface: the only place where the GUI catches
 // what a command raises. A TEnsureError's message is shown in a plain message
 // box and the command counts as abandoned; any other TError or standard
-// exception is shown in the error box. With TCursorMode::Wait the command runs
+// exception is shown in the error box, in the language installed
+// (text/MessageText.h). With TCursorMode::Wait the command runs
 // under the wait cursor, which is gone again before any message appears.
 // Returns true when the command ended normally.
 bool RunCommand(QWidget* parent, const std::function<void()>& command,

@@ -17,7 +17,7 @@ QLocale UserLocale() {
 int StrToInt(const QString& text) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok, 10);
-  if (!ok) throw TError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+  if (!ok) throw TError(Msg::NotAnInteger(text.toStdString()));
   return value;
 }
 
@@ -28,9 +28,7 @@ int StrToAxis(const QString& text) {
 double StrToFloat(const QString& text) {
   bool ok = false;
   const double value = UserLocale().toDouble(text.trimmed(), &ok);
-  if (!ok) {
-    throw TError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
-  }
+  if (!ok) throw TError(Msg::NotAFloat(text.toStdString()));
   return value;
 }
 

@@ -4,10 +4,10 @@
 
 // The text-to-number conversions of the user interface. They follow the
 // user's locale for the decimal separator, accept surrounding blanks and no
-// digit grouping, and throw TError with the sentence the error box shows.
+// digit grouping, and throw TError with the message the error box shows.
 
-// A decimal integer with an optional sign. Throws TError
-// "'<text>' is not a valid integer value".
+// A decimal integer with an optional sign. Throws TError (NotAnInteger:
+// "'<text>' is not a valid integer value").
 int StrToInt(const QString& text);
 
 // The axis of an axis field or of a typed axis ("b3"): its second character
@@ -16,7 +16,7 @@ int StrToInt(const QString& text);
 int StrToAxis(const QString& text);
 
 // A real number with an optional sign and exponent, in the user's locale.
-// Throws TError "'<text>' is not a valid floating point value".
+// Throws TError (NotAFloat: "'<text>' is not a valid floating point value").
 double StrToFloat(const QString& text);
 
 // The shortest general text of a real with up to 15 significant digits, in the

@@ -4,18 +4,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "text/MessageText.h"
 #include "ui/CommandRunner.h"
 #include "ui/DialogSupport.h"
 #include "ui/SpinEdit.h"
 
 TCreatorForm::TCreatorForm(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, QStringLiteral("CreatorForm"), QStringLiteral("Yeni cisim..."), 225, 167, 211,
-              294);
+  SetUpDialog(*this, QStringLiteral("CreatorForm"), tr("Yeni cisim..."), 225, 167, 211, 294);
 
-  Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Boyut sayısı:"), 8, 8);
-  Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Büyüklük:"), 8, 48);
-  Label3 = AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Detay:"), 8, 88);
-  Label4 = AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Cisim:"), 96, 8);
+  Label1 = AddLabel(this, QStringLiteral("Label1"), tr("Boyut sayısı:"), 8, 8);
+  Label2 = AddLabel(this, QStringLiteral("Label2"), tr("Büyüklük:"), 8, 48);
+  Label3 = AddLabel(this, QStringLiteral("Label3"), tr("Detay:"), 8, 88);
+  Label4 = AddLabel(this, QStringLiteral("Label4"), tr("Cisim:"), 96, 8);
 
   auto makeUpDown = [this](const char* name, const char* edit, int minimum, int maximum, int step,
                            int value, int top) {
@@ -34,12 +34,11 @@ TCreatorForm::TCreatorForm(QWidget* parent) : QDialog(parent) {
   ObjListBox->setObjectName(QStringLiteral("ObjListBox"));
   ObjListBox->setGeometry(96, 24, 121, 101);
   ObjListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (const TBodyKindInfo& kind : BodyKinds()) ObjListBox->addItem(QString::fromUtf8(kind.Caption));
+  for (const TBodyKindInfo& kind : BodyKinds()) ObjListBox->addItem(MessageText(kind.Caption));
   connect(ObjListBox, &QListWidget::currentRowChanged, this, &TCreatorForm::KindChanged);
 
-  OkBtn = AddButton(this, QStringLiteral("OkBtn"), QStringLiteral("&Tamam"), 64, 133, 73, 25,
-                    TButtonKind::Default);
-  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), QStringLiteral("İptal"), 144, 133, 73, 25);
+  OkBtn = AddButton(this, QStringLiteral("OkBtn"), tr("&Tamam"), 64, 133, 73, 25, TButtonKind::Default);
+  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), tr("İptal"), 144, 133, 73, 25);
   // The dialog closes with OK also when the generator fails: its message has
   // been shown and the body is what the generator left.
   connect(OkBtn, &QPushButton::clicked, this, [this] {

@@ -25,6 +25,12 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int 
   label->setObjectName(name);
   label->move(left, top);
   label->adjustSize();
+  // The ink of the last letter may reach past the text's advance.
+  const int ink = label->fontMetrics().tightBoundingRect(text).right() + 1;
+  const int right = left + std::max(label->width(), ink);
+  const int room = parent->width();
+  if (parent->minimumWidth() == parent->maximumWidth() && right > room)
+    label->move(std::max(0, left - (right - room)), top);
   return label;
 }
 

@@ -14,7 +14,10 @@ class QWidget;
 void SetUpDialog(QDialog& dialog, const QString& name, const QString& caption, int width,
                  int height, int left, int top);
 
-// A label sized to its text with its top left corner at (left, top).
+// A label sized to its text with its top left corner at (left, top), moved
+// left as far as needed to keep its text inside its parent when the parent
+// already has its size (a font wider than the designed one, a longer
+// translation).
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top);
 
 // A label in front of a control: at (left, top) when its text ends before

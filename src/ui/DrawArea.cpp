@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 TDrawArea::TDrawArea(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("DXDraw"));
@@ -74,4 +75,13 @@ void TDrawArea::mouseDoubleClickEvent(QMouseEvent* event) {
   } else {
     emit MouseDown(false, p.x(), p.y());
   }
+}
+
+void TDrawArea::wheelEvent(QWheelEvent* event) {
+  // A notch is 120 eighths of a degree; fine-grained wheels add up to one.
+  WheelRest += event->angleDelta().y();
+  const int notches = WheelRest / 120;
+  WheelRest -= notches * 120;
+  if (notches != 0) emit Wheel(notches);
+  event->accept();
 }

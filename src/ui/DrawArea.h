@@ -35,6 +35,8 @@ signals:
   void MouseUp(bool leftButton, int x, int y);
   void MouseMove(int x, int y);
   void DblClick(int x, int y);
+  // The wheel turned by whole notches (positive away from the user).
+  void Wheel(int notches);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +45,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
   void ResizeSurface();
@@ -50,4 +53,5 @@ private:
   QImage Image;
   TSurface Surface;
   bool Finalized = false;
+  int WheelRest = 0;  // Eighths of a degree not yet a whole notch.
 };

@@ -10,7 +10,7 @@
 TMDIChild::TMDIChild(const QList<QList<QAction*>>& popupActions, QWidget* parent) : QMdiSubWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("MDIChild"));
-  setWindowTitle(QStringLiteral("Adsız"));
+  SetCaption(tr("Adsız"));
   Document.SetView(this);
 
   DXDraw = new TDrawArea(this);
@@ -35,6 +35,25 @@ TMDIChild::TMDIChild(const QList<QList<QAction*>>& popupActions, QWidget* parent
           [this](bool leftButton, int, int) { DXDrawMouseUp(leftButton); });
   connect(DXDraw, &TDrawArea::MouseMove, this, &TMDIChild::DXDrawMouseMove);
   connect(DXDraw, &TDrawArea::DblClick, this, &TMDIChild::DXDrawDblClick);
+  connect(DXDraw, &TDrawArea::Wheel, this, [this](int notches) { Document.ZoomBy(notches); });
+}
+
+// Qt shows "[*]" in a title as "*" while the window is modified and drops it
+// otherwise; "[*][*]" is a literal "[*]".
+QString TMDIChild::Caption() const {
+  QString title = windowTitle();
+  title.chop(3);
+  return title.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
+}
+
+void TMDIChild::SetCaption(const QString& caption) {
+  QString escaped = caption;
+  setWindowTitle(escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
+}
+
+void TMDIChild::HistoryChanged() {
+  setWindowModified(Document.Modified());
+  emit StateChanged();
 }
 
 TMDIChild::~TMDIChild() {
@@ -66,6 +85,10 @@ void TMDIChild::Present() {
 }
 
 void TMDIChild::closeEvent(QCloseEvent* event) {
+  if (!Closed && CloseQuery && !CloseQuery(this)) {
+    event->ignore();
+    return;
+  }
   if (!Closed) FormClose();
   QMdiSubWindow::closeEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QMdiSubWindow>
 #include <QString>
@@ -35,7 +37,10 @@ public:
   // The directory of the document's file; empty for a new body, a section and
   // a document opened by a bare name.
   QString Folder;
-  QString Caption() const { return windowTitle(); }
+  // The caption without the modified mark; SetCaption shows it with the mark
+  // (a "*" after the caption while the document is modified).
+  QString Caption() const;
+  void SetCaption(const QString& caption);
   // Folder and caption joined: the file that Save writes and Reload reads.
   QString FilePath() const;
 
@@ -46,6 +51,11 @@ public:
   TSurface* BackSurface() override;
   void Present() override;
   void NavigationChanged() override { emit StateChanged(); }
+  void HistoryChanged() override;
+
+  // Asked before the window closes; false keeps it open. The frame asks
+  // whether to save a modified document.
+  std::function<bool(TMDIChild*)> CloseQuery;
 
 signals:
   // What the frame shows of this document may have changed: its navigation,

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QSettings>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -46,13 +48,18 @@ constexpr int NoImage = -1;
 constexpr int StatusPanelWidth = 80;
 constexpr int MeasureRunTicks = 360;
 
-const char* const StatusStartTexts[3] = {"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."};
-// The longest texts the panels show, so that the default font never clips them.
-const char* const StatusWidestTexts[3] = {"Yatay: b9 - b9", "Dikey: b9 - b9", "10 boyutlu."};
 const Qt::Alignment StatusAlignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                            Qt::AlignLeft | Qt::AlignVCenter};
 
 }  // namespace
+
+QString TMainForm::StatusText(int panel, int first, int second) {
+  switch (panel) {
+    case 0: return tr("Yatay: b%1 - b%2").arg(first).arg(second);
+    case 1: return tr("Dikey: b%1 - b%2").arg(first).arg(second);
+    default: return tr("%1 boyutlu.").arg(first);
+  }
+}
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm"));
@@ -78,6 +85,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateStatusBar();
   CreateFileDialogs();
   CreateTimer();
+  ReadSettings();
   UpdateWindowCommands();
   UpdateMenus();
 }
@@ -95,14 +103,14 @@ TMainForm::~TMainForm() {
   }
 }
 
-QAction* TMainForm::AddAction(const char* name, const char* caption, const char* shortcut,
+QAction* TMainForm::AddAction(const char* name, const QString& caption, const char* shortcut,
                               int image, bool enabled, const char* category,
                               std::function<void()> handler) {
   auto* action = new QAction(ActionList1);
   action->setObjectName(QString::fromLatin1(name));
-  action->setText(QString::fromUtf8(caption));
+  action->setText(caption);
   // The hint is the caption without its mnemonic mark.
-  const QString hint = QString::fromUtf8(caption).remove(QLatin1Char('&'));
+  const QString hint = QString(caption).remove(QLatin1Char('&'));
   action->setToolTip(hint);
   action->setStatusTip(hint);
   if (shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -125,71 +133,114 @@ void TMainForm::CreateActions() {
   auto handler = [this](void (TMainForm::*member)()) { return [this, member] { (this->*member)(); }; };
 
   // The window commands start disabled: there is no document window yet.
-  FileNew1 = AddAction("FileNew1", "&Yeni...", "Ctrl+N", 6, on, "File",
+  FileNew1 = AddAction("FileNew1", tr("&Yeni..."), "Ctrl+N", 6, on, "File",
                        handler(&TMainForm::FileNew1Execute));
-  FileOpen1 = AddAction("FileOpen1", "&Aç...", "Ctrl+O", 7, on, "File",
+  FileOpen1 = AddAction("FileOpen1", tr("&Aç..."), "Ctrl+O", 7, on, "File",
                         handler(&TMainForm::FileOpen1Execute));
-  FileClose1 = AddAction("FileClose1", "Kapat", none, NoImage, off, "File",
+  FileClose1 = AddAction("FileClose1", tr("Kapat"), none, NoImage, off, "File",
                          handler(&TMainForm::CloseActiveDocument));
-  FileSave1 = AddAction("FileSave1", "&Kaydet", "Ctrl+S", 8, on, "File",
+  FileSave1 = AddAction("FileSave1", tr("&Kaydet"), "Ctrl+S", 8, on, "File",
                         handler(&TMainForm::FileSave1Execute));
-  FileSaveAs1 = AddAction("FileSaveAs1", "&Farklı kaydet...", none, NoImage, on, "File",
+  FileSaveAs1 = AddAction("FileSaveAs1", tr("&Farklı kaydet..."), none, NoImage, on, "File",
                           handler(&TMainForm::FileSaveAs1Execute));
-  FileExit1 = AddAction("FileExit1", "Çıkış", none, NoImage, on, "File",
+  FileExit1 = AddAction("FileExit1", tr("Çıkış"), none, NoImage, on, "File",
                         handler(&TMainForm::FileExit1Execute));
-  WindowCascade1 = AddAction("WindowCascade1", "&Basamakla", none, 17, off, "Window",
+  WindowCascade1 = AddAction("WindowCascade1", tr("&Basamakla"), none, 17, off, "Window",
                              handler(&TMainForm::CascadeDocuments));
-  WindowTileHorizontal1 = AddAction("WindowTileHorizontal1", "&Yatay döşe", none, 15, off, "Window",
+  WindowTileHorizontal1 = AddAction("WindowTileHorizontal1", tr("&Yatay döşe"), none, 15, off, "Window",
                                     [this] { TileDocuments(TTiling::Rows); });
-  WindowTileVertical1 = AddAction("WindowTileVertical1", "&Dikey döşe", none, 16, off, "Window",
+  WindowTileVertical1 = AddAction("WindowTileVertical1", tr("&Dikey döşe"), none, 16, off, "Window",
                                   [this] { TileDocuments(TTiling::Columns); });
-  WindowMinimizeAll1 = AddAction("WindowMinimizeAll1", "Tümünü &simgeleştir", none, NoImage, off,
+  WindowMinimizeAll1 = AddAction("WindowMinimizeAll1", tr("Tümünü &simgeleştir"), none, NoImage, off,
                                  "Window", handler(&TMainForm::MinimizeAllDocuments));
-  WindowArrangeAll1 = AddAction("WindowArrangeAll1", "Simgeleri düzenle", none, NoImage, off,
+  WindowArrangeAll1 = AddAction("WindowArrangeAll1", tr("Simgeleri düzenle"), none, NoImage, off,
                                 "Window", handler(&TMainForm::ArrangeIcons));
-  HelpAbout1 = AddAction("HelpAbout1", "&Hakkında...", none, NoImage, on, "Help",
+  HelpAbout1 = AddAction("HelpAbout1", tr("&Hakkında..."), none, NoImage, on, "Help",
                          handler(&TMainForm::HelpAbout1Execute));
-  RotateAct = AddAction("RotateAct", "&Açılı döndür...", "Ctrl+A", 21, off, none,
+  RotateAct = AddAction("RotateAct", tr("&Açılı döndür..."), "Ctrl+A", 21, off, none,
                         handler(&TMainForm::RotateActExecute));
-  RotatingPlanesAct = AddAction("RotatingPlanesAct", "&Döndürme ve öteleme...", "Ctrl+D", 22, off,
+  RotatingPlanesAct = AddAction("RotatingPlanesAct", tr("&Döndürme ve öteleme..."), "Ctrl+D", 22, off,
                                 none, handler(&TMainForm::RotatingPlanesActExecute));
-  NewIntersectionAct = AddAction("NewIntersectionAct", "Yeni &arakesit...", none, 0, off, none,
+  NewIntersectionAct = AddAction("NewIntersectionAct", tr("Yeni &arakesit..."), none, 0, off, none,
                                  handler(&TMainForm::NewIntersectionActExecute));
-  UpdateIntersectionsAct = AddAction("UpdateIntersectionsAct", "Arakesitleri &güncelle", none, 12,
+  UpdateIntersectionsAct = AddAction("UpdateIntersectionsAct", tr("Arakesitleri &güncelle"), none, 12,
                                      off, none, handler(&TMainForm::UpdateIntersectionsActExecute));
   UpdateIntersectionsAct->setCheckable(true);
-  MakePrismAct = AddAction("MakePrismAct", "&Prizmalaştır...", none, 18, off, none,
+  MakePrismAct = AddAction("MakePrismAct", tr("&Prizmalaştır..."), none, 18, off, none,
                            handler(&TMainForm::MakePrismActExecute));
-  MakeCylinderAct = AddAction("MakeCylinderAct", "&Silindirleştir...", none, 19, off, none,
+  MakeCylinderAct = AddAction("MakeCylinderAct", tr("&Silindirleştir..."), none, 19, off, none,
                               handler(&TMainForm::MakeCylinderActExecute));
-  Reload = AddAction("Reload", "Tekrar yükle", none, NoImage, on, "File",
+  Reload = AddAction("Reload", tr("Tekrar yükle"), none, NoImage, on, "File",
                      handler(&TMainForm::ReloadExecute));
   // The reload command has no hint; its menu item has one of its own.
   Reload->setToolTip(QString());
   Reload->setStatusTip(QString());
-  VectorizeAct = AddAction("VectorizeAct", "Yer vektörü...", none, 25, off, none,
+  VectorizeAct = AddAction("VectorizeAct", tr("Yer vektörü..."), none, 25, off, none,
                            handler(&TMainForm::VectorizeActExecute));
-  MakePyramidAct = AddAction("MakePyramidAct", "P&iramitleştir...", none, 20, off, none,
+  MakePyramidAct = AddAction("MakePyramidAct", tr("P&iramitleştir..."), none, 20, off, none,
                              handler(&TMainForm::MakePyramidActExecute));
-  ScaleAct = AddAction("ScaleAct", "&Boyutlandır...", none, 23, off, none,
+  ScaleAct = AddAction("ScaleAct", tr("&Boyutlandır..."), none, 23, off, none,
                        handler(&TMainForm::ScaleActExecute));
-  CenterizeAct = AddAction("CenterizeAct", "&Merkezle", none, 24, off, none,
+  CenterizeAct = AddAction("CenterizeAct", tr("&Merkezle"), none, 24, off, none,
                            handler(&TMainForm::CenterizeActExecute));
 
-  SimplifyAct = AddAction("SimplifyAct", "Sadeleştir", none, 14, off, none,
+  SimplifyAct = AddAction("SimplifyAct", tr("Sadeleştir"), none, 14, off, none,
                           handler(&TMainForm::Button1Click));
-  CheckAct = AddAction("CheckAct", "Kontrol et", none, 13, off, none,
+  CheckAct = AddAction("CheckAct", tr("Kontrol et"), none, 13, off, none,
                        handler(&TMainForm::Button2Click));
-  MeasureAct = AddAction("MeasureAct", "Ölç", none, 1, on, none, handler(&TMainForm::Button3Click));
-  HullAct = AddAction("HullAct", "Dışbükey örtü...", none, NoImage, off, none,
+  MeasureAct = AddAction("MeasureAct", tr("Ölç"), none, 1, on, none, handler(&TMainForm::Button3Click));
+  HullAct = AddAction("HullAct", tr("Dışbükey örtü..."), none, NoImage, off, none,
                       handler(&TMainForm::HullActExecute));
-  HullAct->setStatusTip(QStringLiteral("Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar"));
+  HullAct->setStatusTip(tr("Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar"));
   HullAct->setToolTip(HullAct->statusTip());
+
+  // Undo, the start pose and the view aids. Their captions go through the
+  // translation; their hints say what they do.
+  auto hint = [](QAction* action, const QString& text) {
+    action->setToolTip(text);
+    action->setStatusTip(text);
+  };
+  UndoAct = AddAction("UndoAct", tr("&Geri al"), "Ctrl+Z", NoImage, off, none,
+                      handler(&TMainForm::UndoActExecute));
+  hint(UndoAct, tr("Cisimdeki son değişikliği geri alır"));
+  RedoAct = AddAction("RedoAct", tr("&Yinele"), "Ctrl+Y", NoImage, off, none,
+                      handler(&TMainForm::RedoActExecute));
+  hint(RedoAct, tr("Geri alınan değişikliği yeniden yapar"));
+  StartPoseAct = AddAction("StartPoseAct", tr("Başlangıç &konumu"), "Ctrl+Home", NoImage, off, none,
+                           handler(&TMainForm::StartPoseActExecute));
+  hint(StartPoseAct, tr("Cismi açıldığı ya da üretildiği konuma ve yöne geri getirir"));
+  ZoomInAct = AddAction("ZoomInAct", tr("&Yakınlaştır"), "Ctrl++", NoImage, off, none,
+                        handler(&TMainForm::ZoomInActExecute));
+  hint(ZoomInAct, tr("Çizimi pencerenin ortasına göre büyütür"));
+  ZoomOutAct = AddAction("ZoomOutAct", tr("&Uzaklaştır"), "Ctrl+-", NoImage, off, none,
+                         handler(&TMainForm::ZoomOutActExecute));
+  hint(ZoomOutAct, tr("Çizimi pencerenin ortasına göre küçültür"));
+  FitAct = AddAction("FitAct", tr("&Pencereye sığdır"), "Ctrl+0", NoImage, off, none,
+                     handler(&TMainForm::FitActExecute));
+  hint(FitAct, tr("Çizimi pencereyi dolduracak biçimde ölçekler"));
+  AxesAct = AddAction("AxesAct", tr("&Eksenler"), none, NoImage, on, none,
+                      handler(&TMainForm::AxesActExecute));
+  AxesAct->setCheckable(true);
+  hint(AxesAct, tr("Cismin eksenlerinin nereye baktığını pencerenin köşesinde gösterir"));
+  DepthCueAct = AddAction("DepthCueAct", tr("&Derinlik ipucu"), none, NoImage, on, none,
+                          handler(&TMainForm::DepthCueActExecute));
+  DepthCueAct->setCheckable(true);
+  hint(DepthCueAct, tr("İnce ayrıtları derinliğe göre griye boyar: yakınlar koyu, uzaklar açık"));
+  SweepAct = AddAction("SweepAct", tr("&Kesit taraması"), none, NoImage, off, none,
+                       handler(&TMainForm::SweepActExecute));
+  SweepAct->setCheckable(true);
+  hint(SweepAct, tr("Kesiti cismin son ekseni boyunca baştan sona ve geri gezdirir"));
+  SweepUpAct = AddAction("SweepUpAct", tr("Kesiti ile&rlet"), "PgUp", NoImage, off, none,
+                         [this] { SweepStep(1); });
+  hint(SweepUpAct, tr("Cismi son ekseni boyunca bir adım kaydırır"));
+  SweepDownAct = AddAction("SweepDownAct", tr("Kesiti geri &çek"), "PgDown", NoImage, off, none,
+                           [this] { SweepStep(-1); });
+  hint(SweepDownAct, tr("Cismi son ekseni boyunca bir adım geri kaydırır"));
 
   using TEnabling = TBoundMenuItem::TEnabling;
   Tekrarykle1 = new TBoundMenuItem(QStringLiteral("Tekrarykle1"), Reload, QKeySequence(),
                                    TEnabling::Own, this);
-  Tekrarykle1->SetOwnHint(QStringLiteral("Tekrar yükle"));
+  Tekrarykle1->SetOwnHint(QString(Reload->text()).remove(QLatin1Char('&')));
   Tekrarykle1->setEnabled(false);
   Yervektr1 = new TBoundMenuItem(QStringLiteral("Yervektr1"), VectorizeAct,
                                  QKeySequence(QStringLiteral("Ctrl+V")), TEnabling::FollowAction, this);
@@ -205,17 +256,17 @@ void TMainForm::CreateActions() {
 void TMainForm::CreateMenus() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  auto addMenu = [this](const char* name, const char* caption, const char* hint) {
-    QMenu* menu = MainMenu1->addMenu(QString::fromUtf8(caption));
+  auto addMenu = [this](const char* name, const QString& caption, const QString& hint) {
+    QMenu* menu = MainMenu1->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
-    if (hint) {
-      menu->menuAction()->setStatusTip(QString::fromUtf8(hint));
-      menu->menuAction()->setToolTip(QString::fromUtf8(hint));
+    if (!hint.isEmpty()) {
+      menu->menuAction()->setStatusTip(hint);
+      menu->menuAction()->setToolTip(hint);
     }
     return menu;
   };
 
-  Cisim1 = addMenu("Cisim1", "&Cisim", "Cisim");
+  Cisim1 = addMenu("Cisim1", tr("&Cisim"), tr("Cisim"));
   Cisim1->addActions({FileNew1, FileOpen1, Tekrarykle1, FileClose1, FileSave1, FileSaveAs1});
   Cisim1->addSeparator();
   PictureCommands = new TPictureCommands(this, [this] { return ActiveDocument(); });
@@ -223,8 +274,10 @@ void TMainForm::CreateMenus() {
   Cisim1->addSeparator();
   Cisim1->addAction(FileExit1);
 
-  Dzen1 = addMenu("Dzen1", "&Düzen", nullptr);
-  Dzen1->addActions({RotateAct, Yervektr1, Dndrmeveteleme1});
+  Dzen1 = addMenu("Dzen1", tr("&Düzen"), QString());
+  Dzen1->addActions({UndoAct, RedoAct});
+  Dzen1->addSeparator();
+  Dzen1->addActions({RotateAct, Yervektr1, Dndrmeveteleme1, StartPoseAct});
   Dzen1->addSeparator();
   Dzen1->addActions({UpdateIntersectionsAct, Yeniarakesit1});
   Dzen1->addSeparator();
@@ -234,12 +287,20 @@ void TMainForm::CreateMenus() {
   Dzen1->addSeparator();
   Dzen1->addActions({SimplifyAct, CheckAct, MeasureAct});
 
-  Pencere1 = addMenu("Pencere1", "&Pencere", "Window related commands");
+  Gorunum1 = addMenu("Gorunum1", tr("&Görünüm"), QString());
+  Gorunum1->addActions({ZoomInAct, ZoomOutAct, FitAct});
+  Gorunum1->addSeparator();
+  Gorunum1->addActions({AxesAct, DepthCueAct});
+  Gorunum1->addSeparator();
+  Gorunum1->addActions({SweepAct, SweepUpAct, SweepDownAct});
+
+  // The hints of the window and help menus are English in Turkish too, as designed.
+  Pencere1 = addMenu("Pencere1", tr("&Pencere"), tr("Window related commands"));
   Pencere1->addActions({WindowCascade1, WindowTileHorizontal1, WindowTileVertical1,
                         WindowMinimizeAll1, WindowArrangeAll1});
   connect(Pencere1, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowMenu);
 
-  Yardm1 = addMenu("Yardm1", "&Yardım", "Help topics");
+  Yardm1 = addMenu("Yardm1", tr("&Yardım"), tr("Help topics"));
   Yardm1->addAction(HelpAbout1);
 }
 
@@ -272,26 +333,35 @@ void TMainForm::CreateStatusBar() {
   StatusBar = statusBar();
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
   for (int i = 0; i < 3; ++i) {
-    auto* panel = new QLabel(QString::fromUtf8(StatusStartTexts[i]), StatusBar);
+    auto* panel = new QLabel(StatusText(i, 0, 0), StatusBar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(StatusAlignments[i]);
-    const int needed = panel->fontMetrics().horizontalAdvance(QString::fromUtf8(StatusWidestTexts[i])) +
+    // The longest text the panel shows, so that the default font never clips it.
+    const int widest = i == 2 ? MaxDim : 9;
+    const int needed = panel->fontMetrics().horizontalAdvance(StatusText(i, widest, widest)) +
                        2 * panel->frameWidth() + 8;
     panel->setFixedWidth(std::max(StatusPanelWidth, needed));
     StatusBar->addWidget(panel);
     StatusPanels.push_back(panel);
   }
+  // The zoom, shown only while it is not 1.
+  auto* zoom = new QLabel(StatusBar);
+  zoom->setObjectName(QStringLiteral("StatusPanel3"));
+  zoom->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  zoom->setAlignment(Qt::AlignCenter);
+  StatusBar->addWidget(zoom);
+  zoom->hide();
+  StatusPanels.push_back(zoom);
 }
 
 void TMainForm::CreateFileDialogs() {
   // One filter per format, and all files, which is chosen at first: a body
   // file may have any name.
-  const QStringList filters{QString::fromUtf8(BodyFilesFilter), QString::fromUtf8(OffFilesFilter),
-                            QString::fromUtf8(AllFilesFilter)};
+  const QStringList filters{BodyFilesFilter(), OffFilesFilter(), AllFilesFilter()};
   OpenDialog = new QFileDialog(this);
   OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-  OpenDialog->setWindowTitle(QStringLiteral("Aç"));
+  OpenDialog->setWindowTitle(tr("Aç"));
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
   // Any name is accepted: a name that does not exist starts a new body.
   OpenDialog->setFileMode(QFileDialog::AnyFile);
@@ -300,7 +370,7 @@ void TMainForm::CreateFileDialogs() {
 
   SaveDialog = new QFileDialog(this);
   SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-  SaveDialog->setWindowTitle(QStringLiteral("Farklı kaydet"));
+  SaveDialog->setWindowTitle(tr("Farklı kaydet"));
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -317,7 +387,7 @@ void TMainForm::CreateTimer() {
         DXTimerTimer();
       } catch (...) {
         // One message, not one per tick.
-        DXTimer->SetEnabled(false);
+        StopTimerRun();
         throw;
       }
     });
@@ -357,11 +427,14 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
                                {CenterizeAct, ScaleAct},
                                {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
   connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
+  child->CloseQuery = [this](TMDIChild* document) { return MaySave(document); };
+  child->Document.ShowAxes = AxesAct->isChecked();
+  child->Document.DepthCue = DepthCueAct->isChecked();
   // A double-click opens the planes dialog of the active document, which is this one.
   connect(child, &TMDIChild::PlanesRequested, this,
           [this] { RunCommand(this, [this] { RotatingPlanesActExecute(); }); });
   MdiArea->addSubWindow(child);
-  child->setWindowTitle(caption);
+  child->SetCaption(caption);
   child->show();
   MdiArea->setActiveSubWindow(child);
   return child;
@@ -371,17 +444,28 @@ void TMainForm::UpdateMenus() {
   const TMDIChild* document = ActiveDocument();
   if (document) {
     const TNavigation& n = document->Document.Navigation;
-    StatusPanels[0]->setText(QStringLiteral("Yatay: b%1 - b%2").arg(n.Horizontal.Axis1).arg(n.Horizontal.Axis2));
-    StatusPanels[1]->setText(QStringLiteral("Dikey: b%1 - b%2").arg(n.Vertical.Axis1).arg(n.Vertical.Axis2));
-    StatusPanels[2]->setText(QStringLiteral("%1 boyutlu.").arg(document->Document.Body().GetDim()));
+    StatusPanels[0]->setText(StatusText(0, n.Horizontal.Axis1, n.Horizontal.Axis2));
+    StatusPanels[1]->setText(StatusText(1, n.Vertical.Axis1, n.Vertical.Axis2));
+    StatusPanels[2]->setText(StatusText(2, document->Document.Body().GetDim()));
     UpdateIntersectionsAct->setChecked(document->Document.UpdateSections);
     Tekrarykle1->setEnabled(!document->NoFile);
   } else {
     // The reload item keeps its state.
-    for (int i = 0; i < 3; ++i) StatusPanels[i]->setText(QString::fromUtf8(StatusStartTexts[i]));
+    for (int i = 0; i < 3; ++i) StatusPanels[i]->setText(StatusText(i, 0, 0));
     UpdateIntersectionsAct->setChecked(false);
   }
   SetDocumentCommandsEnabled(document != nullptr);
+
+  const double zoom = document ? document->Document.Zoom() : 1.0;
+  StatusPanels[3]->setText(tr("Büyütme: %1").arg(QString::number(zoom, 'g', 3)));
+  StatusPanels[3]->setVisible(zoom != 1.0);
+  UndoAct->setEnabled(document && document->Document.CanUndo());
+  RedoAct->setEnabled(document && document->Document.CanRedo());
+  for (QAction* action : {StartPoseAct, ZoomInAct, ZoomOutAct, FitAct}) action->setEnabled(document != nullptr);
+  const bool sections = document && !document->Document.Sections().empty();
+  SweepAct->setEnabled(sections || (DXTimer->Enabled() && TimerRun == TTimerRun::Sweep));
+  SweepUpAct->setEnabled(sections);
+  SweepDownAct->setEnabled(sections);
 }
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
@@ -405,7 +489,7 @@ bool TMainForm::ExecuteSaveDialog(QString& path) {
   path = SaveDialog->selectedFiles().first();
   // The format follows the name; a name without an extension chosen under the
   // OFF filter is meant as an OFF file.
-  if (SaveDialog->selectedNameFilter() == QString::fromUtf8(OffFilesFilter) && QFileInfo(path).suffix().isEmpty())
+  if (SaveDialog->selectedNameFilter() == OffFilesFilter() && QFileInfo(path).suffix().isEmpty())
     path += QStringLiteral(".off");
   return true;
 }
@@ -444,7 +528,10 @@ void TMainForm::UpdateWindowMenu() {
   for (qsizetype i = 0; i < windows.size(); ++i) {
     QMdiSubWindow* window = windows[i];
     const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
-    QAction* item = Pencere1->addAction(number + window->windowTitle());
+    const auto* document = qobject_cast<const TMDIChild*>(window);
+    const QString title = document ? document->Caption() + (document->isWindowModified() ? QStringLiteral("*") : QString())
+                                   : window->windowTitle();
+    QAction* item = Pencere1->addAction(number + title);
     item->setCheckable(true);
     item->setChecked(window == current);
     connect(item, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(window)] {
@@ -553,8 +640,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
   try {
     if (source) {
       const int sourceDim = source->Body().GetDim();
-      const QString answer = InputBox(this, QStringLiteral("Yeni arakesit..."),
-                                      QStringLiteral("Boyut sayısı:"), QString::number(sourceDim - 1));
+      const QString answer = InputBox(this, tr("Yeni arakesit..."), tr("Boyut sayısı:"), QString::number(sourceDim - 1));
       const int n = StrToInt(answer);
       // The source window may have closed while the prompt was open.
       const TSectionOutcome outcome =
@@ -563,20 +649,19 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
         case TSectionOutcome::Opened:
           break;
         case TSectionOutcome::SourceClosed:
-          throw TRefusedError("Arakesitin alınacağı pencere kapandı.");
+          throw TRefusedError(TMessageId::SectionSourceClosed);
         case TSectionOutcome::NothingToCut:
-          throw TRefusedError("0 boyutlu bir cismin arakesiti alınamaz.");
+          throw TRefusedError(TMessageId::SectionOfPoint);
         case TSectionOutcome::DimensionOutOfRange:
-          throw TRefusedError(QStringLiteral("Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.")
-                                  .arg(sourceDim - 1)
-                                  .toStdString());
+          throw TRefusedError(Msg::SectionDimensionRange(sourceDim - 1));
         case TSectionOutcome::TooManySections:
-          throw TRefusedError("Bir cismin en çok 10 arakesiti olabilir.");
+          throw TRefusedError(Msg::SectionLimit(TDocument::MaxSections));
       }
       child->NoFile = true;
     } else if (file.isFile()) {
       TWaitCursor wait;
       LoadFile(child->Body(), path);
+      child->Document.BodyOpened(true);
       child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = false;
     } else {
@@ -585,6 +670,8 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       CreatorForm->Target = &child->Body();
       CreatorForm->exec();
       CreatorForm->Target = nullptr;
+      // A new body has no file: it counts as modified until it is saved.
+      child->Document.BodyOpened(false);
       child->Document.BodyChanged(TChange::Dimension);
       child->NoFile = true;
     }
@@ -601,7 +688,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
 // --- Command handlers --------------------------------------------------------
 
 void TMainForm::FileNew1Execute() {
-  OpenDocument(QStringLiteral("Adsız%1").arg(DocumentCount() + 1), nullptr);
+  OpenDocument(tr("Adsız%1").arg(DocumentCount() + 1), nullptr);
 }
 
 void TMainForm::FileOpen1Execute() {
@@ -611,36 +698,69 @@ void TMainForm::FileOpen1Execute() {
 }
 
 void TMainForm::FileSave1Execute() {
-  TMDIChild* document = ActiveDocument();
-  if (!document) return;
-  // A document without a folder has never been saved under a path of its own.
-  if (document->Folder.isEmpty()) {
-    FileSaveAs1Execute();
-    return;
-  }
-  SaveFile(document->Body(), document->FilePath());
+  if (TMDIChild* document = ActiveDocument()) SaveDocument(document, false);
 }
 
 void TMainForm::FileSaveAs1Execute() {
-  TMDIChild* document = ActiveDocument();
-  if (!document) return;
-  QString path;
-  if (!ExecuteSaveDialog(path)) return;
-  path = QDir::fromNativeSeparators(path);
-  // The file first: when it fails, the caption and folder stay.
-  SaveFile(document->Body(), path);
-  const QFileInfo file(path);
-  document->setWindowTitle(file.fileName());
-  document->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
+  if (TMDIChild* document = ActiveDocument()) SaveDocument(document, true);
+}
+
+bool TMainForm::SaveDocument(TMDIChild* document, bool askForPath) {
+  // A document without a folder has never been saved under a path of its own.
+  if (askForPath || document->Folder.isEmpty()) {
+    QString path;
+    if (!ExecuteSaveDialog(path)) return false;
+    path = QDir::fromNativeSeparators(path);
+    // The file first: when it fails, the caption and folder stay.
+    SaveFile(document->Body(), path);
+    const QFileInfo file(path);
+    document->SetCaption(file.fileName());
+    document->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
+  } else {
+    SaveFile(document->Body(), document->FilePath());
+  }
+  document->Document.MarkSaved();
+  return true;
+}
+
+bool TMainForm::MaySave(TMDIChild* document) {
+  if (!document || document->IsClosed() || !document->Document.Modified()) return true;
+  switch (AskSave(this, tr("\"%1\" değişti. Kaydedilsin mi?").arg(document->Caption()))) {
+    case TSaveAnswer::Discard:
+      return true;
+    case TSaveAnswer::Cancel:
+      return false;
+    case TSaveAnswer::Save:
+      break;
+  }
+  // A failed save is shown, and the document stays open.
+  bool saved = false;
+  RunCommand(this, [&] { saved = SaveDocument(document, false); });
+  return saved;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+    if (!MaySave(qobject_cast<TMDIChild*>(window))) {
+      event->ignore();
+      return;
+    }
+  }
+  StopTimerRun();
+  WriteSettings();
+  QMainWindow::closeEvent(event);
 }
 
 void TMainForm::ReloadExecute() {
   TMDIChild* document = ActiveDocument();
   if (!document) return;
+  if (!MaySave(document)) return;
   // The load is all or nothing: after a failure the body is as it was. The
-  // navigation stays, whatever the file's dimension.
-  LoadFile(document->Body(), document->FilePath());
-  document->Document.BodyChanged(TChange::Coordinates);
+  // navigation stays, whatever the file's dimension. The reloaded body is
+  // where the way back to the start leads.
+  document->Document.ChangeBody([&](TObj& body) { LoadFile(body, document->FilePath()); },
+                                TChange::Coordinates, TStartRule::Reset);
+  document->Document.MarkSaved();
 }
 
 void TMainForm::FileExit1Execute() {
@@ -696,8 +816,7 @@ void TMainForm::VectorizeActExecute() {
   VectorForm->SetCoordinate(std::max(body.GetDim() - 1, 0));
   if (VectorForm->exec() != QDialog::Accepted) return;
   // The body is reached anew after the dialog's modal loop.
-  document->Body().SetPosition(VectorForm->Position());
-  document->Document.BodyChanged(TChange::Coordinates);
+  document->Document.MoveTo(VectorForm->Position());
 }
 
 void TMainForm::MakePrismActExecute() {
@@ -705,8 +824,8 @@ void TMainForm::MakePrismActExecute() {
   if (!document) return;
   TPrismParams params;
   if (!AskPrism(this, params)) return;
-  Extrude(document->Body(), params.Depth);
-  document->Document.BodyChanged(TChange::Dimension);
+  document->Document.ChangeBody([&](TObj& body) { Extrude(body, params.Depth); }, TChange::Dimension,
+                                TStartRule::Keep);
 }
 
 void TMainForm::MakeCylinderActExecute() {
@@ -714,8 +833,8 @@ void TMainForm::MakeCylinderActExecute() {
   if (!document) return;
   TRevolveParams params;
   if (!AskRevolve(this, params)) return;
-  Revolve(document->Body(), params.Axis, params.Detail, params.Ratio);
-  document->Document.BodyChanged(TChange::Dimension);
+  document->Document.ChangeBody([&](TObj& body) { Revolve(body, params.Axis, params.Detail, params.Ratio); },
+                                TChange::Dimension, TStartRule::Keep);
 }
 
 void TMainForm::MakePyramidActExecute() {
@@ -723,8 +842,8 @@ void TMainForm::MakePyramidActExecute() {
   if (!document) return;
   TPyramidParams params;
   if (!AskPyramid(this, params)) return;
-  MakePyramid(document->Body(), params.Height);
-  document->Document.BodyChanged(TChange::Dimension);
+  document->Document.ChangeBody([&](TObj& body) { MakePyramid(body, params.Height); }, TChange::Dimension,
+                                TStartRule::Keep);
 }
 
 void TMainForm::ScaleActExecute() {
@@ -732,12 +851,11 @@ void TMainForm::ScaleActExecute() {
   if (!document) return;
   TScaleParams params;
   if (!AskScale(this, params)) return;
-  document->Body().Scale(params.Percent / 100.0);
-  document->Document.BodyChanged(TChange::Coordinates);
+  document->Document.ScaleBody(params.Percent / 100.0);
 }
 
 void TMainForm::CenterizeActExecute() {
-  if (TMDIChild* document = ActiveDocument()) document->Body().Centre();
+  if (TMDIChild* document = ActiveDocument()) document->Document.CentreBody();
 }
 
 void TMainForm::HullActExecute() {
@@ -749,15 +867,21 @@ void TMainForm::HullActExecute() {
     TWaitCursor wait;
     CreateHull(*hull, VertexPoints(document->Body()));
   }
-  TMDIChild* child = AddDocumentWindow(QStringLiteral("%1-örtü").arg(document->Caption()));
+  TMDIChild* child = AddDocumentWindow(tr("%1-örtü").arg(document->Caption()));
   child->Document.BodySlot() = std::move(hull);
+  // A new document: its history starts here (the source's has no step for
+  // it), and it counts as modified until it is saved.
+  child->Document.BodyOpened(false);
   child->Document.BodyChanged(TChange::Dimension);
   child->NoFile = true;
   UpdateMenus();
 }
 
 void TMainForm::Button1Click() {
-  if (TMDIChild* document = ActiveDocument()) document->Body().Simplify();
+  // As it always has, the simplification leaves the picture as it was.
+  if (TMDIChild* document = ActiveDocument())
+    document->Document.ChangeBody([](TObj& body) { body.Simplify(); }, TChange::Coordinates, TStartRule::Keep,
+                                  false);
 }
 
 void TMainForm::Button2Click() {
@@ -767,20 +891,141 @@ void TMainForm::Button2Click() {
 }
 
 void TMainForm::Button3Click() {
+  const bool start = !(DXTimer->Enabled() && TimerRun == TTimerRun::Measure);
+  StopTimerRun();
   Ticks = 0;
-  DXTimer->SetEnabled(!DXTimer->Enabled());
+  TimerRun = TTimerRun::Measure;
+  DXTimer->SetEnabled(start);
+}
+
+void TMainForm::StopTimerRun() {
+  DXTimer->SetEnabled(false);
+  if (RunDocument) {
+    if (TimerRun == TTimerRun::Sweep)
+      RunDocument->Document.StopSweep();
+    else
+      RunDocument->Document.EndStep();
+  }
+  RunDocument = nullptr;
+  SweepAct->setChecked(false);
 }
 
 void TMainForm::DXTimerTimer() {
+  if (TimerRun == TTimerRun::Sweep) {
+    if (!RunDocument || !RunDocument->Document.SweepTick()) StopTimerRun();
+    return;
+  }
   TMDIChild* document = ActiveDocument();
   if (!document) {
     // Nothing to turn: the run ends without a report.
-    DXTimer->SetEnabled(false);
+    StopTimerRun();
     return;
   }
+  // The run is one undo step of each document it turns.
+  if (RunDocument != document) {
+    if (RunDocument) RunDocument->Document.EndStep();
+    RunDocument = document;
+  }
+  document->Document.BeginStep();
   document->Document.ApplyDrag(0.0, 0.1);
   if (++Ticks >= MeasureRunTicks) {
-    DXTimer->SetEnabled(false);
+    StopTimerRun();
     ShowMessage(this, QString::number(DXTimer->FrameRate()));
   }
+}
+
+void TMainForm::UndoActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.Undo();
+}
+
+void TMainForm::RedoActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.Redo();
+}
+
+void TMainForm::StartPoseActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.BackToStart();
+}
+
+void TMainForm::ZoomInActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.ZoomBy(1);
+}
+
+void TMainForm::ZoomOutActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.ZoomBy(-1);
+}
+
+void TMainForm::FitActExecute() {
+  if (TMDIChild* document = ActiveDocument()) document->Document.FitToWindow();
+}
+
+void TMainForm::AxesActExecute() {
+  // The toggles hold for every window.
+  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) {
+    if (document->IsClosed()) continue;
+    document->Document.ShowAxes = AxesAct->isChecked();
+    document->Document.Redraw(true);
+  }
+}
+
+void TMainForm::DepthCueActExecute() {
+  for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) {
+    if (document->IsClosed()) continue;
+    document->Document.DepthCue = DepthCueAct->isChecked();
+    document->Document.Redraw(true);
+  }
+}
+
+void TMainForm::SweepActExecute() {
+  if (DXTimer->Enabled() && TimerRun == TTimerRun::Sweep) {
+    StopTimerRun();
+    return;
+  }
+  TMDIChild* document = ActiveDocument();
+  StopTimerRun();
+  if (!document) return;
+  if (!document->Document.StartSweep())
+    throw TRefusedError(tr("Cismin son ekseni boyunca taranacak bir uzanımı yok.").toStdString());
+  TimerRun = TTimerRun::Sweep;
+  RunDocument = document;
+  SweepAct->setChecked(true);
+  DXTimer->SetEnabled(true);
+}
+
+void TMainForm::SweepStep(int steps) {
+  TMDIChild* document = ActiveDocument();
+  if (!document || document->Document.Sections().empty()) return;
+  if (DXTimer->Enabled() && TimerRun == TTimerRun::Sweep) StopTimerRun();
+  document->Document.SweepBy(steps);
+}
+
+// --- Settings ------------------------------------------------------------------
+
+namespace {
+
+QString& SettingsPath() {
+  static QString path;
+  return path;
+}
+
+}  // namespace
+
+void TMainForm::SetSettingsFile(const QString& path) {
+  SettingsPath() = path;
+}
+
+void TMainForm::ReadSettings() {
+  if (SettingsPath().isEmpty()) return;
+  QSettings settings(SettingsPath(), QSettings::IniFormat);
+  const QByteArray geometry = settings.value(QStringLiteral("Frame/Geometry")).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  AxesAct->setChecked(settings.value(QStringLiteral("View/Axes"), false).toBool());
+  DepthCueAct->setChecked(settings.value(QStringLiteral("View/DepthCue"), false).toBool());
+}
+
+void TMainForm::WriteSettings() {
+  if (SettingsPath().isEmpty()) return;
+  QSettings settings(SettingsPath(), QSettings::IniFormat);
+  settings.setValue(QStringLiteral("Frame/Geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("View/Axes"), AxesAct->isChecked());
+  settings.setValue(QStringLiteral("View/DepthCue"), DepthCueAct->isChecked());
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 
 class QAction;
@@ -39,9 +40,9 @@ public:
   // chosen at first. A file's format follows its extension, whatever filter
   // showed it; saving under the OFF filter adds ".off" to a name without an
   // extension.
-  static constexpr const char* BodyFilesFilter = "Cisim dosyaları (*.body)";
-  static constexpr const char* OffFilesFilter = "OFF dosyaları (*.off *.OFF)";
-  static constexpr const char* AllFilesFilter = "Tüm dosyalar (*)";
+  static QString BodyFilesFilter() { return tr("Cisim dosyaları (*.body)"); }
+  static QString OffFilesFilter() { return tr("OFF dosyaları (*.off *.OFF)"); }
+  static QString AllFilesFilter() { return tr("Tüm dosyalar (*)"); }
 
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
@@ -76,8 +77,22 @@ public:
   // Ticks done in the measuring run.
   int MeasureTicks() const { return Ticks; }
 
+  // Where the frame keeps its size and position and the view toggles
+  // between runs (an INI file); empty, as at first, keeps nothing. The
+  // program sets it before it creates the frame; tests give a file of their
+  // own or none, never the user's.
+  static void SetSettingsFile(const QString& path);
+
+  // Asks whether to save a modified document (save, discard, cancel) and
+  // saves it when told to. True when the document may be closed or
+  // reloaded: it was not modified, it was saved, or its changes were discarded.
+  bool MaySave(TMDIChild* document);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the frame asks about every modified document first; a cancel
+  // keeps everything open.
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   void CreateActions();
@@ -86,8 +101,12 @@ private:
   void CreateStatusBar();
   void CreateFileDialogs();
   void CreateTimer();
-  QAction* AddAction(const char* name, const char* caption, const char* shortcut, int image,
+  QAction* AddAction(const char* name, const QString& caption, const char* shortcut, int image,
                      bool enabled, const char* category, std::function<void()> handler);
+
+  // The text of status panel 0 (the horizontal plane of axes first and
+  // second), 1 (the vertical plane) or 2 (the dimension, first).
+  static QString StatusText(int panel, int first, int second = 0);
 
   // Shows the active document's state, or the state without a document: the
   // status bar, the check mark of the update-sections command, the reload
@@ -131,6 +150,23 @@ private:
   void Button2Click();
   void Button3Click();
   void DXTimerTimer();
+  void UndoActExecute();
+  void RedoActExecute();
+  void StartPoseActExecute();
+  void ZoomInActExecute();
+  void ZoomOutActExecute();
+  void FitActExecute();
+  void AxesActExecute();
+  void DepthCueActExecute();
+  void SweepActExecute();
+  void SweepStep(int steps);
+  // Saves one document under its path, or asks for one; false when the
+  // save was cancelled or failed (the failure has been shown).
+  bool SaveDocument(TMDIChild* document, bool askForPath);
+  void ReadSettings();
+  void WriteSettings();
+  // The timer's run ends: the measuring run's step closes, a sweep stops.
+  void StopTimerRun();
 
   // The standard window commands. Tiling in rows gives every window the
   // whole width, in columns the whole height; minimised windows stay as icons
@@ -175,6 +211,19 @@ private:
   QAction* CheckAct;
   QAction* MeasureAct;
   QAction* HullAct;
+  // The undo commands and the way back to the start, at the top of the edit
+  // menu; the view menu's commands.
+  QAction* UndoAct;
+  QAction* RedoAct;
+  QAction* StartPoseAct;
+  QAction* ZoomInAct;
+  QAction* ZoomOutAct;
+  QAction* FitAct;
+  QAction* AxesAct;
+  QAction* DepthCueAct;
+  QAction* SweepAct;
+  QAction* SweepUpAct;
+  QAction* SweepDownAct;
 
   // Holds the actions above as children, in this order.
   QObject* ActionList1;
@@ -183,6 +232,7 @@ private:
   QMenuBar* MainMenu1;
   QMenu* Cisim1;
   QMenu* Dzen1;
+  QMenu* Gorunum1;
   QMenu* Pencere1;
   QMenu* Yardm1;
   // Menu items with a shortcut or an enabled state of their own.
@@ -210,4 +260,9 @@ private:
   TPictureCommands* PictureCommands = nullptr;
 
   int Ticks = 0;
+  // What the frame timer drives: the measuring run or a sweep, and the
+  // document of the run.
+  enum class TTimerRun { Measure, Sweep };
+  TTimerRun TimerRun = TTimerRun::Measure;
+  QPointer<TMDIChild> RunDocument;
 };

@@ -1,5 +1,6 @@
 #include "ui/OperationPrompts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ui/Convert.h"
@@ -18,27 +19,33 @@ bool AskReal(QWidget* parent, const QString& caption, const QString& label, doub
 }  // namespace
 
 bool AskPrism(QWidget* parent, TPrismParams& params) {
-  return AskReal(parent, QStringLiteral("Derinleştir"), QStringLiteral("Derinleştirme değerini giriniz:"),
-                 params.Depth);
+  return AskReal(parent, QCoreApplication::translate("OperationPrompts", "Derinleştir"),
+                 QCoreApplication::translate("OperationPrompts", "Derinleştirme değerini giriniz:"), params.Depth);
 }
 
 bool AskPyramid(QWidget* parent, TPyramidParams& params) {
-  return AskReal(parent, QStringLiteral("Piramitleştir"), QStringLiteral("Yüksekliği giriniz:"), params.Height);
+  return AskReal(parent, QCoreApplication::translate("OperationPrompts", "Piramitleştir"),
+                 QCoreApplication::translate("OperationPrompts", "Yüksekliği giriniz:"), params.Height);
 }
 
 bool AskRevolve(QWidget* parent, TRevolveParams& params) {
-  const QString caption = QStringLiteral("Dönderleştir");
+  const QString caption = QCoreApplication::translate("OperationPrompts", "Dönderleştir");
   TRevolveParams answers = params;
   QString axis = QStringLiteral("b%1").arg(answers.Axis);
-  if (!InputQuery(parent, caption, QStringLiteral("Dönderleştirme ekseni:"), axis)) return false;
+  if (!InputQuery(parent, caption, QCoreApplication::translate("OperationPrompts", "Dönderleştirme ekseni:"), axis))
+    return false;
   answers.Axis = StrToAxis(axis);
-  if (!AskReal(parent, caption, QStringLiteral("Dönderleştirme ayrıntısı:"), answers.Detail)) return false;
-  if (!AskReal(parent, caption, QStringLiteral("Dönderleştirme oranı:"), answers.Ratio)) return false;
+  if (!AskReal(parent, caption, QCoreApplication::translate("OperationPrompts", "Dönderleştirme ayrıntısı:"),
+               answers.Detail))
+    return false;
+  if (!AskReal(parent, caption, QCoreApplication::translate("OperationPrompts", "Dönderleştirme oranı:"),
+               answers.Ratio))
+    return false;
   params = answers;
   return true;
 }
 
 bool AskScale(QWidget* parent, TScaleParams& params) {
-  return AskReal(parent, QStringLiteral("Boyutlandır"), QStringLiteral("Boyutlandırma yüzdesini giriniz:"),
-                 params.Percent);
+  return AskReal(parent, QCoreApplication::translate("OperationPrompts", "Boyutlandır"),
+                 QCoreApplication::translate("OperationPrompts", "Boyutlandırma yüzdesini giriniz:"), params.Percent);
 }

@@ -25,7 +25,7 @@ TSurface SurfaceOf(QImage& image) {
 std::string PngOfImage(const QImage& image) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw TFileError("cannot encode the picture as PNG");
+  if (!image.save(&buffer, "PNG")) throw TFileError(TMessageId::CliCannotEncodePng);
   return std::string(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
 }
 

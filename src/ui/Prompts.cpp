@@ -1,5 +1,6 @@
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,7 +22,7 @@ TPromptProvider& Provider() {
 
 void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
   QMessageBox box(icon, BoxCaption, text, QMessageBox::Ok, parent);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Prompts", "Tamam"));
   box.exec();
 }
 
@@ -35,6 +36,21 @@ void TPromptProvider::ShowError(QWidget* parent, const QString& text) {
   ShowBox(parent, text, QMessageBox::Critical);
 }
 
+TSaveAnswer TPromptProvider::AskSave(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, BoxCaption, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return TSaveAnswer::Save;
+    case QMessageBox::Discard:
+      return TSaveAnswer::Discard;
+    default:
+      return TSaveAnswer::Cancel;
+  }
+}
+
 bool TPromptProvider::InputQuery(QWidget* parent, const QString& caption, const QString& label,
                                  QString& value) {
   QInputDialog dialog(parent);
@@ -42,8 +58,8 @@ bool TPromptProvider::InputQuery(QWidget* parent, const QString& caption, const 
   dialog.setWindowTitle(caption);
   dialog.setLabelText(label);
   dialog.setTextValue(value);
-  dialog.setOkButtonText(QStringLiteral("Tamam"));
-  dialog.setCancelButtonText(QStringLiteral("İptal"));
+  dialog.setOkButtonText(QCoreApplication::translate("Prompts", "Tamam"));
+  dialog.setCancelButtonText(QCoreApplication::translate("Prompts", "İptal"));
   if (dialog.exec() != QDialog::Accepted) return false;
   value = dialog.textValue();
   return true;
@@ -70,4 +86,8 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& label,
   QString value = prefilled;
   if (!InputQuery(parent, caption, label, value)) return prefilled;
   return value;
+}
+
+TSaveAnswer AskSave(QWidget* parent, const QString& text) {
+  return Provider().AskSave(parent, text);
 }

@@ -4,6 +4,9 @@
 
 class QWidget;
 
+// The answers to the question whether to save a modified document.
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 // The message boxes and one-line prompts of the program. Each goes through a
 // provider so that tests can answer without a person; the default provider
 // shows QMessageBox and QInputDialog windows captioned or titled as given.
@@ -19,6 +22,9 @@ public:
   // edited text in value; after Cancel value is left as it was.
   virtual bool InputQuery(QWidget* parent, const QString& caption, const QString& label,
                           QString& value);
+  // The question before a modified document is closed or reloaded: the text
+  // names the document; the buttons save, discard and cancel.
+  virtual TSaveAnswer AskSave(QWidget* parent, const QString& text);
 };
 
 // Replaces the provider (nullptr restores the default one). The caller keeps
@@ -27,6 +33,7 @@ void SetPromptProvider(TPromptProvider* provider);
 
 void ShowMessage(QWidget* parent, const QString& text);
 void ShowError(QWidget* parent, const QString& text);
+TSaveAnswer AskSave(QWidget* parent, const QString& text);
 
 // The query form of the prompt: true after OK with the edited text in value.
 bool InputQuery(QWidget* parent, const QString& caption, const QString& label, QString& value);

@@ -44,21 +44,20 @@ void ApplyMode(const TRadioGroup* group, TAxisEdit* first, TAxisEdit* second, TA
 }  // namespace
 
 TRotPlanesForm::TRotPlanesForm(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, QStringLiteral("RotPlanesForm"), QStringLiteral("Döndürme ve öteleme..."),
-              270, 162, 231, 189);
+  SetUpDialog(*this, QStringLiteral("RotPlanesForm"), tr("Döndürme ve öteleme..."), 270, 162, 231, 189);
 
-  const QStringList modes = {QStringLiteral("Döndürme"), QStringLiteral("Öteleme")};
-  HGroup = new TRadioGroup(QStringLiteral("HGroup"), QStringLiteral("Yatayda"), modes, this);
+  const QStringList modes = {tr("Döndürme"), tr("Öteleme")};
+  HGroup = new TRadioGroup(QStringLiteral("HGroup"), tr("Yatayda"), modes, this);
   HGroup->setGeometry(8, 8, 113, 49);
   HGroup->SetItemIndex(0);
-  VGroup = new TRadioGroup(QStringLiteral("VGroup"), QStringLiteral("Dikeyde"), modes, this);
+  VGroup = new TRadioGroup(QStringLiteral("VGroup"), tr("Dikeyde"), modes, this);
   VGroup->setGeometry(152, 8, 113, 49);
   VGroup->SetItemIndex(0);
 
-  Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Döndürme:"), 8, 72);
-  Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Öteleme"), 80, 72);
-  Label3 = AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Döndürme:"), 152, 72);
-  Label4 = AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Öteleme"), 224, 72);
+  Label1 = AddLabel(this, QStringLiteral("Label1"), tr("Döndürme:"), 8, 72);
+  Label2 = AddLabel(this, QStringLiteral("Label2"), tr("Öteleme"), 80, 72);
+  Label3 = AddLabel(this, QStringLiteral("Label3"), tr("Döndürme:"), 152, 72);
+  Label4 = AddLabel(this, QStringLiteral("Label4"), tr("Öteleme"), 224, 72);
 
   auto makeEdit = [this](const char* name, int left, int width) {
     auto* edit = new TAxisEdit(QString::fromLatin1(name), this);
@@ -75,9 +74,8 @@ TRotPlanesForm::TRotPlanesForm(QWidget* parent) : QDialog(parent) {
   H3Edit->setEnabled(false);
   V3Edit->setEnabled(false);
 
-  OkBtn = AddButton(this, QStringLiteral("OkBtn"), QStringLiteral("&Tamam"), 8, 128, 73, 25,
-                    TButtonKind::Default);
-  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), QStringLiteral("İptal"), 88, 128, 73, 25);
+  OkBtn = AddButton(this, QStringLiteral("OkBtn"), tr("&Tamam"), 8, 128, 73, 25, TButtonKind::Default);
+  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), tr("İptal"), 88, 128, 73, 25);
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

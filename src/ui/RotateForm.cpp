@@ -31,11 +31,10 @@ double ReadAngle(const QString& text) {
 }  // namespace
 
 TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, QStringLiteral("RotateForm"), QStringLiteral("Açılı döndür..."), 166, 87,
-              193, 208);
+  SetUpDialog(*this, QStringLiteral("RotateForm"), tr("Açılı döndür..."), 166, 87, 193, 208);
 
-  Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Düzlem:"), 8, 8);
-  Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Açı:"), 72, 8);
+  Label2 = AddLabel(this, QStringLiteral("Label2"), tr("Düzlem:"), 8, 8);
+  Label1 = AddLabel(this, QStringLiteral("Label1"), tr("Açı:"), 72, 8);
 
   R1Edit = new TAxisEdit(QStringLiteral("R1Edit"), this);
   R1Edit->setGeometry(8, 24, 25, 21);
@@ -55,9 +54,8 @@ TRotateForm::TRotateForm(QWidget* parent) : QDialog(parent) {
   REdit->setCurrentIndex(1);
   REdit->setEditText(QStringLiteral("45.00"));
 
-  OkBtn = AddButton(this, QStringLiteral("OkBtn"), QStringLiteral("&Tamam"), 32, 56, 65, 25,
-                    TButtonKind::Default);
-  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), QStringLiteral("İptal"), 104, 56, 57, 25);
+  OkBtn = AddButton(this, QStringLiteral("OkBtn"), tr("&Tamam"), 32, 56, 65, 25, TButtonKind::Default);
+  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), tr("İptal"), 104, 56, 57, 25);
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -32,12 +32,11 @@ int TrackPosition(double value) {
 }  // namespace
 
 TVectorForm::TVectorForm(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, QStringLiteral("VectorForm"), QStringLiteral("Yer vektörü..."), 505, 88,
-              192, 120);
+  SetUpDialog(*this, QStringLiteral("VectorForm"), tr("Yer vektörü..."), 505, 88, 192, 120);
 
   // The labels end before the fields that they name.
-  Label1 = AddLeadingLabel(this, QStringLiteral("Label1"), QStringLiteral("Koordinat:"), 11, 10, 62);
-  Label2 = AddLeadingLabel(this, QStringLiteral("Label2"), QStringLiteral("Bileşen:"), 22, 34, 62);
+  Label1 = AddLeadingLabel(this, QStringLiteral("Label1"), tr("Koordinat:"), 11, 10, 62);
+  Label2 = AddLeadingLabel(this, QStringLiteral("Label2"), tr("Bileşen:"), 22, 34, 62);
 
   CoordsUpDown = new TSpinEdit(QStringLiteral("CoordsUpDown"), QStringLiteral("CoordsEdit"), 0,
                                MaxDim - 1, 1, 0, this);
@@ -62,9 +61,8 @@ TVectorForm::TVectorForm(QWidget* parent) : QDialog(parent) {
   CoordTrack->setTickPosition(QSlider::TicksBelow);
   CoordTrack->setValue(0);
 
-  OkBtn = AddButton(this, QStringLiteral("OkBtn"), QStringLiteral("Tamam"), 360, 56, 65, 25,
-                    TButtonKind::Default);
-  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), QStringLiteral("İptal"), 432, 56, 67, 25);
+  OkBtn = AddButton(this, QStringLiteral("OkBtn"), tr("Tamam"), 360, 56, 65, 25, TButtonKind::Default);
+  CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), tr("İptal"), 432, 56, 67, 25);
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

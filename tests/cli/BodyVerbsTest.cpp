@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--sections: a section needs a dimension from 0 to -1"},
         TFailureCase{"BenchEleventhSection",
                      {"bench", "cube", "--dim", "2", "--frame", "8x8", "--sections", "1,1,1,1,1,1,1,1,1,1,1"}, "", 2,
-                     "a document holds at most 10 sections"}),
+                     "at most 10 sections"}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -12,6 +12,7 @@ struct TCheckRun {
   const char* File;
   int Status;
   const char* Err;  // nullptr: any one line.
+  TCliLanguage Language = TCliLanguage::English;
 };
 
 void PrintTo(const TCheckRun& run, std::ostream* out) { *out << run.Name; }
@@ -20,7 +21,7 @@ class CheckVerb : public ::testing::TestWithParam<TCheckRun> {};
 
 TEST_P(CheckVerb, ExitsWithTheCheckResult) {
   const TCheckRun& c = GetParam();
-  const TCliResult run = RunCli({"check", DataFile(c.File)});
+  const TCliResult run = RunCli({"check", DataFile(c.File)}, "", c.Language);
   EXPECT_EQ(run.Status, c.Status);
   EXPECT_EQ(run.Out, "");
   if (c.Err)
@@ -32,7 +33,11 @@ TEST_P(CheckVerb, ExitsWithTheCheckResult) {
 INSTANTIATE_TEST_SUITE_P(
     Files, CheckVerb,
     ::testing::Values(TCheckRun{"ConsistentIsSilent", "square.body", 0, ""},
-                      TCheckRun{"FirstFaultInItsOwnWords", "check-three-ended-edge.body", 1, "çizgi hatası!\n"},
+                      TCheckRun{"FirstFaultInTurkish", "check-three-ended-edge.body", 1, "çizgi hatası!\n",
+                                TCliLanguage::Turkish},
+                      TCheckRun{"FirstFaultInTheCLocale", "check-three-ended-edge.body", 1, "çizgi hatası!\n",
+                                TCliLanguage::CLocale},
+                      TCheckRun{"FirstFaultInEnglish", "check-three-ended-edge.body", 1, "line error!\n"},
                       TCheckRun{"MissingFile", "no-such.body", 2, nullptr}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -37,11 +37,39 @@ inline std::string TempPath(const char* tag) {
   return pattern;
 }
 
+// The environment of the child: the test's own, with the language variables
+// replaced by those given.
+inline std::vector<std::string> ChildEnvironment(const std::vector<std::string>& language) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG") env.push_back(entry);
+  }
+  env.insert(env.end(), language.begin(), language.end());
+  return env;
+}
+
 }  // namespace cli_runner_detail
+
+// The language the child is started in. The messages of tessarim-cli follow
+// the user's language; most tests check the English texts, some the Turkish
+// ones (the C locale speaks Turkish).
+enum class TCliLanguage { English, Turkish, CLocale };
+
+inline std::vector<std::string> LanguageEnvironment(TCliLanguage language) {
+  switch (language) {
+    case TCliLanguage::English: return {"LANG=en_US.UTF-8"};
+    case TCliLanguage::Turkish: return {"LANG=tr_TR.UTF-8"};
+    case TCliLanguage::CLocale: return {"LC_ALL=C"};
+  }
+  return {};
+}
 
 // Runs `tessarim-cli args...` with `input` on standard input. Standard output
 // and error go to temporary files, so large outputs cannot block the child.
-inline TCliResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+inline TCliResult RunCli(const std::vector<std::string>& args, const std::string& input = "",
+                         TCliLanguage language = TCliLanguage::English) {
   using namespace cli_runner_detail;
   const std::string in = TempPath("in"), out = TempPath("out"), err = TempPath("err");
   WriteFileBytes(in, input);
@@ -56,8 +84,12 @@ inline TCliResult RunCli(const std::vector<std::string>& args, const std::string
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_TRUNC, 0);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_TRUNC, 0);
+  std::vector<std::string> env = ChildEnvironment(LanguageEnvironment(language));
+  std::vector<char*> envPointers;
+  for (auto& e : env) envPointers.push_back(e.data());
+  envPointers.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+  const int spawned = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), envPointers.data());
   posix_spawn_file_actions_destroy(&actions);
 
   TCliResult result;

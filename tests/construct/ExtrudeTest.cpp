@@ -5,6 +5,7 @@
 #include "construct/Extrude.h"
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "support/MessageChecks.h"
 #include "support/ConstructChecks.h"
 #include "support/Fixtures.h"
 #include "support/SmallBodies.h"
@@ -101,7 +102,7 @@ TEST(Extrude, UnsweptBoundaryFailsAndKeepsOnlyTheNewCoordinate) {
     Extrude(body, 100);
     FAIL() << "the prism was built";
   } catch (const TEnsureError& e) {
-    EXPECT_STREQ(e.what(), "Bağsız hiperkenar hatası");
+    EXPECT_EQ(e.Message().Id, TMessageId::UnboundHyperedge);
   }
   EXPECT_EQ(body.GetDim(), 2);
   EXPECT_EQ(Counts(body), (std::vector<std::size_t>{2, 2, 0}));

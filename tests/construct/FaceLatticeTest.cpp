@@ -73,7 +73,7 @@ TEST(FaceLattice, ShowsTheBudgetCountsThatOnlyGrow) {
     }
   EXPECT_EQ(shown.back().Total(), 81);
   EXPECT_THROW(BuildFaceLattice(4, Facets(sets), [](const TCounts& c) {
-                 if (c.Total() > 40) throw TRefusedError("too many");
+                 if (c.Total() > 40) throw TRefusedError(TMessageId::TooManyElements);
                }),
                TRefusedError);
 }

@@ -8,6 +8,7 @@
 
 #include "construct/Budget.h"
 #include "model/Errors.h"
+#include "support/MessageChecks.h"
 #include "support/ConstructChecks.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST(Generators, TooLargeBodiesAreRefusedAtOnceAndLeaveTheBodyEmpty) {
     CreateSphere(body, 10, 100, 256);
     FAIL() << "the sphere was built";
   } catch (const TRefusedError& e) {
-    EXPECT_NE(std::string(e.what()).find("elements"), std::string::npos) << e.what();
+    EXPECT_EQ(e.Message().Id, TMessageId::TooManyElements) << e.what();
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_TRUE(CheckedWithCounts(body, {0, 0, 0, 0}));

@@ -11,6 +11,7 @@
 #include "construct/Budget.h"
 #include "construct/Generators.h"
 #include "model/Errors.h"
+#include "support/MessageChecks.h"
 #include "support/ConstructChecks.h"
 #include "support/PolytopeChecks.h"
 
@@ -193,7 +194,7 @@ namespace {
 struct THullRefusal {
   const char* Name;
   std::vector<TPoint> Points;
-  const char* Message;         // A part of the message.
+  TMessage Message;            // Under a budget, only its identifier is compared (the count depends on when the hull stops).
   double BudgetElements = 0;   // A memory budget of this many elements; 0 for the machine's.
 };
 
@@ -218,7 +219,11 @@ TEST_P(HullRefusal, LeavesTheBodyAndSaysWhy) {
     CreateHull(body, c.Points);
     ADD_FAILURE() << "the hull was built";
   } catch (const TRefusedError& e) {
-    EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+    if (c.BudgetElements > 0) {
+      EXPECT_EQ(e.Message().Id, c.Message.Id) << e.what();
+    } else {
+      EXPECT_EQ(e.Message(), c.Message) << e.what();
+    }
   }
   const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
   SetMemoryBudget(0);
@@ -229,21 +234,20 @@ TEST_P(HullRefusal, LeavesTheBodyAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HullRefusal,
     ::testing::Values(
-        THullRefusal{"NoPoints", {}, "no points"},
-        THullRefusal{"NoCoordinates", {{}, {}}, "1 to 10 coordinates; these have 0"},
-        THullRefusal{"ElevenCoordinates", {TPoint(11, 0.0), TPoint(11, 1.0)}, "1 to 10 coordinates; these have 11"},
-        THullRefusal{"MixedCoordinateCounts", {{0, 0}, {1, 0}, {0, 1, 2}}, "Point 3 has 3 coordinates, but point 1 has 2"},
-        THullRefusal{"NotANumber", {{0, 0}, {1, NotANumber}, {0, 1}}, "Coordinate 2 of point 2 is not a finite number"},
-        THullRefusal{"Infinite", {{0, 0}, {1, 0}, {-Infinity, 1}}, "Coordinate 1 of point 3"},
-        THullRefusal{"TooFewPoints", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, "needs at least 4 points; there are 3"},
-        THullRefusal{"OnePointInOneDimension", {{5}}, "needs at least 2 points; there is 1 point"},
-        THullRefusal{"OnePointRepeated", {{5, 5}, {5, 5}, {5, 5}}, "span only 0 dimensions of their 2"},
-        THullRefusal{"CollinearInThreeDimensions", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {-3, -3, -3}},
-                     "span only 1 dimension of their 3"},
+        THullRefusal{"NoPoints", {}, TMessageId::HullNoPoints},
+        THullRefusal{"NoCoordinates", {{}, {}}, Msg::HullCoordinateCount(10, 0)},
+        THullRefusal{"ElevenCoordinates", {TPoint(11, 0.0), TPoint(11, 1.0)}, Msg::HullCoordinateCount(10, 11)},
+        THullRefusal{"MixedCoordinateCounts", {{0, 0}, {1, 0}, {0, 1, 2}}, Msg::HullMixedCoordinates(3, 3, 2)},
+        THullRefusal{"NotANumber", {{0, 0}, {1, NotANumber}, {0, 1}}, Msg::HullNotFinite(2, 2)},
+        THullRefusal{"Infinite", {{0, 0}, {1, 0}, {-Infinity, 1}}, Msg::HullNotFinite(1, 3)},
+        THullRefusal{"TooFewPoints", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, Msg::HullTooFewPoints(3, 4, 3)},
+        THullRefusal{"OnePointInOneDimension", {{5}}, Msg::HullTooFewPoints(1, 2, 1)},
+        THullRefusal{"OnePointRepeated", {{5, 5}, {5, 5}, {5, 5}}, Msg::HullFlat(0, 2)},
+        THullRefusal{"CollinearInThreeDimensions", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {-3, -3, -3}}, Msg::HullFlat(1, 3)},
         THullRefusal{"PlanarInThreeDimensions", {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}, {1, 1, 5}, {0.5, 0.3, 5}},
-                     "span only 2 dimensions of their 3"},
+                     Msg::HullFlat(2, 3)},
         THullRefusal{"FlatWithinRoundoff", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0.5, 0.5, 1e-14}},
-                     "span only 2 dimensions of their 3"},
+                     Msg::HullFlat(2, 3)},
         // Flat to Qhull's eyes (its initial simplex), though not to the rank
         // check: the error is Qhull's, its text goes nowhere.
         THullRefusal{"FlatForQhull",
@@ -257,6 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {2, 1, -2, -3, 1, 0, 0, 3},
                       {-2.40625, 1.703125, -3.7031250000007034, 3.1093749999999996, -3.8125, -5.515625, 1.40625, 2},
                       {2, 1, 3, -2, 0, -2, 3, 0}},
-                     "too close to a degenerate position (Qhull QH6154)"},
-        THullRefusal{"BeyondTheBudget", PointsOnSphere(4, 30, 3), "would have at least", 100}),
+                     Msg::HullImprecise("QH6154")},
+        THullRefusal{"BeyondTheBudget", PointsOnSphere(4, 30, 3), TMessageId::HullTooManyElements, 100}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -71,6 +71,20 @@ TEST(DocumentPicture, IsTheFrameOnScreen) {
   EXPECT_TRUE(d.Source.ShownOverlays().empty());
 }
 
+// The view's aids come along: zoom, depth cue and axes overlay.
+TEST(DocumentPicture, KeepsTheAidsOfTheView) {
+  TSectionedDocument d;
+  d.Source.DepthCue = true;
+  d.Source.ShowAxes = true;
+  d.Source.SetZoom(1.5);
+  TPixelBuffer picture(173, 131);
+  d.Source.DrawFrame(picture.Surface);
+  EXPECT_TRUE(SamePixels(d.SourceView, picture));
+  EXPECT_GT(RedPixels(picture), 0);
+  const std::string svg = DocumentSvg(d.Source, {173, 131, TSvgBackground::White});
+  EXPECT_NE(svg.find("#ff0000"), std::string::npos);
+}
+
 // The SVG holds the same frame: the shown sections as one bold red path.
 TEST(DocumentPicture, SvgShowsTheShownSections) {
   TSectionedDocument d;

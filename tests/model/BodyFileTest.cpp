@@ -2,12 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,21 +20,17 @@
 #include "model/Errors.h"
 #include "model/RealFormat.h"
 #include "support/Fixtures.h"
+#include "support/MessageChecks.h"
 #include "support/TempFiles.h"
 
 namespace {
 
 std::string SquareText() { return ReadFileBytes(DataFile("square.body")); }
 
-// The message of the TFileError that f throws ("" when it throws none).
+// The message of the TFileError that f throws.
 template <class F>
-std::string FileErrorOf(F f) {
-  try {
-    f();
-  } catch (const TFileError& e) {
-    return e.what();
-  }
-  return "";
+std::optional<TMessage> FileErrorOf(F f) {
+  return MessageOf<TFileError>(f);
 }
 
 std::vector<std::string> DirectoryEntries(const std::string& dir) {
@@ -297,7 +295,7 @@ TEST(BodyFile, ReferencesWithoutAnElementLoadAsNilEntries) {
     body.Check();
     FAIL() << "Check passed a nil boundary entry";
   } catch (const TEnsureError& e) {
-    EXPECT_STREQ(e.what(), "eleman nil!");
+    EXPECT_EQ(e.Message(), TMessage(TMessageId::CheckElementNil));
   }
 }
 
@@ -306,7 +304,8 @@ TEST(BodyFile, ReferencesWithoutAnElementLoadAsNilEntries) {
 struct TRefusedCase {
   const char* Name;
   std::string Text;
-  const char* Message;  // Expected in the error, after "'bad.body', line ".
+  std::size_t Line;
+  TMessage Reason;
 };
 
 void PrintTo(const TRefusedCase& c, std::ostream* out) { *out << c.Name; }
@@ -316,8 +315,8 @@ class ReaderRefusal : public testing::TestWithParam<TRefusedCase> {};
 TEST_P(ReaderRefusal, FailsWithAClearMessageAndLeavesTheBodyAlone) {
   auto body = MakeSquare();
   body->Position[0] = 7.0;
-  const std::string message = FileErrorOf([&] { body->LoadFromText(GetParam().Text, "bad.body"); });
-  EXPECT_NE(message.find(std::string("'bad.body', line ") + GetParam().Message), std::string::npos) << message;
+  EXPECT_EQ(FileErrorOf([&] { body->LoadFromText(GetParam().Text, "bad.body"); }),
+            Msg::FileLine("bad.body", GetParam().Line, GetParam().Reason));
   // A failed load changes nothing.
   EXPECT_EQ(body->GetDim(), 2);
   EXPECT_EQ(body->Position[0], 7.0);
@@ -327,25 +326,28 @@ TEST_P(ReaderRefusal, FailsWithAClearMessageAndLeavesTheBodyAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ReaderRefusal,
     testing::Values(
-        TRefusedCase{"DimensionAbove10", "11\r\n", "1: the dimension 11 is outside 0 .. 10"},
-        TRefusedCase{"NegativeDimension", "\r\n-1\r\n", "2: the dimension -1 is outside 0 .. 10"},
-        TRefusedCase{"InvalidDimension", "two\r\n", "1: invalid numeric input 'two'"},
-        TRefusedCase{"InvalidCount", "2\r\n\r\n1x\r\n", "3: invalid numeric input '1x'"},
-        TRefusedCase{"InvalidReference", "1\r\n\r\n1\r\n 1 b\r\n", "4: invalid numeric input 'b'"},
-        TRefusedCase{"ReferenceTooLargeForAnInteger", "1\r\n\r\n1\r\n 1 99999999999\r\n", "4: invalid numeric input"},
-        TRefusedCase{"CommaAsDecimalSeparator", "1\r\n\r\n0\r\n\r\n1\r\n 1,5\r\n", "6: invalid numeric input '1,5'"},
-        TRefusedCase{"NonFiniteCoordinate", "1\r\n\r\n0\r\n\r\n2\r\n 1\r\n +Inf\r\n", "7: invalid numeric input '+Inf'"},
-        TRefusedCase{"EndOfFileAfterTheLastNumberOfAnElement", "1\r\n\r\n1\r\n 1 2",
-                     "4: unexpected end of file in element 1 of dimension 1"},
-        TRefusedCase{"EndOfFileAfterATrailingSpace", "1\r\n\r\n2\r\n 1 2\r\n 2 \r\n",
-                     "6: unexpected end of file in element 2 of dimension 1"},
-        TRefusedCase{"BareLfLineEndsRunElementsIntoTheEnd", "1\r\n\r\n1\r\n 1 2\n\n2\n 0\n 1\n",
-                     "9: unexpected end of file in element 1 of dimension 1"},
-        TRefusedCase{"LfOnlyFile", "2\n\n1\n 1 2 3 4\n", "1: the line does not end in CR LF"},
-        TRefusedCase{"VertexCountBeyondTheFile", "1\r\n\r\n0\r\n\r\n2000000000\r\n 1 2\r\n",
-                     "5: the count 2000000000 of dimension 0 is larger than the rest of the file can hold"},
-        TRefusedCase{"ElementCountBeyondTheFile", "3\r\n\r\n11\r\n 1\r\n 2\r\n 3\r\n 4\r\n",
-                     "3: the count 11 of dimension 3 is larger than the rest of the file can hold"}),
+        TRefusedCase{"DimensionAbove10", "11\r\n", 1, Msg::DimensionOutside("11", 0, 10)},
+        TRefusedCase{"NegativeDimension", "\r\n-1\r\n", 2, Msg::DimensionOutside("-1", 0, 10)},
+        TRefusedCase{"InvalidDimension", "two\r\n", 1, Msg::InvalidNumber("two", TMessageId::ExpectedInteger)},
+        TRefusedCase{"InvalidCount", "2\r\n\r\n1x\r\n", 3, Msg::InvalidNumber("1x", TMessageId::ExpectedInteger)},
+        TRefusedCase{"InvalidReference", "1\r\n\r\n1\r\n 1 b\r\n", 4, Msg::InvalidNumber("b", TMessageId::ExpectedInteger)},
+        TRefusedCase{"ReferenceTooLargeForAnInteger", "1\r\n\r\n1\r\n 1 99999999999\r\n", 4,
+                     Msg::InvalidNumber("99999999999", TMessageId::ExpectedInteger)},
+        TRefusedCase{"CommaAsDecimalSeparator", "1\r\n\r\n0\r\n\r\n1\r\n 1,5\r\n", 6,
+                     Msg::InvalidNumber("1,5", TMessageId::ExpectedReal)},
+        TRefusedCase{"NonFiniteCoordinate", "1\r\n\r\n0\r\n\r\n2\r\n 1\r\n +Inf\r\n", 7,
+                     Msg::InvalidNumber("+Inf", TMessageId::ExpectedReal)},
+        TRefusedCase{"LongTokenIsShownCutShort", "1\r\n\r\n0\r\n\r\n1\r\n " + std::string(50, 'x') + "\r\n", 6,
+                     Msg::InvalidNumber(std::string(50, 'x'), TMessageId::ExpectedReal)},
+        TRefusedCase{"EndOfFileAfterTheLastNumberOfAnElement", "1\r\n\r\n1\r\n 1 2", 4, Msg::BodyEndInElement(1, 1)},
+        TRefusedCase{"EndOfFileAfterATrailingSpace", "1\r\n\r\n2\r\n 1 2\r\n 2 \r\n", 6, Msg::BodyEndInElement(2, 1)},
+        TRefusedCase{"BareLfLineEndsRunElementsIntoTheEnd", "1\r\n\r\n1\r\n 1 2\n\n2\n 0\n 1\n", 9,
+                     Msg::BodyEndInElement(1, 1)},
+        TRefusedCase{"LfOnlyFile", "2\n\n1\n 1 2 3 4\n", 1, TMessageId::BodyLineEnd},
+        TRefusedCase{"VertexCountBeyondTheFile", "1\r\n\r\n0\r\n\r\n2000000000\r\n 1 2\r\n", 5,
+                     Msg::BodyCountTooLarge(2000000000, 0)},
+        TRefusedCase{"ElementCountBeyondTheFile", "3\r\n\r\n11\r\n 1\r\n 2\r\n 3\r\n 4\r\n", 3,
+                     Msg::BodyCountTooLarge(11, 3)}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(BodyFile, AHugeCountInATinyFileFailsAtOnce) {
@@ -354,8 +356,8 @@ TEST(BodyFile, AHugeCountInATinyFileFailsAtOnce) {
   TTempDir dir;
   WriteFileBytes(dir.File("huge.body"), text);
   TObj body;
-  const std::string message = FileErrorOf([&] { body.LoadFromFile(dir.File("huge.body")); });
-  EXPECT_NE(message.find("huge.body', line 5: the count 2000000000"), std::string::npos) << message;
+  EXPECT_EQ(FileErrorOf([&] { body.LoadFromFile(dir.File("huge.body")); }),
+            Msg::FileLine(dir.File("huge.body"), 5, Msg::BodyCountTooLarge(2000000000, 0)));
 }
 
 TEST(BodyFile, LoadReplacesEveryListButKeepsPosition) {
@@ -371,8 +373,8 @@ TEST(BodyFile, LoadReplacesEveryListButKeepsPosition) {
 
 TEST(BodyFile, MissingFileIsReportedWithItsName) {
   TObj body;
-  const std::string message = FileErrorOf([&] { body.LoadFromFile("/nonexistent/dir/x.body"); });
-  EXPECT_EQ(message, "cannot open '/nonexistent/dir/x.body': No such file or directory");
+  EXPECT_EQ(FileErrorOf([&] { body.LoadFromFile("/nonexistent/dir/x.body"); }),
+            Msg::CannotOpen("/nonexistent/dir/x.body", ENOENT));
 }
 
 // ---- Saving -------------------------------------------------------------
@@ -383,9 +385,8 @@ TEST(BodyFile, SavingADanglingReferenceIsRefusedAndTheFileLeftAlone) {
   WriteFileBytes(target, "old content");
   TObj body;
   body.LoadFromText("1\r\n\r\n1\r\n 1 3\r\n\r\n2\r\n 0\r\n 1\r\n", "dangling.body");
-  const std::string message = FileErrorOf([&] { body.SaveToFile(target); });
-  EXPECT_NE(message.find("element 1 of dimension 1 has a missing boundary entry"), std::string::npos) << message;
-  EXPECT_NE(message.find(target), std::string::npos);
+  EXPECT_EQ(FileErrorOf([&] { body.SaveToFile(target); }),
+            Msg::CannotSave(Msg::TargetFile(target), Msg::ElementMissingBound(1, 1)));
   EXPECT_EQ(ReadFileBytes(target), "old content");
   EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"keep.body"});
 }
@@ -394,8 +395,8 @@ TEST(BodyFile, SavingAReferenceOutsideTheBodyIsRefused) {
   auto body = MakeSquare();
   auto stranger = std::unique_ptr<TElement>(NewVertex(2));
   body->Lists[1][0]->Bounds[1] = stranger.get();
-  EXPECT_NE(FileErrorOf([&] { body->SaveToText(); }).find("element 1 of dimension 1 refers to an element that is not in the body"),
-            std::string::npos);
+  EXPECT_EQ(FileErrorOf([&] { body->SaveToText(); }),
+            Msg::CannotSave(TMessageId::TargetBody, Msg::ElementRefersOutside(1, 1)));
 }
 
 TEST(BodyFile, ASaveThatFailsHalfWayLeavesTheOldFileIntact) {
@@ -420,11 +421,11 @@ TEST(BodyFile, ASaveThatFailsHalfWayLeavesTheOldFileIntact) {
     small.rlim_cur = 4096;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = FileErrorOf([&] { big.SaveToFile(target); });
+    const std::optional<TMessage> message = FileErrorOf([&] { big.SaveToFile(target); });
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_NE(message.find("cannot save '" + target + "': File too large"), std::string::npos) << message;
+    EXPECT_EQ(message, Msg::CannotSave(target, EFBIG));
     if (existing) {
       EXPECT_EQ(ReadFileBytes(target), Square);
       struct stat info {};
@@ -444,8 +445,7 @@ TEST(BodyFile, AWriteProtectedFileIsNotReplaced) {
   const std::string target = dir.File("locked.body");
   WriteFileBytes(target, "old content");
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  const std::string message = FileErrorOf([&] { MakeSquare()->SaveToFile(target); });
-  EXPECT_EQ(message, "cannot save '" + target + "': Permission denied");
+  EXPECT_EQ(FileErrorOf([&] { MakeSquare()->SaveToFile(target); }), Msg::CannotSave(target, EACCES));
   EXPECT_EQ(ReadFileBytes(target), "old content");
   EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"locked.body"});
 }
@@ -453,7 +453,7 @@ TEST(BodyFile, AWriteProtectedFileIsNotReplaced) {
 TEST(BodyFile, SaveFailsCleanlyWhenTheDirectoryIsMissing) {
   auto body = MakeSquare();
   EXPECT_EQ(FileErrorOf([&] { body->SaveToFile("/nonexistent/dir/x.body"); }),
-            "cannot save '/nonexistent/dir/x.body': No such file or directory");
+            Msg::CannotSave("/nonexistent/dir/x.body", ENOENT));
 }
 
 TEST(BodyFile, SaveReplacesTheFileAndKeepsItsPermissions) {

@@ -11,7 +11,8 @@
 
 namespace {
 
-// The message of the first failed condition, "" when the body passes.
+// The identifier of the first failed condition's message (its DebugText), ""
+// when the body passes.
 std::string CheckMessage(const TObj& body) {
   try {
     body.Check();
@@ -52,38 +53,38 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckCase{"SquarePasses", [] { return MakeSquare(); }, ""},
         TCheckCase{"Dimension0BodyPasses", MakePoint, ""},
         TCheckCase{"ListsAboveTheDimensionAreNotLookedAt", Square([](TObj& b) { b.Lists[4].Append(nullptr); }), ""},
-        TCheckCase{"DimensionAbove10", Square([](TObj& b) { b.SetDim(11); }), "cismin boyutu sınırların dışında!"},
-        TCheckCase{"NegativeDimension", Square([](TObj& b) { b.SetDim(-1); }), "cismin boyutu sınırların dışında!"},
-        TCheckCase{"NilElementInAList", Square([](TObj& b) { b.Lists[1].Append(nullptr); }), "eleman nil!"},
+        TCheckCase{"DimensionAbove10", Square([](TObj& b) { b.SetDim(11); }), "CheckBodyDimension"},
+        TCheckCase{"NegativeDimension", Square([](TObj& b) { b.SetDim(-1); }), "CheckBodyDimension"},
+        TCheckCase{"NilElementInAList", Square([](TObj& b) { b.Lists[1].Append(nullptr); }), "CheckElementNil"},
         TCheckCase{"ElementDimensionAboveTheBody", Square([](TObj& b) { b.Lists[1][0]->Dim = 3; }),
-                   "elemanın boyutu sınırların dışında!"},
+                   "CheckElementDimension"},
         TCheckCase{"NegativeElementDimension", Square([](TObj& b) { b.Lists[0][0]->Dim = -1; }),
-                   "elemanın boyutu sınırların dışında!"},
+                   "CheckElementDimension"},
         TCheckCase{"ElementInTheWrongList", Square([](TObj& b) { b.Lists[1][2]->Dim = 2; }),
-                   "eleman yanlış listede veya boyutu yanlış!"},
+                   "CheckWrongList"},
         TCheckCase{"EdgeWithAVector", Square([](TObj& b) { b.Lists[1][0]->Coords.reset(NewVector()); }),
-                   "elemanın vektörü var, boyutu 0 değil!"},
+                   "CheckVectorNotVertex"},
         TCheckCase{"VectorOfTheWrongCount", Square([](TObj& b) { b.Lists[0][3]->Coords->Count = 3; }),
-                   "vektörün boyut sayısı yanlış!"},
+                   "CheckVectorCount"},
         TCheckCase{"VertexWithABoundsList", Square([](TObj& b) { b.Lists[0][1]->HasBounds = true; }),
-                   "vektör var, liste de var!"},
+                   "CheckVectorAndList"},
         TCheckCase{"VertexWithoutAVector", Square([](TObj& b) { b.Lists[0][1]->Coords.reset(); }),
-                   "eleman 0 boyutlu vektörü yok!"},
+                   "CheckVertexWithoutVector"},
         TCheckCase{"EdgeWithoutABoundsList", Square([](TObj& b) { b.Lists[1][1]->HasBounds = false; }),
-                   "ne vektör var, ne liste var!"},
+                   "CheckNeitherVectorNorList"},
         TCheckCase{"EdgeWithThreeVertices",
-                   Square([](TObj& b) { b.Lists[1][0]->Bounds.push_back(b.Lists[0][2]); }), "çizgi hatası!"},
-        TCheckCase{"EdgeWithOneVertex", Square([](TObj& b) { b.Lists[1][0]->Bounds.pop_back(); }), "çizgi hatası!"},
-        TCheckCase{"NilBoundaryEntry", Square([](TObj& b) { b.Lists[2][0]->Bounds[2] = nullptr; }), "eleman nil!"},
+                   Square([](TObj& b) { b.Lists[1][0]->Bounds.push_back(b.Lists[0][2]); }), "CheckLine"},
+        TCheckCase{"EdgeWithOneVertex", Square([](TObj& b) { b.Lists[1][0]->Bounds.pop_back(); }), "CheckLine"},
+        TCheckCase{"NilBoundaryEntry", Square([](TObj& b) { b.Lists[2][0]->Bounds[2] = nullptr; }), "CheckElementNil"},
         TCheckCase{"FaceBoundedByAVertex", Square([](TObj& b) { b.Lists[2][0]->Bounds[1] = b.Lists[0][0]; }),
-                   "elemanın boyutu yanlış!"},
+                   "CheckBoundDimension"},
         // Two faults: the vertex list is checked before the edge list.
         TCheckCase{"OnlyTheFirstFaultIsReported",
                    Square([](TObj& b) {
                      b.Lists[1][0]->Bounds.push_back(b.Lists[0][2]);
                      b.Lists[0][3]->Coords->Count = 1;
                    }),
-                   "vektörün boyut sayısı yanlış!"}),
+                   "CheckVectorCount"}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "model/OffFile.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,19 +19,15 @@
 #include "model/Errors.h"
 #include "model/FileFormats.h"
 #include "support/ConstructChecks.h"
+#include "support/MessageChecks.h"
 #include "support/TempFiles.h"
 
 namespace {
 
-// The message of the TFileError that f throws ("" when it throws none).
+// The message of the TFileError that f throws.
 template <class F>
-std::string FileErrorOf(F f) {
-  try {
-    f();
-  } catch (const TFileError& e) {
-    return e.what();
-  }
-  return "";
+std::optional<TMessage> FileErrorOf(F f) {
+  return MessageOf<TFileError>(f);
 }
 
 std::unique_ptr<TObj> LoadOff(const std::string& text, const std::string& name = "test.off") {
@@ -308,7 +306,7 @@ TEST(OffFile, ASegmentOfOneDimensionIsReadButNotWritten) {
   EXPECT_TRUE(CheckedWithCounts(*body, {2, 1}));
   EXPECT_EQ(body->Lists[1][0]->Bounds, (TBounds{body->Lists[0][0], body->Lists[0][1]}));
   EXPECT_EQ(FileErrorOf([&] { SaveOffToText(*body); }),
-            "cannot save the body as OFF: an OFF file holds bodies of 2 to 10 dimensions, and this one has 1");
+            Msg::CannotSaveAsOff(TMessageId::TargetBody, Msg::OffBodyDimension(10, 1)));
 }
 
 TEST(OffFile, ReadingReplacesEveryListButKeepsPosition) {
@@ -326,7 +324,8 @@ TEST(OffFile, ReadingReplacesEveryListButKeepsPosition) {
 struct TRefusedCase {
   const char* Name;
   std::string Text;
-  const char* Message;  // Expected in the error, after "'bad.off', line ".
+  std::size_t Line;
+  TMessage Reason;
 };
 
 void PrintTo(const TRefusedCase& c, std::ostream* out) { *out << c.Name; }
@@ -337,8 +336,8 @@ TEST_P(OffReaderRefusal, FailsWithAClearMessageAndLeavesTheBodyAlone) {
   auto body = MakeSquare();
   body->Position[0] = 7.0;
   const std::string before = Snapshot(*body);
-  const std::string message = FileErrorOf([&] { LoadOffFromText(*body, GetParam().Text, "bad.off"); });
-  EXPECT_NE(message.find(std::string("'bad.off', line ") + GetParam().Message), std::string::npos) << message;
+  EXPECT_EQ(FileErrorOf([&] { LoadOffFromText(*body, GetParam().Text, "bad.off"); }),
+            Msg::FileLine("bad.off", GetParam().Line, GetParam().Reason));
   EXPECT_EQ(Snapshot(*body), before);
   EXPECT_EQ(body->Position[0], 7.0);
 }
@@ -349,72 +348,71 @@ const std::string TetrahedronVertices = "0 0 0\n1 0 0\n0 1 0\n0 0 1\n";
 INSTANTIATE_TEST_SUITE_P(
     Table, OffReaderRefusal,
     testing::Values(
-        TRefusedCase{"EmptyFile", "", "1: the file has no header"},
-        TRefusedCase{"OnlyComments", "# nothing\n\n# here\n", "4: the file has no header"},
-        TRefusedCase{"UnknownHeader", "\nCOFF\n4 4 6\n", "2: unknown header 'COFF' (an OFF file starts with OFF, 1OFF to 10OFF, or nOFF)"},
-        TRefusedCase{"HeaderRunIntoTheCounts", "OFF4 4 6\n", "1: unknown header 'OFF4'"},
-        TRefusedCase{"LowerCaseHeader", "off\n", "1: unknown header 'off'"},
-        TRefusedCase{"MoreThanTenDimensions", "11OFF\n", "1: the dimension 11 is outside 1 .. 10"},
-        TRefusedCase{"FarMoreThanTenDimensions", "99999999999999999999OFF\n", "1: the dimension 99999999999999999999 is outside 1 .. 10"},
-        TRefusedCase{"NoDimensions", "0OFF\n", "1: the dimension 0 is outside 1 .. 10"},
-        TRefusedCase{"SkeletonOfElevenDimensions", "nOFF\n11\n", "2: the space dimension 11 is outside 2 .. 10"},
-        TRefusedCase{"SkeletonOfOneDimension", "nOFF 1\n", "1: the space dimension 1 is outside 2 .. 10"},
-        TRefusedCase{"SkeletonWithoutDimension", "nOFF\n# nothing\n", "3: unexpected end of file: nOFF is followed by the space dimension"},
-        TRefusedCase{"SkeletonDimensionNotANumber", "nOFF four\n", "1: invalid numeric input 'four' (the space dimension was expected)"},
-        TRefusedCase{"CountsCutShort", "4OFF\n16 24 32\n", "3: unexpected end of file: the counts of a 4-dimensional OFF file are 4 numbers"},
-        TRefusedCase{"CountNotANumber", "OFF\n4 four 6\n", "2: invalid numeric input 'four' (a count was expected)"},
-        TRefusedCase{"CountBeyond32Bits", "OFF\n4 4 99999999999\n", "2: invalid numeric input '99999999999' (a count was expected)"},
-        TRefusedCase{"NegativeVertexCount", "OFF\n-4 4 6\n", "2: the vertex count -4 is negative"},
-        TRefusedCase{"NegativeEdgeCount", "OFF\n4 4 -1\n", "2: the edge count -1 is negative"},
-        TRefusedCase{"NegativeCellCount", "5OFF\n0 0 0 0 -2\n", "2: the 4-element count -2 is negative"},
+        TRefusedCase{"EmptyFile", "", 1, TMessageId::OffNoHeader},
+        TRefusedCase{"OnlyComments", "# nothing\n\n# here\n", 4, TMessageId::OffNoHeader},
+        TRefusedCase{"UnknownHeader", "\nCOFF\n4 4 6\n", 2, Msg::OffUnknownHeader("COFF", 10)},
+        TRefusedCase{"HeaderRunIntoTheCounts", "OFF4 4 6\n", 1, Msg::OffUnknownHeader("OFF4", 10)},
+        TRefusedCase{"LowerCaseHeader", "off\n", 1, Msg::OffUnknownHeader("off", 10)},
+        TRefusedCase{"MoreThanTenDimensions", "11OFF\n", 1, Msg::DimensionOutside("11", 1, 10)},
+        TRefusedCase{"FarMoreThanTenDimensions", "99999999999999999999OFF\n", 1, Msg::DimensionOutside("99999999999999999999", 1, 10)},
+        TRefusedCase{"NoDimensions", "0OFF\n", 1, Msg::DimensionOutside("0", 1, 10)},
+        TRefusedCase{"SkeletonOfElevenDimensions", "nOFF\n11\n", 2, Msg::SpaceDimensionOutside(11, 10)},
+        TRefusedCase{"SkeletonOfOneDimension", "nOFF 1\n", 1, Msg::SpaceDimensionOutside(1, 10)},
+        TRefusedCase{"SkeletonWithoutDimension", "nOFF\n# nothing\n", 3, TMessageId::OffSkeletonWithoutDimension},
+        TRefusedCase{"SkeletonDimensionNotANumber", "nOFF four\n", 1, Msg::InvalidNumber("four", TMessageId::ExpectedSpaceDimension)},
+        TRefusedCase{"CountsCutShort", "4OFF\n16 24 32\n", 3, Msg::OffCountsCutShort(4, 4)},
+        TRefusedCase{"CountNotANumber", "OFF\n4 four 6\n", 2, Msg::InvalidNumber("four", TMessageId::ExpectedCount)},
+        TRefusedCase{"CountBeyond32Bits", "OFF\n4 4 99999999999\n", 2, Msg::InvalidNumber("99999999999", TMessageId::ExpectedCount)},
+        TRefusedCase{"NegativeVertexCount", "OFF\n-4 4 6\n", 2, Msg::OffCountNegative(0, -4)},
+        TRefusedCase{"NegativeEdgeCount", "OFF\n4 4 -1\n", 2, Msg::OffCountNegative(1, -1)},
+        TRefusedCase{"NegativeCellCount", "5OFF\n0 0 0 0 -2\n", 2, Msg::OffCountNegative(4, -2)},
         TRefusedCase{"VertexCountBeyondTheFile", "OFF\n2000000000 0 0\n0 0 0\n",
-                     "2: the vertex count 2000000000 is larger than the rest of the file can hold"},
+                     2, Msg::OffCountTooLarge(0, 2000000000)},
         TRefusedCase{"FaceCountBeyondTheFile", "2OFF\n3 2\n0 0\n1 0\n0 1\n3 0 1 2\n",
-                     "2: the face count 2 is larger than the rest of the file can hold"},
+                     2, Msg::OffCountTooLarge(2, 2)},
         TRefusedCase{"CellCountBeyondTheFile", "4OFF\n0 0 0 1000\n0\n0\n",
-                     "2: the 3-element count 1000 is larger than the rest of the file can hold"},
-        TRefusedCase{"SegmentOfThreeVertices", "1OFF\n3\n0\n1\n2\n", "2: a body of 1 dimension is a segment of 2 vertices, not 3"},
+                     2, Msg::OffCountTooLarge(3, 1000)},
+        TRefusedCase{"SegmentOfThreeVertices", "1OFF\n3\n0\n1\n2\n", 2, Msg::OffSegmentVertices(3)},
         TRefusedCase{"VertexLineCutShort", "OFF\n4 4 6\n0 0 0\n1 0\n0 1 0\n0 0 1\n" + TetrahedronFaces + "# end\n",
-                     "4: the line of a vertex ends after 2 of its 3 coordinates"},
-        TRefusedCase{"CommaAsDecimalSeparator", "2OFF\n1 0\n1,5 2\n", "3: invalid numeric input '1,5' (a coordinate was expected)"},
-        TRefusedCase{"NonFiniteCoordinate", "2OFF\n1 0\n0 inf\n", "3: invalid numeric input 'inf' (a coordinate was expected)"},
-        TRefusedCase{"VerticesCutShort", "OFF\n3 0 0\n0 0 0\n1 0 0\n# the third vertex is missing\n", "6: unexpected end of file after 2 of the 3 vertices"},
+                     4, Msg::OffVertexLineShort(2, 3)},
+        TRefusedCase{"CommaAsDecimalSeparator", "2OFF\n1 0\n1,5 2\n", 3, Msg::InvalidNumber("1,5", TMessageId::ExpectedCoordinate)},
+        TRefusedCase{"NonFiniteCoordinate", "2OFF\n1 0\n0 inf\n", 3, Msg::InvalidNumber("inf", TMessageId::ExpectedCoordinate)},
+        TRefusedCase{"VerticesCutShort", "OFF\n3 0 0\n0 0 0\n1 0 0\n# the third vertex is missing\n", 6, Msg::OffItemsCutShort(2, 3, 0)},
         TRefusedCase{"FacesCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 3 1\n3 0 2 3\n# the fourth face is missing\n",
-                     "11: unexpected end of file after 3 of the 4 faces"},
+                     11, Msg::OffItemsCutShort(3, 4, 2)},
         TRefusedCase{"FaceLineCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1\n3 0 3 1\n3 0 2 3\n3 1 3 2\n# end\n",
-                     "7: the face lists 3 vertices but its line ends after 2"},
+                     7, Msg::OffItemLineShort(2, 3, 0, 2)},
         TRefusedCase{"FaceOfTwoVertices", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n2 0 3\n3 0 2 3\n3 1 3 2\n# end\n",
-                     "8: a face of 2 vertices (a face needs at least 3)"},
+                     8, Msg::OffItemTooSmall(2, 2, 0, 3)},
         TRefusedCase{"FaceOfNegativeSize", "OFF\n4 1 6\n" + TetrahedronVertices + "-3 0 1 2\n",
-                     "7: a face of -3 vertices (a face needs at least 3)"},
+                     7, Msg::OffItemTooSmall(2, -3, 0, 3)},
         TRefusedCase{"FaceSizeNotANumber", "OFF\n4 1 6\n" + TetrahedronVertices + "three 0 1 2\n",
-                     "7: invalid numeric input 'three' (the number of vertices of a face was expected)"},
+                     7, Msg::InvalidNumber("three", Msg::ExpectedItemSize(2, 0))},
         TRefusedCase{"VertexIndexTooLarge", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 4 1\n3 0 2 3\n3 1 3 2\n",
-                     "8: the vertex index 4 is out of range (the vertices are numbered 0 .. 3)"},
+                     8, Msg::OffIndexOutOfRange(0, 4, 4)},
         TRefusedCase{"NegativeVertexIndex", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 -2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
-                     "7: the vertex index -2 is out of range (the vertices are numbered 0 .. 3)"},
-        TRefusedCase{"IndexWithoutVertices", "OFF\n0 1 0\n3 0 1 2\n", "3: the vertex index 0 is out of range (there are no vertices)"},
+                     7, Msg::OffIndexOutOfRange(0, -2, 4)},
+        TRefusedCase{"IndexWithoutVertices", "OFF\n0 1 0\n3 0 1 2\n", 3, Msg::OffIndexOutOfRange(0, 0, 0)},
         TRefusedCase{"FacePassingAVertexTwice", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n4 0 3 1 3\n3 0 2 3\n3 1 3 2\n",
-                     "8: the face passes vertex 3 twice"},
+                     8, Msg::OffFacePassesTwice(3)},
         TRefusedCase{"FaceWithAnEdgeFromAVertexToItself", "2OFF\n3 1\n0 0\n1 0\n0 1\n4 0 1 2 2\n",
-                     "6: the face passes vertex 2 twice"},
+                     6, Msg::OffFacePassesTwice(2)},
         TRefusedCase{"CellIndexTooLarge", "4OFF\n4 4 6 1\n0 0 0 0\n1 0 0 0\n0 1 0 0\n0 0 1 0\n" + TetrahedronFaces + "4 0 1 2 4\n",
-                     "11: the face index 4 is out of range (the faces are numbered 0 .. 3)"},
-        TRefusedCase{"HigherCellIndexTooLarge", "5OFF\n0 0 0 1 1\n0\n1 1\n", "4: the 3-element index 1 is out of range (the 3-elements are numbered 0 .. 0)"},
-        TRefusedCase{"CellsCutShort", "5OFF\n0 0 0 2 1\n0\n0\n# no 4-element\n", "6: unexpected end of file after 0 of the 1 4-elements"},
-        TRefusedCase{"CellLineCutShort", "4OFF\n0 0 0 2\n2\n0\n", "3: the 3-element lists 2 faces but its line ends after 0"},
+                     11, Msg::OffIndexOutOfRange(2, 4, 4)},
+        TRefusedCase{"HigherCellIndexTooLarge", "5OFF\n0 0 0 1 1\n0\n1 1\n", 4, Msg::OffIndexOutOfRange(3, 1, 1)},
+        TRefusedCase{"CellsCutShort", "5OFF\n0 0 0 2 1\n0\n0\n# no 4-element\n", 6, Msg::OffItemsCutShort(0, 1, 4)},
+        TRefusedCase{"CellLineCutShort", "4OFF\n0 0 0 2\n2\n0\n", 3, Msg::OffItemLineShort(3, 2, 2, 0)},
         TRefusedCase{"MoreThanTheCountsAnnounce", Tetrahedron + "3 0 1 3\n",
-                     "13: more data than the counts announce ('3')"}),
+                     13, Msg::OffMoreData("3")}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(OffFile, AHugeCountInATinyFileFailsAtOnceNamingTheFile) {
   TTempDir dir;
   WriteFileBytes(dir.File("huge.off"), "10OFF\n2147483647 2147483647 0 0 0 0 0 0 0 0\n");
   TObj body;
-  const std::string message = FileErrorOf([&] { LoadOffFile(body, dir.File("huge.off")); });
-  EXPECT_EQ(message, "'" + dir.File("huge.off") + "', line 2: the vertex count 2147483647 is larger than the rest of the file can hold");
-  EXPECT_EQ(FileErrorOf([&] { LoadOffFile(body, dir.File("missing.off")); }),
-            "cannot open '" + dir.File("missing.off") + "': No such file or directory");
+  EXPECT_EQ(FileErrorOf([&] { LoadOffFile(body, dir.File("huge.off")); }),
+            Msg::FileLine(dir.File("huge.off"), 2, Msg::OffCountTooLarge(0, 2147483647)));
+  EXPECT_EQ(FileErrorOf([&] { LoadOffFile(body, dir.File("missing.off")); }), Msg::CannotOpen(dir.File("missing.off"), ENOENT));
 }
 
 // ---- What the writer refuses --------------------------------------------------
@@ -423,7 +421,7 @@ TEST(OffFile, AHugeCountInATinyFileFailsAtOnceNamingTheFile) {
 struct TUnwritableCase {
   const char* Name;
   std::unique_ptr<TObj> (*Make)();
-  const char* Message;  // Expected after "cannot save the body as OFF: ".
+  TMessage Reason;
 };
 
 void PrintTo(const TUnwritableCase& c, std::ostream* out) { *out << c.Name; }
@@ -432,13 +430,12 @@ class OffWriterRefusal : public testing::TestWithParam<TUnwritableCase> {};
 
 TEST_P(OffWriterRefusal, NamesTheFirstElementAndWritesNothing) {
   auto body = GetParam().Make();
-  EXPECT_EQ(FileErrorOf([&] { SaveOffToText(*body); }), std::string("cannot save the body as OFF: ") + GetParam().Message);
+  EXPECT_EQ(FileErrorOf([&] { SaveOffToText(*body); }), Msg::CannotSaveAsOff(TMessageId::TargetBody, GetParam().Reason));
 
   TTempDir dir;
   const std::string target = dir.File("keep.off");
   WriteFileBytes(target, "old content");
-  const std::string message = FileErrorOf([&] { SaveOffFile(*body, target); });
-  EXPECT_NE(message.find("cannot save '" + target + "' as OFF: "), std::string::npos) << message;
+  EXPECT_EQ(FileErrorOf([&] { SaveOffFile(*body, target); }), Msg::CannotSaveAsOff(Msg::TargetFile(target), GetParam().Reason));
   EXPECT_EQ(ReadFileBytes(target), "old content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
@@ -455,35 +452,35 @@ INSTANTIATE_TEST_SUITE_P(
                           body->SetDim(0);
                           return body;
                         },
-                        "an OFF file holds bodies of 2 to 10 dimensions, and this one has 0"},
+                        Msg::OffBodyDimension(10, 0)},
         TUnwritableCase{"NonFiniteCoordinate",
                         [] {
                           auto body = MakeSquare();
                           body->Lists[0][2]->Coords->X[1] = std::numeric_limits<double>::infinity();
                           return body;
                         },
-                        "element 3 of dimension 0 has a coordinate that is not a finite number"},
+                        Msg::VertexNotFinite(3)},
         TUnwritableCase{"EdgeFromAVertexToItself",
                         [] {
                           auto body = MakeSquare();
                           body->Lists[1][1]->Bounds[1] = body->Lists[1][1]->Bounds[0];
                           return body;
                         },
-                        "element 2 of dimension 1 does not join two distinct vertices"},
+                        Msg::OffEdgeNotTwoVertices(2)},
         TUnwritableCase{"EdgeOfThreeVertices",
                         [] {
                           auto body = MakeSquare();
                           body->Lists[1][0]->Bounds.push_back(body->Lists[0][2]);
                           return body;
                         },
-                        "element 1 of dimension 1 does not join two distinct vertices"},
+                        Msg::OffEdgeNotTwoVertices(1)},
         TUnwritableCase{"MissingBoundaryEntry",
                         [] {
                           auto body = MakeSquare();
                           body->Lists[2][0]->Bounds[2] = nullptr;
                           return body;
                         },
-                        "element 1 of dimension 2 has a missing boundary entry"},
+                        Msg::ElementMissingBound(1, 2)},
         TUnwritableCase{"TwoEdgesOnTheSameVertices",
                         [] {
                           auto body = MakeSquare();
@@ -491,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                           AddCell(*body, 1, {v[1], v[0]});
                           return body;
                         },
-                        "element 5 of dimension 1 joins the same two vertices as element 1 (an OFF file tells edges only by their vertices)"},
+                        Msg::OffEdgeRepeated(5, 1)},
         TUnwritableCase{"EdgeOnNoFace",
                         [] {
                           auto body = MakeSquare();
@@ -499,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
                           AddCell(*body, 1, {v[0], v[2]});
                           return body;
                         },
-                        "element 5 of dimension 1 bounds no face (an OFF file lists edges only as sides of faces)"},
+                        Msg::OffEdgeBoundsNoFace(5)},
         TUnwritableCase{"FaceOfTwoEdges",
                         [] {
                           auto body = MakeSquare();
@@ -507,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(
                           AddCell(*body, 2, {e[0], e[1]});
                           return body;
                         },
-                        "the edges of element 2 of dimension 2 do not form one simple cycle"},
+                        Msg::OffFaceNotCycle(2)},
         TUnwritableCase{"FaceWhoseEdgesArePath",
                         [] {
                           auto body = MakeSquare();
@@ -515,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                           AddCell(*body, 2, {e[0], e[1], e[2]});
                           return body;
                         },
-                        "the edges of element 2 of dimension 2 do not form one simple cycle"},
+                        Msg::OffFaceNotCycle(2)},
         TUnwritableCase{"FacePassingAnEdgeTwice",
                         [] {
                           auto body = MakeSquare();
@@ -523,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
                           AddCell(*body, 2, {e[0], e[1], e[2], e[3], e[0]});
                           return body;
                         },
-                        "the edges of element 2 of dimension 2 do not form one simple cycle"},
+                        Msg::OffFaceNotCycle(2)},
         TUnwritableCase{"FaceOfTwoTriangles",
                         [] {
                           // Two triangles sharing no vertex, listed as one face.
@@ -533,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
                           FreeElement(body->Lists[2].Release(1));
                           return body;
                         },
-                        "the edges of element 1 of dimension 2 do not form one simple cycle"},
+                        Msg::OffFaceNotCycle(1)},
         TUnwritableCase{"FaceOfTwoTrianglesOnAVertex",
                         [] {
                           // A bow tie: four edges meet at vertex 0.
@@ -543,21 +540,21 @@ INSTANTIATE_TEST_SUITE_P(
                           FreeElement(body->Lists[2].Release(1));
                           return body;
                         },
-                        "the edges of element 1 of dimension 2 do not form one simple cycle"},
+                        Msg::OffFaceNotCycle(1)},
         TUnwritableCase{"TwoSolids",
                         [] {
                           auto body = std::make_unique<TObj>();
                           CreateCone(*body, 3, 100, 4);
                           return body;
                         },
-                        "element 2 of dimension 3: an OFF file holds one element of the body's dimension, and this body has 2"},
+                        Msg::OffSeveralTops(3, 2)},
         TUnwritableCase{"SolidMissingAFace",
                         [] {
                           auto body = MakeTetrahedron();
                           body->Lists[3][0]->Bounds.pop_back();
                           return body;
                         },
-                        "element 1 of dimension 3 is not bounded by every element of dimension 2 once (an OFF file implies such an element)"},
+                        Msg::OffTopNotBoundedByAll(3)},
         TUnwritableCase{"SolidPassingAFaceTwice",
                         [] {
                           auto body = MakeTetrahedron();
@@ -565,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
                           bounds[3] = bounds[0];
                           return body;
                         },
-                        "element 1 of dimension 3 is not bounded by every element of dimension 2 once (an OFF file implies such an element)"},
+                        Msg::OffTopNotBoundedByAll(3)},
         TUnwritableCase{"HollowFourDimensionalBody",
                         [] {
                           auto body = std::make_unique<TObj>();
@@ -573,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
                           FreeElement(body->Lists[4].Release(0));
                           return body;
                         },
-                        "the body has no element of dimension 4 (an OFF file implies one, bounded by every element of dimension 3)"},
+                        Msg::OffNoTop(4)},
         TUnwritableCase{"CellReferringOutsideTheBody",
                         [] {
                           auto body = std::make_unique<TObj>();
@@ -582,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
                           body->Lists[3][5]->Bounds[0] = &stranger;
                           return body;
                         },
-                        "element 6 of dimension 3 refers to an element that is not in the body"}),
+                        Msg::ElementRefersOutside(6, 3)}),
     [](const auto& info) { return info.param.Name; });
 
 // ---- Files and formats ------------------------------------------------------
@@ -593,8 +590,7 @@ TEST(OffFile, SavingWritesAFileThatReadsBack) {
   LoadOffFile(body, DataFile("icositetrachoron.off"));
   SaveOffFile(body, dir.File("out.off"));
   EXPECT_EQ(ReadFileBytes(dir.File("out.off")), SaveOffToText(body));
-  EXPECT_EQ(FileErrorOf([&] { SaveOffFile(body, "/nonexistent/dir/x.off"); }),
-            "cannot save '/nonexistent/dir/x.off': No such file or directory");
+  EXPECT_EQ(FileErrorOf([&] { SaveOffFile(body, "/nonexistent/dir/x.off"); }), Msg::CannotSave("/nonexistent/dir/x.off", ENOENT));
 }
 
 TEST(FileFormats, TheExtensionOffInAnyCaseMeansOff) {
@@ -623,10 +619,10 @@ TEST(FileFormats, LoadAndSaveGoToTheFormatAsked) {
   LoadBodyFromText(body, ReadFileBytes(dir.File("a.body")), "a.body", TFileFormat::Body);
   EXPECT_EQ(body.SaveToText(), square->SaveToText());
   // Each reader refuses the other's files.
-  EXPECT_NE(FileErrorOf([&] { LoadBody(body, dir.File("a.off"), TFileFormat::Body); }).find("line 1: invalid numeric input '2OFF'"),
-            std::string::npos);
-  EXPECT_NE(FileErrorOf([&] { LoadBody(body, dir.File("a.body"), TFileFormat::Off); }).find("line 1: unknown header '2'"),
-            std::string::npos);
+  EXPECT_EQ(FileErrorOf([&] { LoadBody(body, dir.File("a.off"), TFileFormat::Body); }),
+            Msg::FileLine(dir.File("a.off"), 1, Msg::InvalidNumber("2OFF", TMessageId::ExpectedInteger)));
+  EXPECT_EQ(FileErrorOf([&] { LoadBody(body, dir.File("a.body"), TFileFormat::Off); }),
+            Msg::FileLine(dir.File("a.body"), 1, Msg::OffUnknownHeader("2", 10)));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "model/PointsFile.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/Errors.h"
+#include "support/MessageChecks.h"
 #include "support/TempFiles.h"
 
 namespace {
@@ -45,7 +47,7 @@ namespace {
 struct TBadPoints {
   const char* Name;
   const char* Text;
-  const char* Message;  // The whole message.
+  TMessage Message;
 };
 
 void PrintTo(const TBadPoints& c, std::ostream* out) { *out << c.Name; }
@@ -55,28 +57,23 @@ class BadPointsText : public ::testing::TestWithParam<TBadPoints> {};
 }  // namespace
 
 TEST_P(BadPointsText, IsRefusedNamingTheLine) {
-  try {
-    ReadPointsText(GetParam().Text, "points.txt");
-    FAIL() << "read";
-  } catch (const TFileError& e) {
-    EXPECT_EQ(std::string(e.what()), GetParam().Message);
-  }
+  EXPECT_EQ(MessageOf<TFileError>([] { ReadPointsText(GetParam().Text, "points.txt"); }), GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, BadPointsText,
     ::testing::Values(
-        TBadPoints{"NotANumber", "1 2\n3 x4\n", "'points.txt', line 2: \"x4\" is not a number"},
-        TBadPoints{"Infinity", "1 inf\n", "'points.txt', line 1: \"inf\" is not a finite number"},
-        TBadPoints{"OutOfRange", "# big\n1e999 0\n", "'points.txt', line 2: \"1e999\" is too large for a coordinate"},
-        TBadPoints{"DecimalComma", "1 2,5 3\n1 2\n", "'points.txt', line 2: 2 coordinates, but the first point has 4: all points need the same number"},
-        TBadPoints{"MixedCounts", "1 2 3\n\n# x\n4 5\n", "'points.txt', line 4: 2 coordinates, but the first point has 3: all points need the same number"},
-        TBadPoints{"ElevenCoordinates", "1 2 3 4 5 6 7 8 9 10 11\n", "'points.txt', line 1: more than 10 coordinates; points have at most 10"},
-        TBadPoints{"EmptyBetweenCommas", "1,,2\n", "'points.txt', line 1: a coordinate is missing before a comma"},
-        TBadPoints{"LeadingComma", ",1,2\n", "'points.txt', line 1: a coordinate is missing before a comma"},
-        TBadPoints{"TrailingComma", "1,2,\n", "'points.txt', line 1: a coordinate is missing after the last comma"},
-        TBadPoints{"NoPoints", "# nothing\n\n", "'points.txt' holds no points"},
-        TBadPoints{"Empty", "", "'points.txt' holds no points"}),
+        TBadPoints{"NotANumber", "1 2\n3 x4\n", Msg::FileLine("points.txt", 2, Msg::PointsNotANumber("x4"))},
+        TBadPoints{"Infinity", "1 inf\n", Msg::FileLine("points.txt", 1, Msg::PointsNotFinite("inf"))},
+        TBadPoints{"OutOfRange", "# big\n1e999 0\n", Msg::FileLine("points.txt", 2, Msg::PointsTooLarge("1e999"))},
+        TBadPoints{"DecimalComma", "1 2,5 3\n1 2\n", Msg::FileLine("points.txt", 2, Msg::PointsMixedCount(2, 4))},
+        TBadPoints{"MixedCounts", "1 2 3\n\n# x\n4 5\n", Msg::FileLine("points.txt", 4, Msg::PointsMixedCount(2, 3))},
+        TBadPoints{"ElevenCoordinates", "1 2 3 4 5 6 7 8 9 10 11\n", Msg::FileLine("points.txt", 1, Msg::PointsTooMany(10))},
+        TBadPoints{"EmptyBetweenCommas", "1,,2\n", Msg::FileLine("points.txt", 1, TMessageId::PointsMissingBeforeComma)},
+        TBadPoints{"LeadingComma", ",1,2\n", Msg::FileLine("points.txt", 1, TMessageId::PointsMissingBeforeComma)},
+        TBadPoints{"TrailingComma", "1,2,\n", Msg::FileLine("points.txt", 1, TMessageId::PointsMissingAfterComma)},
+        TBadPoints{"NoPoints", "# nothing\n\n", Msg::PointsNone("points.txt")},
+        TBadPoints{"Empty", "", Msg::PointsNone("points.txt")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PointsFile, ReadsAFileAndNamesAMissingOne) {
@@ -84,10 +81,6 @@ TEST(PointsFile, ReadsAFileAndNamesAMissingOne) {
   const std::string path = dir.File("points.txt");
   WriteFileBytes(path, "0 0\n1 0\n0 1\n");
   EXPECT_EQ(ReadPointsFile(path), (TPoints{{0, 0}, {1, 0}, {0, 1}}));
-  try {
-    ReadPointsFile(dir.File("missing.txt"));
-    FAIL() << "read";
-  } catch (const TFileError& e) {
-    EXPECT_NE(std::string(e.what()).find("missing.txt"), std::string::npos) << e.what();
-  }
+  EXPECT_EQ(MessageOf<TFileError>([&] { ReadPointsFile(dir.File("missing.txt")); }),
+            Msg::CannotOpen(dir.File("missing.txt"), ENOENT));
 }

@@ -98,6 +98,17 @@ TEST(FrameToSvg, DrawsEveryEdgeFromItsProjectedEnds) {
   ExpectSegment(svg.Paths[1].Segments[0], *overlay->Lists[1][0], 301, 201);
 }
 
+// The zoom scales every position about the centre, as the rasteriser does.
+TEST(FrameToSvg, ScalesByTheZoom) {
+  auto body = ProjectedSquare();
+  const TSvgPicture svg(FrameToSvg(*body, {}, {200, 100, TSvgBackground::White, 0.5}));
+  ASSERT_EQ(svg.Paths.size(), 1u);
+  ASSERT_EQ(svg.Paths[0].Segments.size(), 4u);
+  const TElement& a = *body->Lists[1][0]->Bounds[0];
+  EXPECT_NEAR(svg.Paths[0].Segments[0][0], 0.5 * a.Screen->X[0] + 100.5, 6e-4);
+  EXPECT_NEAR(svg.Paths[0].Segments[0][1], 0.5 * a.Screen->X[1] + 50.5, 6e-4);
+}
+
 // One path per colour and weight, in the order the colours first appear.
 TEST(FrameToSvg, GroupsEdgesByColour) {
   auto body = ProjectedSquare();

@@ -4,8 +4,11 @@
 #include <QCursor>
 #include <QTest>
 
+#include <cerrno>
+
 #include "RecordingPrompts.h"
 #include "model/Errors.h"
+#include "text/Language.h"
 #include "ui/CommandRunner.h"
 
 class CommandRunnerTest : public QObject {
@@ -20,31 +23,39 @@ private slots:
     QVERIFY(prompts.Errors.isEmpty());
   }
 
-  // What a command raises is shown once, in the box for its kind, and the
-  // runner reports the command as not completed.
+  // What a command raises is shown once, in the box for its kind and in the
+  // language installed, and the runner reports the command as not completed.
   void RaisedErrorsAreShown_data() {
+    QTest::addColumn<bool>("english");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("plainBox");
-    QTest::newRow("ensure") << 0 << QStringLiteral("Bağsız hiperkenar hatası") << true;
-    QTest::newRow("file") << 1 << QStringLiteral("x.txt: cannot be read") << false;
-    QTest::newRow("refused") << 2 << QStringLiteral("Cisim çok büyük.") << false;
-    QTest::newRow("standard") << 3 << QStringLiteral("out of range") << false;
+    QTest::newRow("ensure") << false << 0 << QStringLiteral("Bağsız hiperkenar hatası") << true;
+    QTest::newRow("file") << false << 1 << QStringLiteral("'x.txt' okunamıyor: Erişim engellendi") << false;
+    QTest::newRow("refused") << false << 2
+                             << QStringLiteral("10 boyutlu bir cisim yükseltilemez: üstünde başka boyut yok.") << false;
+    QTest::newRow("standard") << false << 3 << QStringLiteral("Beklenmeyen hata: out of range") << false;
+    QTest::newRow("ensure, English") << true << 0 << QStringLiteral("Unbound hyperedge error") << true;
+    QTest::newRow("file, English") << true << 1 << QStringLiteral("cannot read 'x.txt': Permission denied")
+                                   << false;
+    QTest::newRow("standard, English") << true << 3 << QStringLiteral("Unexpected error: out of range") << false;
   }
   void RaisedErrorsAreShown() {
+    QFETCH(bool, english);
     QFETCH(int, kind);
     QFETCH(QString, message);
     QFETCH(bool, plainBox);
+    QVERIFY(InstallLanguage(english ? TLanguage::English : TLanguage::Turkish));
     TRecordingPrompts prompts;
-    const std::string text = message.toStdString();
     const bool done = RunCommand(nullptr, [&] {
       switch (kind) {
-        case 0: throw TEnsureError(text);
-        case 1: throw TFileError(text);
-        case 2: throw TRefusedError(text);
-        default: throw std::out_of_range(text);
+        case 0: throw TEnsureError(TMessageId::UnboundHyperedge);
+        case 1: throw TFileError(Msg::CannotRead("x.txt", EACCES));
+        case 2: throw TRefusedError(Msg::CannotRaiseAboveMaxDim(10));
+        default: throw std::out_of_range("out of range");
       }
     });
+    InstallLanguage(TLanguage::Turkish);
     QVERIFY(!done);
     QCOMPARE(plainBox ? prompts.Messages : prompts.Errors, QStringList{message});
     QVERIFY((plainBox ? prompts.Errors : prompts.Messages).isEmpty());
@@ -63,7 +74,7 @@ private slots:
         nullptr,
         [&] {
           during = QApplication::overrideCursor()->shape();
-          throw TFileError("broken");
+          throw TFileError(Msg::CannotRead("x.txt", EIO));
         },
         TCursorMode::Wait);
     QCOMPARE(during, Qt::WaitCursor);

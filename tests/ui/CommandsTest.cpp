@@ -24,11 +24,11 @@ namespace {
 
 // Answers the file dialog that is about to open with a path, under the given
 // filter when there is one.
-void AnswerFileDialog(const QString& path, const char* filter = nullptr) {
+void AnswerFileDialog(const QString& path, const QString& filter = QString()) {
   WhenModal([path, filter](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (!dialog) return false;
-    if (filter) dialog->selectNameFilter(QString::fromUtf8(filter));
+    if (!filter.isEmpty()) dialog->selectNameFilter(filter);
     // Typed into the name field, as a person would (selectFile leaves a
     // focused field alone).
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -193,7 +193,7 @@ private slots:
       QCOMPARE(f.Form.ActiveDocument(), window);
       QCOMPARE(Text(window->Body()), unchanged);
     }
-    QVERIFY(f.Prompts.Errors[0].contains(QStringLiteral("no points")));
+    QVERIFY2(f.Prompts.Errors[0].contains(QStringLiteral("nokta yok")), qPrintable(f.Prompts.Errors[0]));
   }
 
   // The angle reads "." whatever the locale and is 0 when it is no number;
@@ -427,7 +427,7 @@ private slots:
     WriteFile(path, "4OFF\n5 10 10 5\n0 0 0 0\n");
     f.Trigger("Reload");
     QCOMPARE(f.Prompts.Errors.size(), 1);
-    QVERIFY2(f.Prompts.Errors[0].contains(QStringLiteral("simplex.off', line 2: the vertex count 5")), qPrintable(f.Prompts.Errors[0]));
+    QVERIFY2(f.Prompts.Errors[0].contains(QStringLiteral("simplex.off', satır 2: köşe sayısı 5")), qPrintable(f.Prompts.Errors[0]));
     QCOMPARE(Text(window->Body()), scaled);
     AnswerFileDialog(path);
     f.Trigger("FileOpen1");
@@ -437,7 +437,7 @@ private slots:
 
     // Save as: the name decides the format; under the OFF filter a name
     // without an extension becomes an OFF file.
-    AnswerFileDialog(dir + "/plain", TMainForm::OffFilesFilter);
+    AnswerFileDialog(dir + "/plain", TMainForm::OffFilesFilter());
     f.Trigger("FileSaveAs1");
     QCOMPARE(window->Caption(), QStringLiteral("plain.off"));
     QCOMPARE(readOff(dir + "/plain.off"), scaled);
@@ -447,7 +447,7 @@ private slots:
     TObj asBody;
     asBody.LoadFromFile(QFile::encodeName(dir + "/again.body").toStdString());
     QCOMPARE(Text(asBody), scaled);
-    AnswerFileDialog(dir + "/Upper.OFF", TMainForm::AllFilesFilter);
+    AnswerFileDialog(dir + "/Upper.OFF", TMainForm::AllFilesFilter());
     f.Trigger("FileSaveAs1");
     QCOMPARE(readOff(dir + "/Upper.OFF"), scaled);
     QVERIFY(f.Prompts.Errors.size() == 2);
@@ -460,7 +460,7 @@ private slots:
     for (const QString& target : {dir + "/cone.off", dir + "/old.off"}) {
       AnswerFileDialog(target);
       f.Trigger("FileSaveAs1");
-      QVERIFY2(f.Prompts.Errors.last().contains(QStringLiteral("as OFF: element 2 of dimension 3")), qPrintable(f.Prompts.Errors.last()));
+      QVERIFY2(f.Prompts.Errors.last().contains(QStringLiteral("OFF olarak kaydedilemiyor: 3 boyutlu 2. eleman")), qPrintable(f.Prompts.Errors.last()));
       QCOMPARE(cone->Caption(), caption);
     }
     QCOMPARE(f.Prompts.Errors.size(), 4);

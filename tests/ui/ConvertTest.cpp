@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "model/Errors.h"
+#include "text/MessageText.h"
 #include "ui/Convert.h"
 
 class ConvertTest : public QObject {
@@ -34,7 +35,7 @@ private slots:
       StrToInt(text);
       QFAIL("no error");
     } catch (const TError& e) {
-      QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
+      QCOMPARE(MessageText(e.Message()), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
   }
 
@@ -45,7 +46,7 @@ private slots:
       StrToFloat("1,000");
       QFAIL("digit grouping accepted");
     } catch (const TError& e) {
-      QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'1,000' is not a valid floating point value"));
+      QCOMPARE(MessageText(e.Message()), QStringLiteral("'1,000' is not a valid floating point value"));
     }
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QCOMPARE(StrToFloat("12,5"), 12.5);

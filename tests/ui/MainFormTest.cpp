@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,11 +10,13 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QPushButton>
 #include <QToolBar>
 
 #include "DialogTestSupport.h"
 #include "DocumentTestSupport.h"
 #include "RecordingPrompts.h"
+#include "text/Language.h"
 #include "ui/AboutBox.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/CreatorForm.h"
@@ -28,7 +32,8 @@ namespace {
 
 struct TActionRow {
   const char* Name;
-  const char* Caption;
+  const char* Caption;  // Turkish, as designed.
+  const char* English;
   const char* Shortcut;
   bool HasImage;
   bool Enabled;
@@ -36,37 +41,76 @@ struct TActionRow {
 
 // The action list in its order, as the program starts.
 const TActionRow ActionTable[] = {
-    {"FileNew1", "&Yeni...", "Ctrl+N", true, true},
-    {"FileOpen1", "&Aç...", "Ctrl+O", true, true},
-    {"FileClose1", "Kapat", "", false, false},
-    {"FileSave1", "&Kaydet", "Ctrl+S", true, true},
-    {"FileSaveAs1", "&Farklı kaydet...", "", false, true},
-    {"FileExit1", "Çıkış", "", false, true},
-    {"WindowCascade1", "&Basamakla", "", true, false},
-    {"WindowTileHorizontal1", "&Yatay döşe", "", true, false},
-    {"WindowTileVertical1", "&Dikey döşe", "", true, false},
-    {"WindowMinimizeAll1", "Tümünü &simgeleştir", "", false, false},
-    {"WindowArrangeAll1", "Simgeleri düzenle", "", false, false},
-    {"HelpAbout1", "&Hakkında...", "", false, true},
-    {"RotateAct", "&Açılı döndür...", "Ctrl+A", true, false},
-    {"RotatingPlanesAct", "&Döndürme ve öteleme...", "Ctrl+D", true, false},
-    {"NewIntersectionAct", "Yeni &arakesit...", "", true, false},
-    {"UpdateIntersectionsAct", "Arakesitleri &güncelle", "", true, false},
-    {"MakePrismAct", "&Prizmalaştır...", "", true, false},
-    {"MakeCylinderAct", "&Silindirleştir...", "", true, false},
-    {"Reload", "Tekrar yükle", "", false, true},
-    {"VectorizeAct", "Yer vektörü...", "", true, false},
-    {"MakePyramidAct", "P&iramitleştir...", "", true, false},
-    {"ScaleAct", "&Boyutlandır...", "", true, false},
-    {"CenterizeAct", "&Merkezle", "", true, false},
-    {"SimplifyAct", "Sadeleştir", "", true, false},
-    {"CheckAct", "Kontrol et", "", true, false},
-    {"MeasureAct", "Ölç", "", true, true},
-    {"HullAct", "Dışbükey örtü...", "", false, false},
+    {"FileNew1", "&Yeni...", "&New...", "Ctrl+N", true, true},
+    {"FileOpen1", "&Aç...", "&Open...", "Ctrl+O", true, true},
+    {"FileClose1", "Kapat", "&Close", "", false, false},
+    {"FileSave1", "&Kaydet", "&Save", "Ctrl+S", true, true},
+    {"FileSaveAs1", "&Farklı kaydet...", "Save &as...", "", false, true},
+    {"FileExit1", "Çıkış", "E&xit", "", false, true},
+    {"WindowCascade1", "&Basamakla", "&Cascade", "", true, false},
+    {"WindowTileHorizontal1", "&Yatay döşe", "Tile &horizontally", "", true, false},
+    {"WindowTileVertical1", "&Dikey döşe", "Tile &vertically", "", true, false},
+    {"WindowMinimizeAll1", "Tümünü &simgeleştir", "&Minimise all", "", false, false},
+    {"WindowArrangeAll1", "Simgeleri düzenle", "&Arrange icons", "", false, false},
+    {"HelpAbout1", "&Hakkında...", "&About...", "", false, true},
+    {"RotateAct", "&Açılı döndür...", "Rotate by an &angle...", "Ctrl+A", true, false},
+    {"RotatingPlanesAct", "&Döndürme ve öteleme...", "&Rotation and shift...", "Ctrl+D", true, false},
+    {"NewIntersectionAct", "Yeni &arakesit...", "New &section...", "", true, false},
+    {"UpdateIntersectionsAct", "Arakesitleri &güncelle", "&Update sections", "", true, false},
+    {"MakePrismAct", "&Prizmalaştır...", "Make a pr&ism...", "", true, false},
+    {"MakeCylinderAct", "&Silindirleştir...", "Re&volve...", "", true, false},
+    {"Reload", "Tekrar yükle", "&Reload", "", false, true},
+    {"VectorizeAct", "Yer vektörü...", "&Position vector...", "", true, false},
+    {"MakePyramidAct", "P&iramitleştir...", "Make a p&yramid...", "", true, false},
+    {"ScaleAct", "&Boyutlandır...", "Sca&le...", "", true, false},
+    {"CenterizeAct", "&Merkezle", "&Centre", "", true, false},
+    {"SimplifyAct", "Sadeleştir", "Simpli&fy", "", true, false},
+    {"CheckAct", "Kontrol et", "Chec&k", "", true, false},
+    {"MeasureAct", "Ölç", "&Measure", "", true, true},
+    {"HullAct", "Dışbükey örtü...", "Convex &hull...", "", false, false},
+    {"UndoAct", "&Geri al", "U&ndo", "Ctrl+Z", false, false},
+    {"RedoAct", "&Yinele", "Red&o", "Ctrl+Y", false, false},
+    {"StartPoseAct", "Başlangıç &konumu", "Back to s&tart", "Ctrl+Home", false, false},
+    {"ZoomInAct", "&Yakınlaştır", "Zoom &in", "Ctrl++", false, false},
+    {"ZoomOutAct", "&Uzaklaştır", "Zoom &out", "Ctrl+-", false, false},
+    {"FitAct", "&Pencereye sığdır", "&Fit to window", "Ctrl+0", false, false},
+    {"AxesAct", "&Eksenler", "&Axes", "", false, true},
+    {"DepthCueAct", "&Derinlik ipucu", "&Depth cue", "", false, true},
+    {"SweepAct", "&Kesit taraması", "Section &sweep", "", false, false},
+    {"SweepUpAct", "Kesiti ile&rlet", "Sweep for&ward", "PgUp", false, false},
+    {"SweepDownAct", "Kesiti geri &çek", "Sweep &back", "PgDown", false, false},
 };
+
+// The commands of the navigation aids: checkable toggles, and a hint of
+// their own for each.
+const char* const Toggles[] = {"AxesAct", "DepthCueAct", "SweepAct"};
+const char* const AidCommands[] = {"UndoAct", "RedoAct", "StartPoseAct", "ZoomInAct", "ZoomOutAct", "FitAct",
+                                   "AxesAct", "DepthCueAct", "SweepAct", "SweepUpAct", "SweepDownAct"};
 
 // The commands whose hint says more than their caption.
 const char* const HullHint = "Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar";
+const char* const EnglishHullHint = "Builds the convex hull of the active body's vertices in a new window";
+
+// Installs a language for the life of a test and puts Turkish back.
+class TLanguageScope {
+public:
+  explicit TLanguageScope(bool english) {
+    if (!InstallLanguage(english ? TLanguage::English : TLanguage::Turkish)) qFatal("cannot install the language");
+  }
+  ~TLanguageScope() { InstallLanguage(TLanguage::Turkish); }
+  TLanguageScope(const TLanguageScope&) = delete;
+  TLanguageScope& operator=(const TLanguageScope&) = delete;
+};
+
+// The letter after a menu text's mnemonic mark, lower case; none for a text without one.
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
 
 // A menu or tool bar as names, "-" for a separator.
 QStringList Names(const QList<QAction*>& actions) {
@@ -101,7 +145,14 @@ void SetDocumentCommandsEnabled(const TMainForm& form, bool enabled) {
 class MainFormTest : public QObject {
   Q_OBJECT
 private slots:
+  void ActionListAtStart_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Turkish") << false;
+    QTest::newRow("English") << true;
+  }
   void ActionListAtStart() {
+    QFETCH(bool, english);
+    const TLanguageScope language(english);
     TMainForm form;
     const QList<QAction*> actions =
         Child<QObject>(&form, "ActionList1")->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
@@ -111,19 +162,30 @@ private slots:
       const QAction* action = actions[i];
       const QString name = QString::fromLatin1(row.Name);
       QCOMPARE(action->objectName(), name);
-      QCOMPARE(action->text(), QString::fromUtf8(row.Caption));
+      const QString caption = QString::fromUtf8(english ? row.English : row.Caption);
+      QCOMPARE(action->text(), caption);
       QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(row.Shortcut)));
       QVERIFY2(action->icon().isNull() != row.HasImage, row.Name);
       QVERIFY2(action->isEnabled() == row.Enabled, row.Name);
-      QCOMPARE(action->isCheckable(), name == QLatin1String("UpdateIntersectionsAct"));
+      const bool toggle = std::find_if(std::begin(Toggles), std::end(Toggles),
+                                       [&](const char* t) { return name == QLatin1String(t); }) != std::end(Toggles);
+      QCOMPARE(action->isCheckable(), name == QLatin1String("UpdateIntersectionsAct") || toggle);
       QVERIFY(!action->isChecked());
+      const bool aid = std::find_if(std::begin(AidCommands), std::end(AidCommands),
+                                    [&](const char* t) { return name == QLatin1String(t); }) != std::end(AidCommands);
+      if (aid) {
+        // A sentence of its own, not the caption.
+        QVERIFY2(action->statusTip().size() > action->text().size() + 5, row.Name);
+        QCOMPARE(action->toolTip(), action->statusTip());
+        continue;
+      }
       const QString hint = name == QLatin1String("Reload")    ? QString()
-                           : name == QLatin1String("HullAct") ? QString::fromUtf8(HullHint)
-                                                              : QString::fromUtf8(row.Caption).remove(QLatin1Char('&'));
+                           : name == QLatin1String("HullAct") ? QString::fromUtf8(english ? EnglishHullHint : HullHint)
+                                                              : QString(caption).remove(QLatin1Char('&'));
       QCOMPARE(action->statusTip(), hint);
     }
     QCOMPARE(Child<QToolBar>(&form, "ToolBar2")->widgetForAction(Action(form, "FileNew1"))->toolTip(),
-             QStringLiteral("Yeni..."));
+             english ? QStringLiteral("New...") : QStringLiteral("Yeni..."));
   }
 
   void FrameAtStart() {
@@ -157,13 +219,18 @@ private slots:
     }
   }
 
+  void Menus_data() { ActionListAtStart_data(); }
   void Menus() {
+    QFETCH(bool, english);
+    const TLanguageScope language(english);
     TMainForm form;
     const QList<QAction*> top = Child<QMenuBar>(&form, "MainMenu1")->actions();
     QStringList captions;
     for (const QAction* a : top) captions << a->text();
-    QCOMPARE(captions, QStringList({"&Cisim", "&Düzen", "&Pencere", "&Yardım"}));
-    QCOMPARE(Menu(form, "Cisim1")->menuAction()->statusTip(), QStringLiteral("Cisim"));
+    QCOMPARE(captions, english ? QStringList({"&Body", "&Edit", "&View", "&Window", "&Help"})
+                               : QStringList({"&Cisim", "&Düzen", "&Görünüm", "&Pencere", "&Yardım"}));
+    QCOMPARE(Menu(form, "Cisim1")->menuAction()->statusTip(), english ? QStringLiteral("Body") : QStringLiteral("Cisim"));
+    // English in Turkish too, as designed.
     QCOMPARE(Menu(form, "Pencere1")->menuAction()->statusTip(), QStringLiteral("Window related commands"));
     QCOMPARE(Menu(form, "Yardm1")->menuAction()->statusTip(), QStringLiteral("Help topics"));
 
@@ -172,10 +239,14 @@ private slots:
                           "FileSaveAs1", "-", "SavePictureAct", "CopyPictureAct", "RecordAct", "StopRecordAct",
                           "-", "FileExit1"}));
     QCOMPARE(Names(Menu(form, "Dzen1")->actions()),
-             QStringList({"RotateAct", "Yervektr1", "Dndrmeveteleme1", "-", "UpdateIntersectionsAct",
+             QStringList({"UndoAct", "RedoAct", "-", "RotateAct", "Yervektr1", "Dndrmeveteleme1", "StartPoseAct",
+                          "-", "UpdateIntersectionsAct",
                           "Yeniarakesit1", "-", "CenterizeAct", "ScaleAct", "-", "MakePrismAct",
                           "MakePyramidAct", "MakeCylinderAct", "HullAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
+    QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
+             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "-", "SweepAct",
+                          "SweepUpAct", "SweepDownAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
                           "WindowMinimizeAll1", "WindowArrangeAll1"}));
@@ -220,6 +291,102 @@ private slots:
     QSignalSpy reloads(reload, &QAction::triggered);
     reloadItem->trigger();
     QCOMPARE(reloads.count(), 1);
+  }
+
+  // Within the menu bar and within each menu no two entries share a mnemonic
+  // letter, in either language, and no two commands share a shortcut. The
+  // designed Turkish edit menu gives "&Açılı döndür..." and "Yeni &arakesit..."
+  // the same letter; that pair is kept as designed, and nothing else.
+  void MnemonicsAndShortcutsAreUnique_data() { ActionListAtStart_data(); }
+  void MnemonicsAndShortcutsAreUnique() {
+    QFETCH(bool, english);
+    const TLanguageScope language(english);
+    TMainForm form;
+    QList<QWidget*> menus{Child<QMenuBar>(&form, "MainMenu1")};
+    for (QMenu* menu : form.findChildren<QMenu*>()) menus << menu;
+    QStringList clashes;
+    for (const QWidget* menu : menus) {
+      QHash<QChar, QString> taken;
+      for (const QAction* a : menu->actions()) {
+        const QChar letter = Mnemonic(a->text());
+        if (letter.isNull()) continue;
+        if (taken.contains(letter)) clashes << taken[letter] + QStringLiteral(" / ") + a->objectName();
+        taken.insert(letter, a->objectName());
+      }
+    }
+    QCOMPARE(clashes, english ? QStringList() : QStringList({"RotateAct / Yeniarakesit1"}));
+
+    QHash<QKeySequence, QString> shortcuts;
+    for (const QAction* a : form.findChildren<QAction*>()) {
+      // Qt's own parts (the file dialogs) have their own keys.
+      if (a->shortcut().isEmpty() || a->objectName().isEmpty() || a->objectName().startsWith(QLatin1String("qt_")))
+        continue;
+      QVERIFY2(!shortcuts.contains(a->shortcut()),
+               qPrintable(shortcuts.value(a->shortcut()) + QStringLiteral(" / ") + a->objectName()));
+      shortcuts.insert(a->shortcut(), a->objectName());
+    }
+  }
+
+  // The status bar and the dialogs speak the language installed when the
+  // frame was made.
+  void StatusBarAndDialogsInEnglish() {
+    const TLanguageScope language(true);
+    TMainForm form;
+    QCOMPARE(StatusText(form, 0), QStringLiteral("Horizontal: b0 - b0"));
+    QCOMPARE(StatusText(form, 1), QStringLiteral("Vertical: b0 - b0"));
+    QCOMPARE(StatusText(form, 2), QStringLiteral("0-dimensional."));
+    form.CreateDialogs();
+    const struct {
+      const char* Dialog;
+      const char* Caption;
+    } dialogs[] = {{"AboutBox", "About"},
+                   {"CreatorForm", "New body..."},
+                   {"RotPlanesForm", "Rotation and shift..."},
+                   {"RotateForm", "Rotate by an angle..."},
+                   {"VectorForm", "Position vector..."}};
+    for (const auto& d : dialogs) QCOMPARE(Child<QDialog>(&form, d.Dialog)->windowTitle(), QString::fromUtf8(d.Caption));
+    QCOMPARE(Child<QPushButton>(&form, "CancelBtn")->text(), QStringLiteral("Cancel"));
+    QStringList kinds;
+    const auto* list = Child<QListWidget>(&form, "ObjListBox");
+    for (int i = 0; i < list->count(); ++i) kinds << list->item(i)->text();
+    QCOMPARE(kinds, QStringList({"Cube", "Sphere", "Cylinder", "Cone", "Simplex", "Point", "Toroid", "Cross-polytope",
+                                 "24-cell", "120-cell", "600-cell"}));
+  }
+
+  // Every label and button of every dialog shows its whole text inside the
+  // dialog, clear of the controls beside it, in either language.
+  void DialogTextsFit_data() { ActionListAtStart_data(); }
+  void DialogTextsFit() {
+    QFETCH(bool, english);
+    const TLanguageScope language(english);
+    TMainForm form;
+    form.CreateDialogs();
+    for (QDialog* dialog : form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+      if (qobject_cast<QFileDialog*>(dialog)) continue;
+      for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QPushButton*>(w);
+        if (!(label && !label->wordWrap()) && !button) continue;
+        const QString where = dialog->objectName() + QLatin1Char('.') + w->objectName();
+        const QString text = label ? label->text() : button->text();
+        const int textWidth = w->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+        const QPoint at = w->mapTo(dialog, QPoint(0, 0));
+        // The ink of the text, not its advance, must stay inside.
+        const int inkEnd = w->fontMetrics().tightBoundingRect(QString(text).remove(QLatin1Char('&'))).right() + 1;
+        QVERIFY2(at.x() >= 0 && at.x() + std::min(inkEnd, w->width()) <= dialog->width(),
+                 qPrintable(where + QStringLiteral(" at %1, text %2 wide, in %3").arg(at.x()).arg(inkEnd).arg(dialog->width())));
+        if (button) {
+          QVERIFY2(textWidth + 8 <= button->width(), qPrintable(where + QStringLiteral(": ") + text));
+          continue;
+        }
+        for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          if (other == w || other->isHidden() || qobject_cast<QLabel*>(other)) continue;
+          const QRect textRect(w->geometry().topLeft(), QSize(std::min(textWidth, w->width()), w->height()));
+          QVERIFY2(!other->geometry().intersects(textRect),
+                   qPrintable(where + QStringLiteral(" overlaps ") + other->objectName() + QStringLiteral(": ") + text));
+        }
+      }
+    }
   }
 
   // An active document enables the document commands, together; without one

@@ -21,7 +21,16 @@ public:
     return true;
   }
 
+  TSaveAnswer AskSave(QWidget*, const QString& text) override {
+    SaveQuestions << text;
+    return SaveAnswers.isEmpty() ? TSaveAnswer::Discard : SaveAnswers.takeFirst();
+  }
+
   QStringList Messages;
+  // Each question whether to save, and the answers in turn (none left means
+  // discard, so that closing never waits for a person).
+  QStringList SaveQuestions;
+  QList<TSaveAnswer> SaveAnswers;
   QStringList Errors;
   // Each prompt shown, as "caption|label|prefilled text".
   QStringList Queries;

@@ -1,6 +1,8 @@
 // Not a test: takes pictures of the frame and its dialogs for a person to look
-// at. Run under a virtual X server:
+// at. Run under a virtual X server; the language follows the environment, as
+// in the program:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests/ui/ui_screenshots OUTDIR
+//   LANGUAGE=en xvfb-run -s "-screen 0 1280x800x24" build/tests/ui/ui_screenshots OUTDIR
 #include <QApplication>
 #include <QFileDialog>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTranslator>
 
 #include "DocumentTestSupport.h"
+#include "text/Language.h"
 #include "ui/AboutBox.h"
 #include "ui/DrawArea.h"
 #include "ui/ImageList.h"
@@ -67,8 +70,11 @@ void ShootDialog(QDialog* dialog, const QString& dir, const QString& name) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarim"));
+  const TLanguage language = SystemLanguage();
+  InstallLanguage(language);
   QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (language == TLanguage::Turkish &&
+      qtTexts.load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTexts);
   }
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
@@ -102,13 +108,14 @@ int main(int argc, char** argv) {
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("frame"));
 
   // Two stand-in document windows, so that the window and document commands
-  // are enabled.
-  for (const char* title : {"Adsız1", "Adsız1-is1"})
-    form.AddDocumentWindow(QString::fromUtf8(title))->resize(240, 150);
+  // are enabled, named as the frame names a new body and its section.
+  const QString untitled = QCoreApplication::translate("TMainForm", "Adsız%1").arg(1);
+  for (const QString& title : {untitled, untitled + QStringLiteral("-is1")})
+    form.AddDocumentWindow(title)->resize(240, 150);
   Action(form, "WindowTileVertical1")->trigger();
   Settle();
 
-  for (const char* name : {"Cisim1", "Dzen1", "Pencere1"}) {
+  for (const char* name : {"Cisim1", "Dzen1", "Gorunum1", "Pencere1"}) {
     QMenu* menu = Child<QMenu>(&form, name);
     Child<QMenuBar>(&form, "MainMenu1")->setActiveAction(menu->menuAction());
     Settle();
@@ -186,6 +193,24 @@ int main(int argc, char** argv) {
   Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("sections-source"));
   Save(QPixmap::fromImage(DrawArea(section)->BackImage()), dir, QStringLiteral("sections-section"));
 
+  // The navigation aids on the same session: the drawing fitted to the
+  // window, the axes overlay and the depth cue; then each alone.
+  Action(form, "AxesAct")->trigger();
+  Action(form, "DepthCueAct")->trigger();
+  Action(form, "FitAct")->trigger();
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("aids"));
+  Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("aids-source"));
+  Action(form, "DepthCueAct")->trigger();
+  Settle();
+  Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("aids-axes"));
+  Action(form, "AxesAct")->trigger();
+  Action(form, "DepthCueAct")->trigger();
+  Settle();
+  Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("aids-depth-cue"));
+  Action(form, "DepthCueAct")->trigger();
+  sphere->Document.SetZoom(1.0);
+  Settle();
   // The measuring run recorded into a GIF, with its progress dialog on the
   // screen half-way.
   {

@@ -1,0 +1,1304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="tr_TR">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>standart girdi</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>bellek yetersiz</source>
+        <translation>out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Bellek yetersiz.</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen hata: %1</source>
+        <translation>Unexpected error: %1</translation>
+    </message>
+    <message>
+        <source>Beklenmeyen hata.</source>
+        <translation>Unexpected error.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>cismin boyutu sınırların dışında!</source>
+        <comment>CheckBodyDimension</comment>
+        <translation>the body&apos;s dimension is out of bounds!</translation>
+    </message>
+    <message>
+        <source>eleman nil!</source>
+        <comment>CheckElementNil</comment>
+        <translation>element is nil!</translation>
+    </message>
+    <message>
+        <source>elemanın boyutu sınırların dışında!</source>
+        <comment>CheckElementDimension</comment>
+        <translation>the element&apos;s dimension is out of bounds!</translation>
+    </message>
+    <message>
+        <source>eleman yanlış listede veya boyutu yanlış!</source>
+        <comment>CheckWrongList</comment>
+        <translation>the element is in the wrong list or its dimension is wrong!</translation>
+    </message>
+    <message>
+        <source>elemanın vektörü var, boyutu 0 değil!</source>
+        <comment>CheckVectorNotVertex</comment>
+        <translation>the element has a vector but its dimension is not 0!</translation>
+    </message>
+    <message>
+        <source>vektörün boyut sayısı yanlış!</source>
+        <comment>CheckVectorCount</comment>
+        <translation>the vector&apos;s number of dimensions is wrong!</translation>
+    </message>
+    <message>
+        <source>vektör var, liste de var!</source>
+        <comment>CheckVectorAndList</comment>
+        <translation>there is a vector and a list as well!</translation>
+    </message>
+    <message>
+        <source>eleman 0 boyutlu vektörü yok!</source>
+        <comment>CheckVertexWithoutVector</comment>
+        <translation>the element is 0-dimensional but has no vector!</translation>
+    </message>
+    <message>
+        <source>ne vektör var, ne liste var!</source>
+        <comment>CheckNeitherVectorNorList</comment>
+        <translation>there is neither a vector nor a list!</translation>
+    </message>
+    <message>
+        <source>çizgi hatası!</source>
+        <comment>CheckLine</comment>
+        <translation>line error!</translation>
+    </message>
+    <message>
+        <source>elemanın boyutu yanlış!</source>
+        <comment>CheckBoundDimension</comment>
+        <translation>the element&apos;s dimension is wrong!</translation>
+    </message>
+    <message>
+        <source>Bağsız hiperkenar hatası</source>
+        <comment>UnboundHyperedge</comment>
+        <translation>Unbound hyperedge error</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu bir cisim yükseltilemez: üstünde başka boyut yok.</source>
+        <comment>CannotRaiseAboveMaxDim</comment>
+        <translation>A body of %1 dimensions cannot be raised: there is no dimension above it.</translation>
+    </message>
+    <message>
+        <source>Cismin köşesi yok, bu yüzden ağırlık merkezi de yok.</source>
+        <comment>NoCentroid</comment>
+        <translation>The body has no vertices, so it has no centroid.</translation>
+    </message>
+    <message>
+        <source>Köşesi olmayan bir cismin, üzerine piramit kurulacak ağırlık merkezi yoktur.</source>
+        <comment>PyramidWithoutVertices</comment>
+        <translation>A body without vertices has no centroid to raise a pyramid over.</translation>
+    </message>
+    <message>
+        <source>Dönderleştirme ekseni cismin içinde olmalıdır: b%1, b0 ile b%2 arasında değil.</source>
+        <comment>RevolveAxisOutside</comment>
+        <translation>The axis of a revolution must lie in the body: b%1 is not one of b0 to b%2.</translation>
+    </message>
+    <message>
+        <source>Dönderleştirmenin ayrıntısı ve oranı sonlu sayılar olmalıdır.</source>
+        <comment>RevolveNotFinite</comment>
+        <translation>The detail and the ratio of a revolution must be finite numbers.</translation>
+    </message>
+    <message>
+        <source>%1 adımdan uzun bir dönderleştirme yapılamaz.</source>
+        <comment>RevolveTooManySteps</comment>
+        <translation>A revolution of more than %1 steps cannot be built.</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu bir cisim kesilemez: yalnızca 1 ile %2 arası boyutlu cisimlerin arakesiti vardır.</source>
+        <comment>SectionOfBodyDimension</comment>
+        <translation>A body of dimension %1 cannot be cut: only bodies of dimension 1 to %2 have a section.</translation>
+    </message>
+    <message>
+        <source>Kesilecek cisim yok.</source>
+        <comment>NoBodyToCut</comment>
+        <translation>There is no body to cut.</translation>
+    </message>
+    <message>
+        <source>Bir arakesitin boyutu %1 olamaz: en küçüğü 0&apos;dır.</source>
+        <comment>SectionDimensionNegative</comment>
+        <translation>A section cannot have dimension %1: the lowest is 0.</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1 olamaz; cisimler 0 ile %3 arası boyutludur.</source>
+        <comment>GeneratedDimensionOutside</comment>
+        <translation>The %1 cannot have %2 dimensions; bodies have 0 to %3.</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1 olamaz; 0 ile %3 arası boyutlu olur.</source>
+        <comment>PolytopeDimensionOutside</comment>
+        <translation>The %1 cannot have %2 dimensions; it has 0 to %3.</translation>
+    </message>
+    <message>
+        <source>Bir %1 için büyüklük pozitif bir sayı olmalıdır.</source>
+        <comment>PolytopeSizeNotPositive</comment>
+        <translation>The %1 needs a positive size.</translation>
+    </message>
+    <message>
+        <source>%1 %2 elemandan oluşurdu; bu makinenin belleğinin yarısına ancak %3 eleman sığar.</source>
+        <comment>TooManyElements</comment>
+        <translation>%1 would have %2 elements, more than the %3 that fit in half of this machine&apos;s memory.</translation>
+    </message>
+    <message>
+        <source>Prizma</source>
+        <comment>SubjectPrism</comment>
+        <translation>The prism</translation>
+    </message>
+    <message>
+        <source>Piramit</source>
+        <comment>SubjectPyramid</comment>
+        <translation>The pyramid</translation>
+    </message>
+    <message>
+        <source>Dönel cisim</source>
+        <comment>SubjectRevolution</comment>
+        <translation>The revolution</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1</source>
+        <comment>SubjectGenerated</comment>
+        <translation>The %1 of %2 dimensions</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu, %3 ayrıntılı %1</source>
+        <comment>SubjectGeneratedWithDetail</comment>
+        <translation>The %1 of %2 dimensions and detail %3</translation>
+    </message>
+    <message>
+        <source>küp</source>
+        <comment>NounCube</comment>
+        <translation>cube</translation>
+    </message>
+    <message>
+        <source>küre</source>
+        <comment>NounSphere</comment>
+        <translation>sphere</translation>
+    </message>
+    <message>
+        <source>silindir</source>
+        <comment>NounCylinder</comment>
+        <translation>cylinder</translation>
+    </message>
+    <message>
+        <source>koni</source>
+        <comment>NounCone</comment>
+        <translation>cone</translation>
+    </message>
+    <message>
+        <source>simpleks</source>
+        <comment>NounSimplex</comment>
+        <translation>simplex</translation>
+    </message>
+    <message>
+        <source>nokta</source>
+        <comment>NounPoint</comment>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>toroid</source>
+        <comment>NounToroid</comment>
+        <translation>toroid</translation>
+    </message>
+    <message>
+        <source>çapraz politop</source>
+        <comment>NounCrossPolytope</comment>
+        <translation>cross-polytope</translation>
+    </message>
+    <message>
+        <source>24-hücre</source>
+        <comment>Noun24Cell</comment>
+        <translation>24-cell</translation>
+    </message>
+    <message>
+        <source>120-hücre</source>
+        <comment>Noun120Cell</comment>
+        <translation>120-cell</translation>
+    </message>
+    <message>
+        <source>600-hücre</source>
+        <comment>Noun600Cell</comment>
+        <translation>600-cell</translation>
+    </message>
+    <message>
+        <source>Küp</source>
+        <comment>CaptionCube</comment>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Küre</source>
+        <comment>CaptionSphere</comment>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>Silindir</source>
+        <comment>CaptionCylinder</comment>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Koni</source>
+        <comment>CaptionCone</comment>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <comment>CaptionSimplex</comment>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>Nokta</source>
+        <comment>CaptionPoint</comment>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Toroid</source>
+        <comment>CaptionToroid</comment>
+        <translation>Toroid</translation>
+    </message>
+    <message>
+        <source>Dışbükey örtüsü oluşturulacak nokta yok.</source>
+        <comment>HullNoPoints</comment>
+        <translation>There are no points to build a hull of.</translation>
+    </message>
+    <message>
+        <source>Dışbükey örtü 1 ile %1 arası koordinatlı noktalardan oluşturulur; bu noktaların %2 koordinatı var.</source>
+        <comment>HullCoordinateCount</comment>
+        <translation>A hull is built of points of 1 to %1 coordinates; these have %2.</translation>
+    </message>
+    <message>
+        <source>Dışbükey örtü en çok %1 noktadan oluşturulabilir.</source>
+        <comment>HullTooManyPoints</comment>
+        <translation>A hull can be built of at most %1 points.</translation>
+    </message>
+    <message>
+        <source>%1. noktanın %2 koordinatı var, 1. noktanın ise %3: bir örtünün bütün noktalarının koordinat sayısı aynı olmalıdır.</source>
+        <comment>HullMixedCoordinates</comment>
+        <translation>Point %1 has %2 coordinates, but point 1 has %3: all points of a hull need the same number.</translation>
+    </message>
+    <message>
+        <source>%2. noktanın %1. koordinatı sonlu bir sayı değil.</source>
+        <comment>HullNotFinite</comment>
+        <translation>Coordinate %1 of point %2 is not a finite number.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 boyutlu bir dışbükey örtü için en az %2 nokta gerekir; %3 nokta var.</source>
+        <comment>HullTooFewPoints</comment>
+        <translation>
+            <numerusform>A hull in %1 dimensions needs at least %2 points; there is %3 point.</numerusform>
+            <numerusform>A hull in %1 dimensions needs at least %2 points; there are %3 points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu noktaların dışbükey örtüsü için yeterli bellek yok%1.</source>
+        <comment>HullNoMemory</comment>
+        <translation>There is not enough memory for the hull of these points%1.</translation>
+    </message>
+    <message>
+        <source>Bu noktaların dışbükey örtüsü çift duyarlıkla güvenilir biçimde oluşturulamıyor: noktalar dejenere bir konuma çok yakın%1.</source>
+        <comment>HullImprecise</comment>
+        <translation>The hull of these points cannot be built reliably at double precision: they lie too close to a degenerate position%1.</translation>
+    </message>
+    <message>
+        <source>Qhull bu noktalarda başarısız oldu%1.</source>
+        <comment>HullQhullFailed</comment>
+        <translation>Qhull failed on these points%1.</translation>
+    </message>
+    <message>
+        <source> (Qhull %1)</source>
+        <comment>QhullCode</comment>
+        <translation> (Qhull %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Noktalar %2 boyutun yalnızca %1 tanesini kapsıyor: dışbükey örtü için noktaların, koordinatlarının her boyutunu kapsaması gerekir.</source>
+        <comment>HullFlat</comment>
+        <translation>
+            <numerusform>The points span only %1 dimension of their %2: a hull needs points that span every dimension of their coordinates.</numerusform>
+            <numerusform>The points span only %1 dimensions of their %2: a hull needs points that span every dimension of their coordinates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bu %1 noktanın dışbükey örtüsü en az %2 elemandan oluşurdu; bu makinenin belleğinin yarısına ancak %3 eleman sığar.</source>
+        <comment>HullTooManyElements</comment>
+        <translation>
+            <numerusform>The hull of these %1 point would have at least %2 elements, more than the %3 that fit in half of this machine&apos;s memory.</numerusform>
+            <numerusform>The hull of these %1 points would have at least %2 elements, more than the %3 that fit in half of this machine&apos;s memory.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu noktalar için bulunan fasetler bir dışbükey politop oluşturmuyor (%1): noktalar, çift duyarlık için dejenere bir konuma çok yakın.</source>
+        <comment>HullFacetsInconsistent</comment>
+        <translation>The facets found for these points do not fit together into a convex polytope (%1): the points are too close to a degenerate position for double precision.</translation>
+    </message>
+    <message>
+        <source>%2 noktalı, %1 boyutlu bir yüz</source>
+        <comment>LatticeFaceWithPoints</comment>
+        <translation>a face of dimension %1 with %2 points</translation>
+    </message>
+    <message>
+        <source>birden çok noktadan oluşan bir köşe</source>
+        <comment>LatticeVertexOfSeveralPoints</comment>
+        <translation>a vertex made of several points</translation>
+    </message>
+    <message>
+        <source>%2 yanlı, %1 boyutlu bir yüz</source>
+        <comment>LatticeFaceWithSides</comment>
+        <translation>a face of dimension %1 with %2 sides</translation>
+    </message>
+    <message>
+        <source>çok az faset</source>
+        <comment>LatticeTooFewFacets</comment>
+        <translation>too few facets</translation>
+    </message>
+    <message>
+        <source>%3 boyutlu bir yüzün %2 fasetinde bulunan %1 boyutlu bir yüz</source>
+        <comment>LatticeRidgeInFacets</comment>
+        <translation>a face of dimension %1 in %2 facets of a face of dimension %3</translation>
+    </message>
+    <message>
+        <source>Euler bağıntısı sağlanmıyor</source>
+        <comment>LatticeEuler</comment>
+        <translation>Euler&apos;s relation fails</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;, satır %2: %3</source>
+        <comment>FileLine</comment>
+        <translation>&apos;%1&apos;, line %2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; açılamıyor: %2</source>
+        <comment>CannotOpen</comment>
+        <translation>cannot open &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; okunamıyor: %2</source>
+        <comment>CannotRead</comment>
+        <translation>cannot read &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 kaydedilemiyor: %2</source>
+        <comment>CannotSave</comment>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 OFF olarak kaydedilemiyor: %2</source>
+        <comment>CannotSaveAsOff</comment>
+        <translation>cannot save %1 as OFF: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>TargetFile</comment>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cisim</source>
+        <comment>TargetBody</comment>
+        <translation>the body</translation>
+    </message>
+    <message>
+        <source>geçersiz sayı &apos;%1&apos; (%2 bekleniyordu)</source>
+        <comment>InvalidNumber</comment>
+        <translation>invalid numeric input &apos;%1&apos; (%2 was expected)</translation>
+    </message>
+    <message>
+        <source>bir tamsayı</source>
+        <comment>ExpectedInteger</comment>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>bir gerçel sayı</source>
+        <comment>ExpectedReal</comment>
+        <translation>a real</translation>
+    </message>
+    <message>
+        <source>bir koordinat</source>
+        <comment>ExpectedCoordinate</comment>
+        <translation>a coordinate</translation>
+    </message>
+    <message>
+        <source>bir eleman sayısı</source>
+        <comment>ExpectedCount</comment>
+        <translation>a count</translation>
+    </message>
+    <message>
+        <source>uzay boyutu</source>
+        <comment>ExpectedSpaceDimension</comment>
+        <translation>the space dimension</translation>
+    </message>
+    <message>
+        <source>bir %2 için %1 sayısı</source>
+        <comment>ExpectedItemSize</comment>
+        <translation>the number of %1 of a %2</translation>
+    </message>
+    <message>
+        <source>bir %1 indisi</source>
+        <comment>ExpectedIndex</comment>
+        <translation>the index of a %1</translation>
+    </message>
+    <message>
+        <source>satır CR LF ile bitmiyor (cisim dosyasında yalnız LF satır bitirmez)</source>
+        <comment>BodyLineEnd</comment>
+        <translation>the line does not end in CR LF (a line end of LF alone ends no line of a body file)</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu eleman sayısı %1, dosyanın geri kalanının tutabileceğinden fazla</source>
+        <comment>BodyCountTooLarge</comment>
+        <translation>the count %1 of dimension %2 is larger than the rest of the file can hold</translation>
+    </message>
+    <message>
+        <source>boyut %1, %2 .. %3 aralığının dışında</source>
+        <comment>DimensionOutside</comment>
+        <translation>the dimension %1 is outside %2 .. %3</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. elemanda beklenmeyen dosya sonu</source>
+        <comment>BodyEndInElement</comment>
+        <translation>unexpected end of file in element %1 of dimension %2</translation>
+    </message>
+    <message>
+        <source>cismin boyutu %1, 0 .. %2 aralığının dışında</source>
+        <comment>BodyDimensionOutside</comment>
+        <translation>the body&apos;s dimension %1 is outside 0 .. %2</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. eleman eksik</source>
+        <comment>ElementMissing</comment>
+        <translation>element %1 of dimension %2 is missing</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. eleman, cisimde olmayan bir elemana başvuruyor</source>
+        <comment>ElementRefersOutside</comment>
+        <translation>element %1 of dimension %2 refers to an element that is not in the body</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. elemanın bir sınır girdisi eksik</source>
+        <comment>ElementMissingBound</comment>
+        <translation>element %1 of dimension %2 has a missing boundary entry</translation>
+    </message>
+    <message>
+        <source>%1. köşenin koordinatları yok</source>
+        <comment>VertexWithoutCoordinates</comment>
+        <translation>vertex %1 has no coordinates</translation>
+    </message>
+    <message>
+        <source>%1. köşenin sonlu olmayan bir koordinatı var</source>
+        <comment>VertexNotFinite</comment>
+        <translation>vertex %1 has a coordinate that is not a finite number</translation>
+    </message>
+    <message>
+        <source>dosyanın başlığı yok (bir OFF dosyası OFF, 4OFF ya da benzeri bir başlıkla başlar)</source>
+        <comment>OffNoHeader</comment>
+        <translation>the file has no header (an OFF file starts with OFF, 4OFF or another such header)</translation>
+    </message>
+    <message>
+        <source>beklenmeyen dosya sonu: nOFF başlığının ardından uzay boyutu gelir</source>
+        <comment>OffSkeletonWithoutDimension</comment>
+        <translation>unexpected end of file: nOFF is followed by the space dimension</translation>
+    </message>
+    <message>
+        <source>uzay boyutu %1, 2 .. %2 aralığının dışında</source>
+        <comment>SpaceDimensionOutside</comment>
+        <translation>the space dimension %1 is outside 2 .. %2</translation>
+    </message>
+    <message>
+        <source>bilinmeyen başlık &apos;%1&apos; (bir OFF dosyası OFF, 1OFF ile %2OFF arası ya da nOFF ile başlar)</source>
+        <comment>OffUnknownHeader</comment>
+        <translation>unknown header &apos;%1&apos; (an OFF file starts with OFF, 1OFF to %2OFF, or nOFF)</translation>
+    </message>
+    <message>
+        <source>beklenmeyen dosya sonu: %1 boyutlu bir OFF dosyasında %2 eleman sayısı bulunur</source>
+        <comment>OffCountsCutShort</comment>
+        <translation>unexpected end of file: the counts of a %1-dimensional OFF file are %2 numbers</translation>
+    </message>
+    <message>
+        <source>%1 sayısı negatif: %2</source>
+        <comment>OffCountNegative</comment>
+        <translation>the %1 count %2 is negative</translation>
+    </message>
+    <message>
+        <source>%1 sayısı %2, dosyanın geri kalanının tutabileceğinden fazla</source>
+        <comment>OffCountTooLarge</comment>
+        <translation>the %1 count %2 is larger than the rest of the file can hold</translation>
+    </message>
+    <message>
+        <source>1 boyutlu bir cisim 2 köşeli bir doğru parçasıdır, %1 köşeli değil</source>
+        <comment>OffSegmentVertices</comment>
+        <translation>a body of 1 dimension is a segment of 2 vertices, not %1</translation>
+    </message>
+    <message>
+        <source>beklenmeyen dosya sonu: %2 %3 bekleniyordu, %1 tane okundu</source>
+        <comment>OffItemsCutShort</comment>
+        <translation>unexpected end of file after %1 of the %2 %3</translation>
+    </message>
+    <message>
+        <source>bir köşenin satırı, %2 koordinat beklenirken %1 koordinattan sonra bitiyor</source>
+        <comment>OffVertexLineShort</comment>
+        <translation>the line of a vertex ends after %1 of its %2 coordinates</translation>
+    </message>
+    <message>
+        <source>%2 %3 içeren bir %1</source>
+        <comment>OffItemSize</comment>
+        <translation>a %1 of %2 %3</translation>
+    </message>
+    <message>
+        <source>%2 %3 içeren bir %1 (bir %1 en az %4 tane içermelidir)</source>
+        <comment>OffItemTooSmall</comment>
+        <translation>a %1 of %2 %3 (a %1 needs at least %4)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 listeliyor ama satırı %4 tanesinden sonra bitiyor</source>
+        <comment>OffItemLineShort</comment>
+        <translation>the %1 lists %2 %3 but its line ends after %4</translation>
+    </message>
+    <message>
+        <source>%1 indisi %2 aralığın dışında (%1 numaraları 0 .. %4)</source>
+        <comment>OffIndexOutOfRange</comment>
+        <translation>the %1 index %2 is out of range (the %3 are numbered 0 .. %4)</translation>
+    </message>
+    <message>
+        <source>%1 indisi %2 aralığın dışında (hiç %1 yok)</source>
+        <comment>OffIndexWithoutElements</comment>
+        <translation>the %1 index %2 is out of range (there are no %3)</translation>
+    </message>
+    <message>
+        <source>yüz %1 numaralı köşeden iki kez geçiyor</source>
+        <comment>OffFacePassesTwice</comment>
+        <translation>the face passes vertex %1 twice</translation>
+    </message>
+    <message>
+        <source>sayıların bildirdiğinden fazla veri var (&apos;%1&apos;)</source>
+        <comment>OffMoreData</comment>
+        <translation>more data than the counts announce (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>bir OFF dosyası 2 ile %1 arası boyutlu cisimleri tutar, bu cisim %2 boyutlu</source>
+        <comment>OffBodyDimension</comment>
+        <translation>an OFF file holds bodies of 2 to %1 dimensions, and this one has %2</translation>
+    </message>
+    <message>
+        <source>1 boyutlu %1. eleman iki ayrı köşeyi birleştirmiyor</source>
+        <comment>OffEdgeNotTwoVertices</comment>
+        <translation>element %1 of dimension 1 does not join two distinct vertices</translation>
+    </message>
+    <message>
+        <source>1 boyutlu %1. eleman, %2. elemanla aynı iki köşeyi birleştiriyor (bir OFF dosyası kenarları yalnızca köşeleriyle ayırt eder)</source>
+        <comment>OffEdgeRepeated</comment>
+        <translation>element %1 of dimension 1 joins the same two vertices as element %2 (an OFF file tells edges only by their vertices)</translation>
+    </message>
+    <message>
+        <source>2 boyutlu %1. elemanın kenarları tek bir basit döngü oluşturmuyor</source>
+        <comment>OffFaceNotCycle</comment>
+        <translation>the edges of element %1 of dimension 2 do not form one simple cycle</translation>
+    </message>
+    <message>
+        <source>1 boyutlu %1. eleman hiçbir yüzü sınırlamıyor (bir OFF dosyası kenarları yalnızca yüzlerin kenarları olarak listeler)</source>
+        <comment>OffEdgeBoundsNoFace</comment>
+        <translation>element %1 of dimension 1 bounds no face (an OFF file lists edges only as sides of faces)</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu 2. eleman: bir OFF dosyası cismin boyutunda tek bir eleman tutar, bu cisimde %2 tane var</source>
+        <comment>OffSeveralTops</comment>
+        <translation>element 2 of dimension %1: an OFF file holds one element of the body&apos;s dimension, and this body has %2</translation>
+    </message>
+    <message>
+        <source>cismin %1 boyutlu elemanı yok (bir OFF dosyası, %2 boyutlu elemanların hepsiyle sınırlanan böyle bir eleman varsayar)</source>
+        <comment>OffNoTop</comment>
+        <translation>the body has no element of dimension %1 (an OFF file implies one, bounded by every element of dimension %2)</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu 1. eleman, %2 boyutlu elemanların her biriyle birer kez sınırlanmıyor (bir OFF dosyası böyle bir eleman varsayar)</source>
+        <comment>OffTopNotBoundedByAll</comment>
+        <translation>element 1 of dimension %1 is not bounded by every element of dimension %2 once (an OFF file implies such an element)</translation>
+    </message>
+    <message numerus="yes">
+        <source>köşe</source>
+        <comment>NounVertex</comment>
+        <translation>
+            <numerusform>vertex</numerusform>
+            <numerusform>vertices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kenar</source>
+        <comment>NounEdge</comment>
+        <translation>
+            <numerusform>edge</numerusform>
+            <numerusform>edges</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>yüz</source>
+        <comment>NounFace</comment>
+        <translation>
+            <numerusform>face</numerusform>
+            <numerusform>faces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-eleman</source>
+        <comment>NounElementOfDimension</comment>
+        <translation>
+            <numerusform>%1-element</numerusform>
+            <numerusform>%1-elements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 koordinat var, ama ilk noktanın %2 koordinatı var: bütün noktaların koordinat sayısı aynı olmalıdır</source>
+        <comment>PointsMixedCount</comment>
+        <translation>%1 coordinates, but the first point has %2: all points need the same number</translation>
+    </message>
+    <message>
+        <source>virgülden önce bir koordinat eksik</source>
+        <comment>PointsMissingBeforeComma</comment>
+        <translation>a coordinate is missing before a comma</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bir koordinat için çok büyük</source>
+        <comment>PointsTooLarge</comment>
+        <translation>&quot;%1&quot; is too large for a coordinate</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; sonlu bir sayı değil</source>
+        <comment>PointsNotFinite</comment>
+        <translation>&quot;%1&quot; is not a finite number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bir sayı değil</source>
+        <comment>PointsNotANumber</comment>
+        <translation>&quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1 koordinattan fazla; noktaların en çok %1 koordinatı olur</source>
+        <comment>PointsTooMany</comment>
+        <translation>more than %1 coordinates; points have at most %1</translation>
+    </message>
+    <message>
+        <source>son virgülden sonra bir koordinat eksik</source>
+        <comment>PointsMissingAfterComma</comment>
+        <translation>a coordinate is missing after the last comma</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; hiç nokta içermiyor</source>
+        <comment>PointsNone</comment>
+        <translation>&apos;%1&apos; holds no points</translation>
+    </message>
+    <message>
+        <source>Arakesitin alınacağı pencere kapandı.</source>
+        <comment>SectionSourceClosed</comment>
+        <translation>The window to take the section of has been closed.</translation>
+    </message>
+    <message>
+        <source>0 boyutlu bir cismin arakesiti alınamaz.</source>
+        <comment>SectionOfPoint</comment>
+        <translation>A body of 0 dimensions has no section.</translation>
+    </message>
+    <message>
+        <source>Arakesitin boyut sayısı 0 ile %1 arasında olmalıdır.</source>
+        <comment>SectionDimensionRange</comment>
+        <translation>The section&apos;s number of dimensions must be between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>Bir cismin en çok %1 arakesiti olabilir.</source>
+        <comment>SectionLimit</comment>
+        <translation>A body can have at most %1 sections.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <comment>NotAnInteger</comment>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <comment>NotAFloat</comment>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; bir sayı değil</source>
+        <comment>CliNotANumber</comment>
+        <translation>%1: &apos;%2&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>%1: bir cismin en çok %2 koordinatı olur</source>
+        <comment>CliTooManyCoordinates</comment>
+        <translation>%1: a body has at most %2 coordinates</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos;, 0,1 gibi iki eksen numarası değil</source>
+        <comment>CliNotAPlane</comment>
+        <translation>%1: &apos;%2&apos; is not two axis numbers such as 0,1</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos;, kenarları 1 ile %3 arasında olan GENİŞLİKxYÜKSEKLİK değil</source>
+        <comment>CliNotASize</comment>
+        <translation>%1: &apos;%2&apos; is not WIDTHxHEIGHT with sides from 1 to %3</translation>
+    </message>
+    <message>
+        <source>bilinmeyen tür &apos;%1&apos;; şunlardan biri bekleniyordu: %2</source>
+        <comment>CliUnknownKind</comment>
+        <translation>unknown kind &apos;%1&apos;; expected one of %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 ile %3 arasında olmalıdır (%4 verildi)</source>
+        <comment>CliOutOfRange</comment>
+        <translation>%1 must be %2 to %3 (got %4)</translation>
+    </message>
+    <message>
+        <source>%1, %2 ile %3 arasında ve %4 adım aralıklı olmalıdır (%5 verildi)</source>
+        <comment>CliOutOfRangeInSteps</comment>
+        <translation>%1 must be %2 to %3 in steps of %4 (got %5)</translation>
+    </message>
+    <message>
+        <source>--ticks en az 1 olmalıdır</source>
+        <comment>CliTooFewTicks</comment>
+        <translation>--ticks must be at least 1</translation>
+    </message>
+    <message>
+        <source>--sections: bir arakesitin boyutu 0 ile %1 arasında olmalıdır</source>
+        <comment>CliSectionsRange</comment>
+        <translation>--sections: a section needs a dimension from 0 to %1</translation>
+    </message>
+    <message>
+        <source>--section: bu cismin bir arakesitinin boyutu 0 ile %1 arasında olmalıdır, %2 olamaz</source>
+        <comment>CliRenderSectionRange</comment>
+        <translation>--section: a section of this body needs a dimension from 0 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>%1,%2 düzlemi cismin %3 ekseninin dışında (0 .. %4)</source>
+        <comment>CliPlaneOutside</comment>
+        <translation>the plane %1,%2 is outside the body&apos;s %3 axes (0 .. %4)</translation>
+    </message>
+    <message>
+        <source>standart girdi okunamıyor: %1</source>
+        <comment>CliCannotReadStdin</comment>
+        <translation>cannot read standard input: %1</translation>
+    </message>
+    <message>
+        <source>standart çıktıya yazılamıyor: %1</source>
+        <comment>CliCannotWriteStdout</comment>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>boş bir yüzeyden resim yapılamaz</source>
+        <comment>CliEmptyPicture</comment>
+        <translation>cannot make a picture of an empty surface</translation>
+    </message>
+    <message>
+        <source>bu büyüklükte bir resim için bellek yetersiz</source>
+        <comment>CliPictureTooLarge</comment>
+        <translation>out of memory for a picture of this size</translation>
+    </message>
+    <message>
+        <source>resim PNG olarak kodlanamıyor</source>
+        <comment>CliCannotEncodePng</comment>
+        <translation>cannot encode the picture as PNG</translation>
+    </message>
+    <message>
+        <source>yaklaşık %1</source>
+        <comment>Approximately</comment>
+        <translation>about %1</translation>
+    </message>
+    <message>
+        <source>Çapraz politop</source>
+        <comment>CaptionOrthoplex</comment>
+        <translation>Cross-polytope</translation>
+    </message>
+    <message>
+        <source>24 hücreli</source>
+        <comment>Caption24Cell</comment>
+        <translation>24-cell</translation>
+    </message>
+    <message>
+        <source>120 hücreli</source>
+        <comment>Caption120Cell</comment>
+        <translation>120-cell</translation>
+    </message>
+    <message>
+        <source>600 hücreli</source>
+        <comment>Caption600Cell</comment>
+        <translation>600-cell</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; bir biçim değil (body ya da off)</source>
+        <comment>CliNotAFormat</comment>
+        <translation>%1: &apos;%2&apos; is not a format (body or off)</translation>
+    </message>
+    <message>
+        <source>--dim: %1 %2 boyutludur (%3 verildi)</source>
+        <comment>CliFixedDimensions</comment>
+        <translation>--dim: the %1 has %2 dimensions (got %3)</translation>
+    </message>
+</context>
+<context>
+    <name>OperationPrompts</name>
+    <message>
+        <source>Derinleştir</source>
+        <translation>Prism</translation>
+    </message>
+    <message>
+        <source>Derinleştirme değerini giriniz:</source>
+        <translation>Enter the depth:</translation>
+    </message>
+    <message>
+        <source>Piramitleştir</source>
+        <translation>Pyramid</translation>
+    </message>
+    <message>
+        <source>Yüksekliği giriniz:</source>
+        <translation>Enter the height:</translation>
+    </message>
+    <message>
+        <source>Dönderleştir</source>
+        <translation>Revolve</translation>
+    </message>
+    <message>
+        <source>Dönderleştirme ekseni:</source>
+        <translation>Axis of revolution:</translation>
+    </message>
+    <message>
+        <source>Dönderleştirme ayrıntısı:</source>
+        <translation>Detail of revolution:</translation>
+    </message>
+    <message>
+        <source>Dönderleştirme oranı:</source>
+        <translation>Ratio of revolution:</translation>
+    </message>
+    <message>
+        <source>Boyutlandır</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Boyutlandırma yüzdesini giriniz:</source>
+        <translation>Enter the scaling percentage:</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Böyle bir dosya ya da dizin yok</source>
+        <comment>ENOENT</comment>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Erişim engellendi</source>
+        <comment>EACCES</comment>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>İşleme izin verilmedi</source>
+        <comment>EPERM</comment>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Bu bir dizin</source>
+        <comment>EISDIR</comment>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Bu bir dizin değil</source>
+        <comment>ENOTDIR</comment>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Aygıtta yer kalmadı</source>
+        <comment>ENOSPC</comment>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Disk kotası aşıldı</source>
+        <comment>EDQUOT</comment>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Salt okunur dosya sistemi</source>
+        <comment>EROFS</comment>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Dosya çok büyük</source>
+        <comment>EFBIG</comment>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Girdi/çıktı hatası</source>
+        <comment>EIO</comment>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Dosya adı çok uzun</source>
+        <comment>ENAMETOOLONG</comment>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Çok fazla sembolik bağ düzeyi</source>
+        <comment>ELOOP</comment>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Çok fazla açık dosya</source>
+        <comment>EMFILE</comment>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Kırık boru</source>
+        <comment>EPIPE</comment>
+        <translation>Broken pipe</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Hakkında</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>On boyuta kadar politoplar</source>
+        <translation>Polytopes of up to ten dimensions</translation>
+    </message>
+    <message>
+        <source>Lisans: MIT</source>
+        <translation>Licence: MIT</translation>
+    </message>
+    <message>
+        <source>English: LANGUAGE=en</source>
+        <translation>Türkçe: LANGUAGE=tr</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCreatorForm</name>
+    <message>
+        <source>Yeni cisim...</source>
+        <translation>New body...</translation>
+    </message>
+    <message>
+        <source>Boyut sayısı:</source>
+        <translation>Dimensions:</translation>
+    </message>
+    <message>
+        <source>Büyüklük:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Detay:</source>
+        <translation>Detail:</translation>
+    </message>
+    <message>
+        <source>Cisim:</source>
+        <translation>Body:</translation>
+    </message>
+    <message>
+        <source>&amp;Tamam</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TMDIChild</name>
+    <message>
+        <source>Adsız</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Yatay: b%1 - b%2</source>
+        <translation>Horizontal: b%1 - b%2</translation>
+    </message>
+    <message>
+        <source>Dikey: b%1 - b%2</source>
+        <translation>Vertical: b%1 - b%2</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu.</source>
+        <translation>%1-dimensional.</translation>
+    </message>
+    <message>
+        <source>&amp;Yeni...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı kaydet...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Çıkış</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Basamakla</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Yatay döşe</source>
+        <translation>Tile &amp;horizontally</translation>
+    </message>
+    <message>
+        <source>&amp;Dikey döşe</source>
+        <translation>Tile &amp;vertically</translation>
+    </message>
+    <message>
+        <source>Tümünü &amp;simgeleştir</source>
+        <translation>&amp;Minimise all</translation>
+    </message>
+    <message>
+        <source>Simgeleri düzenle</source>
+        <translation>&amp;Arrange icons</translation>
+    </message>
+    <message>
+        <source>&amp;Hakkında...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Açılı döndür...</source>
+        <translation>Rotate by an &amp;angle...</translation>
+    </message>
+    <message>
+        <source>&amp;Döndürme ve öteleme...</source>
+        <translation>&amp;Rotation and shift...</translation>
+    </message>
+    <message>
+        <source>Yeni &amp;arakesit...</source>
+        <translation>New &amp;section...</translation>
+    </message>
+    <message>
+        <source>Arakesitleri &amp;güncelle</source>
+        <translation>&amp;Update sections</translation>
+    </message>
+    <message>
+        <source>&amp;Prizmalaştır...</source>
+        <translation>Make a pr&amp;ism...</translation>
+    </message>
+    <message>
+        <source>&amp;Silindirleştir...</source>
+        <translation>Re&amp;volve...</translation>
+    </message>
+    <message>
+        <source>Tekrar yükle</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>Yer vektörü...</source>
+        <translation>&amp;Position vector...</translation>
+    </message>
+    <message>
+        <source>P&amp;iramitleştir...</source>
+        <translation>Make a p&amp;yramid...</translation>
+    </message>
+    <message>
+        <source>&amp;Boyutlandır...</source>
+        <translation>Sca&amp;le...</translation>
+    </message>
+    <message>
+        <source>&amp;Merkezle</source>
+        <translation>&amp;Centre</translation>
+    </message>
+    <message>
+        <source>Sadeleştir</source>
+        <translation>Simpli&amp;fy</translation>
+    </message>
+    <message>
+        <source>Kontrol et</source>
+        <translation>Chec&amp;k</translation>
+    </message>
+    <message>
+        <source>Ölç</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Cisim</source>
+        <translation>&amp;Body</translation>
+    </message>
+    <message>
+        <source>Cisim</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>&amp;Düzen</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Pencere</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>Window related commands</source>
+        <translation>Window related commands</translation>
+    </message>
+    <message>
+        <source>&amp;Yardım</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Help topics</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Farklı kaydet</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Yeni arakesit...</source>
+        <translation>New section...</translation>
+    </message>
+    <message>
+        <source>Boyut sayısı:</source>
+        <translation>Number of dimensions:</translation>
+    </message>
+    <message>
+        <source>Adsız%1</source>
+        <translation>Untitled%1</translation>
+    </message>
+    <message>
+        <source>Dışbükey örtü...</source>
+        <translation>Convex &amp;hull...</translation>
+    </message>
+    <message>
+        <source>Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar</source>
+        <translation>Builds the convex hull of the active body&apos;s vertices in a new window</translation>
+    </message>
+    <message>
+        <source>%1-örtü</source>
+        <translation>%1-hull</translation>
+    </message>
+    <message>
+        <source>Cisim dosyaları (*.body)</source>
+        <translation>Body files (*.body)</translation>
+    </message>
+    <message>
+        <source>OFF dosyaları (*.off *.OFF)</source>
+        <translation>OFF files (*.off *.OFF)</translation>
+    </message>
+    <message>
+        <source>Tüm dosyalar (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TRotPlanesForm</name>
+    <message>
+        <source>Döndürme ve öteleme...</source>
+        <translation>Rotation and shift...</translation>
+    </message>
+    <message>
+        <source>Döndürme</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Öteleme</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Yatayda</source>
+        <translation>Horizontally</translation>
+    </message>
+    <message>
+        <source>Dikeyde</source>
+        <translation>Vertically</translation>
+    </message>
+    <message>
+        <source>Döndürme:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>&amp;Tamam</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TRotateForm</name>
+    <message>
+        <source>Açılı döndür...</source>
+        <translation>Rotate by an angle...</translation>
+    </message>
+    <message>
+        <source>Düzlem:</source>
+        <translation>Plane:</translation>
+    </message>
+    <message>
+        <source>Açı:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>&amp;Tamam</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TVectorForm</name>
+    <message>
+        <source>Yer vektörü...</source>
+        <translation>Position vector...</translation>
+    </message>
+    <message>
+        <source>Koordinat:</source>
+        <translation>Axis:</translation>
+    </message>
+    <message>
+        <source>Bileşen:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
