@@ -701,6 +701,11 @@
         <translation>The window to take the section of has been closed.</translation>
     </message>
     <message>
+        <source>Cismin son ekseni boyunca taranacak bir uzanımı yok.</source>
+        <comment>SweepNoExtent</comment>
+        <translation>The body has no extent along its last axis to sweep.</translation>
+    </message>
+    <message>
         <source>0 boyutlu bir cismin arakesiti alınamaz.</source>
         <comment>SectionOfPoint</comment>
         <translation>A body of 0 dimensions has no section.</translation>
@@ -769,6 +774,11 @@
         <source>--sections: bir arakesitin boyutu 0 ile %1 arasında olmalıdır</source>
         <comment>CliSectionsRange</comment>
         <translation>--sections: a section needs a dimension from 0 to %1</translation>
+    </message>
+    <message>
+        <source>--zoom 0.015625 (1/64) ile 64 arasında olmalıdır, %1 olamaz</source>
+        <comment>CliZoomRange</comment>
+        <translation>--zoom must be from 0.015625 (1/64) to 64, not %1</translation>
     </message>
     <message>
         <source>--section: bu cismin bir arakesitinin boyutu 0 ile %1 arasında olmalıdır, %2 olamaz</source>
@@ -1218,6 +1228,106 @@
     <message>
         <source>Tüm dosyalar (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>G&amp;eri al</source>
+        <translation>U&amp;ndo</translation>
+    </message>
+    <message>
+        <source>Cisimdeki son değişikliği geri alır</source>
+        <translation>Undoes the last change of the body</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele</source>
+        <translation>Red&amp;o</translation>
+    </message>
+    <message>
+        <source>Geri alınan değişikliği yeniden yapar</source>
+        <translation>Makes the undone change again</translation>
+    </message>
+    <message>
+        <source>Başlangıç &amp;konumu</source>
+        <translation>Back to s&amp;tart</translation>
+    </message>
+    <message>
+        <source>Cismi açıldığı ya da üretildiği konuma ve yöne geri getirir</source>
+        <translation>Brings the body back to the position and orientation it had when it was opened or generated</translation>
+    </message>
+    <message>
+        <source>&amp;Yakınlaştır</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Çizimi pencerenin ortasına göre büyütür</source>
+        <translation>Enlarges the drawing about the centre of the window</translation>
+    </message>
+    <message>
+        <source>&amp;Uzaklaştır</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Çizimi pencerenin ortasına göre küçültür</source>
+        <translation>Shrinks the drawing about the centre of the window</translation>
+    </message>
+    <message>
+        <source>&amp;Pencereye sığdır</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
+        <source>Çizimi pencereyi dolduracak biçimde ölçekler</source>
+        <translation>Scales the drawing to fill the window</translation>
+    </message>
+    <message>
+        <source>&amp;Eksenler</source>
+        <translation>&amp;Axes</translation>
+    </message>
+    <message>
+        <source>Cismin eksenlerinin nereye baktığını pencerenin köşesinde gösterir</source>
+        <translation>Shows in the window's corner where the body's axes point</translation>
+    </message>
+    <message>
+        <source>&amp;Derinlik ipucu</source>
+        <translation>&amp;Depth cue</translation>
+    </message>
+    <message>
+        <source>İnce ayrıtları derinliğe göre griye boyar: yakınlar koyu, uzaklar açık</source>
+        <translation>Draws the thin edges in grey by depth: near ones dark, far ones light</translation>
+    </message>
+    <message>
+        <source>&amp;Kesit taraması</source>
+        <translation>Section &amp;sweep</translation>
+    </message>
+    <message>
+        <source>Kesiti cismin son ekseni boyunca baştan sona ve geri gezdirir</source>
+        <translation>Sweeps the cut along the body's last axis from end to end and back</translation>
+    </message>
+    <message>
+        <source>Kesiti ile&amp;rlet</source>
+        <translation>Sweep for&amp;ward</translation>
+    </message>
+    <message>
+        <source>Cismi son ekseni boyunca bir adım kaydırır</source>
+        <translation>Moves the body one step along its last axis</translation>
+    </message>
+    <message>
+        <source>Kesiti geri &amp;çek</source>
+        <translation>Sweep &amp;back</translation>
+    </message>
+    <message>
+        <source>Cismi son ekseni boyunca bir adım geri kaydırır</source>
+        <translation>Moves the body one step back along its last axis</translation>
+    </message>
+    <message>
+        <source>&amp;Görünüm</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Büyütme: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; değişti. Kaydedilsin mi?</source>
+        <translation>&quot;%1&quot; has changed. Save the changes?</translation>
     </message>
 </context>
 <context>

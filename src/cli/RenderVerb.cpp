@@ -50,7 +50,8 @@ void Declare(CLI::App& verb, TRenderArgs& args) {
 void Run(const TRenderArgs& args) {
   const TPictureSize size = ParsePictureSize(args.Size, "--size");
   const TPosition position = ParsePosition(args.Position, "--position");
-  if (!(args.Zoom >= MinZoom && args.Zoom <= MaxZoom)) throw TUsageError(Msg::CliZoomOutside(std::to_string(args.Zoom)));
+  if (!(args.Zoom >= MinZoom && args.Zoom <= MaxZoom))
+    throw TUsageError(Msg::CliZoomRange(args.Zoom));
   // The name is checked before the body is read: a wrong one costs nothing.
   const TPictureFormat format = args.Output == "-" ? TPictureFormat::Png : PictureFormatOf(args.Output);
   if (args.Transparent && format != TPictureFormat::Svg) throw TUsageError(TMessageId::CliTransparentNotSvg);

@@ -370,7 +370,13 @@ void TDocument::RecutSections(TSurface& surface, const TFrameOptions& options) {
     if (drawing) std::rethrow_exception(drawing);
   }
 
-  for (TDocument* section : others) SectionInto(Object(), section->BodySlot(), section->BodyDim());
+  for (TDocument* section : others) {
+    const int dimension = section->BodyDim();
+    SectionInto(Object(), section->BodySlot(), dimension);
+    // A section raised to its source's dimension or beyond (a prism of it)
+    // comes back as a copy of the source: its planes follow.
+    if (section->BodyDim() != dimension) section->ResetAxes();
+  }
   for (TDocument* section : SectionList) section->Redraw(true);
 }
 

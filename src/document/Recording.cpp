@@ -137,7 +137,7 @@ void RecordSweep(TDocument& document, const TRecordingParams& params, TRecorder&
         low = std::min(low, v->Coords->X[last]);
         high = std::max(high, v->Coords->X[last]);
       }
-  if (!(low <= high)) throw TRefusedError(TMessageId::SweepWithoutExtent);
+  if (!(low <= high)) throw TRefusedError(TMessageId::SweepNoExtent);
   TBodyRestorer restorer(document);
   TPosition position = body.GetPosition();
   for (int k = 0; k < params.Frames; ++k) {

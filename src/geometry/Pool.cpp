@@ -1,5 +1,6 @@
 #include "geometry/Pool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -26,8 +27,9 @@ struct TPool {
   TFreeBlock* Free[ClassCount] = {};
   char* Cursor = nullptr;  // The unused rest of the newest chunk.
   char* Limit = nullptr;
-  // Chunks are kept for the whole run: blocks are recycled through the free
-  // lists, never returned, and the chunks stay reachable for leak checkers.
+  // Blocks are recycled through the free lists; a chunk goes back to the heap
+  // only when PoolTrim finds all of it free. The chunks stay reachable for
+  // leak checkers.
   std::vector<void*> Chunks;
   std::size_t InUse = 0;
   std::size_t Peak = 0;
@@ -112,3 +114,71 @@ std::size_t PoolPeakBytes() { return Pool().Peak; }
 void ResetPoolPeak() { Pool().Peak = Pool().InUse; }
 
 std::size_t PoolBytesReserved() { return Pool().Chunks.size() * ChunkSize; }
+
+std::size_t PoolTrim() {
+#ifdef TESSARIM_POOL_BYPASS
+  return 0;
+#else
+  TPool& pool = Pool();
+  if (pool.Chunks.empty()) return 0;
+  std::vector<char*> chunks;
+  chunks.reserve(pool.Chunks.size());
+  for (void* chunk : pool.Chunks) chunks.push_back(static_cast<char*>(chunk));
+  std::sort(chunks.begin(), chunks.end());
+  std::vector<bool> release(chunks.size(), false);
+
+  if (pool.InUse == 0) {
+    // Nothing is in use (the last body has gone): every chunk goes, without a
+    // walk through the free lists.
+    release.assign(chunks.size(), true);
+  } else {
+    // A chunk is free when its free blocks, and for the newest chunk its
+    // unused rest, add up to the whole chunk: every chunk is cut into blocks
+    // from its start to its end (the tail of a full chunk goes to the free
+    // lists too), so the bytes of its blocks always add up to ChunkSize.
+    auto chunkOf = [&chunks](const void* block) {
+      const auto after = std::upper_bound(chunks.begin(), chunks.end(), static_cast<const char*>(block));
+      return static_cast<std::size_t>(after - chunks.begin()) - 1;
+    };
+    std::vector<std::size_t> freeBytes(chunks.size(), 0);
+    for (std::size_t c = 0; c < ClassCount; ++c) {
+      for (const TFreeBlock* block = pool.Free[c]; block; block = block->Next) {
+        freeBytes[chunkOf(block)] += (c + 1) * Granule;
+      }
+    }
+    if (pool.Limit) freeBytes[chunkOf(pool.Limit - 1)] += static_cast<std::size_t>(pool.Limit - pool.Cursor);
+    bool any = false;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+      release[i] = freeBytes[i] == ChunkSize;
+      any = any || release[i];
+    }
+    if (!any) return 0;
+    for (std::size_t c = 0; c < ClassCount; ++c) {
+      for (TFreeBlock** link = &pool.Free[c]; *link;) {
+        if (release[chunkOf(*link)]) {
+          *link = (*link)->Next;
+        } else {
+          link = &(*link)->Next;
+        }
+      }
+    }
+  }
+
+  if (pool.InUse == 0) {
+    for (TFreeBlock*& list : pool.Free) list = nullptr;
+  }
+  std::size_t released = 0;
+  std::vector<void*> kept;
+  for (std::size_t i = 0; i < chunks.size(); ++i) {
+    if (!release[i]) {
+      kept.push_back(chunks[i]);
+      continue;
+    }
+    if (pool.Limit == chunks[i] + ChunkSize) pool.Cursor = pool.Limit = nullptr;
+    std::free(chunks[i]);
+    released += ChunkSize;
+  }
+  pool.Chunks = std::move(kept);
+  return released;
+#endif
+}

@@ -20,12 +20,19 @@ void PoolFree(void* block, std::size_t size) noexcept;
 
 // Bytes of the blocks handed out and not yet freed (rounded up to their free
 // list's size), and the most there were since the last ResetPoolPeak. For
-// benchmarks: the pool keeps freed memory, so the process's heap figures do
-// not show what a body holds.
+// benchmarks: the pool keeps freed memory (until PoolTrim), so the process's
+// heap figures do not show what a body holds.
 std::size_t PoolBytesInUse();
 std::size_t PoolPeakBytes();
 // Bytes of the chunks the pool has taken from the heap.
 std::size_t PoolBytesReserved();
+
+// Gives the chunks that hold no block in use back to the heap and returns
+// their bytes. Blocks in use stay where they are. Walks every free block once,
+// so it is for the moment after a large body has gone (its window closed), not
+// for every recut. Does nothing under AddressSanitizer, where the pool keeps
+// no chunks.
+std::size_t PoolTrim();
 void ResetPoolPeak();
 
 // A standard allocator over the pool, for the containers of a body.

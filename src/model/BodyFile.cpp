@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -222,8 +223,13 @@ void PrepareToWrite(TObj& body, const TMessage& target) {
       }
     }
   }
-  for (const TElement* v : body.Lists[0])
+  for (const TElement* v : body.Lists[0]) {
     if (!v->Coords) refuse(Msg::VertexWithoutCoordinates(static_cast<std::size_t>(v->Number)));
+    // The format writes such a value as "Nan" or "+Inf", which no reader
+    // takes: the file would not open again.
+    for (int i = 0; i < d; ++i)
+      if (!std::isfinite(v->Coords->X[i])) refuse(Msg::VertexNotFinite(static_cast<std::size_t>(v->Number)));
+  }
 }
 
 std::size_t DecimalDigits(std::size_t n) {

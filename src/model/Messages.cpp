@@ -379,6 +379,12 @@ TMessage CliOutOfRange(const std::string& option, int low, int high, int step, i
 
 TMessage CliSectionsRange(int highest) { return {TMessageId::CliSectionsRange, {Whole(highest)}}; }
 
+TMessage CliZoomRange(double zoom) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, zoom);
+  return {TMessageId::CliZoomRange, {std::string(text, written.ptr)}};
+}
+
 TMessage CliRenderSectionRange(int highest, int dim) {
   return {TMessageId::CliRenderSectionRange, {Whole(highest), Whole(dim)}};
 }
@@ -390,8 +396,6 @@ TMessage CliPlaneOutside(int axis1, int axis2, int dim) {
 TMessage CliCannotReadStdin(int error) { return {TMessageId::CliCannotReadStdin, {TSystemError{error}}}; }
 
 TMessage CliCannotWriteStdout(int error) { return {TMessageId::CliCannotWriteStdout, {TSystemError{error}}}; }
-
-TMessage CliZoomOutside(const std::string& zoom) { return {TMessageId::CliZoomOutside, {zoom}}; }
 
 TMessage PictureSizeOutside(uint32_t width, uint32_t height, uint32_t maxSide) {
   return {TMessageId::PictureSizeOutside,

@@ -165,6 +165,7 @@
   X(PointsNone)                                                                                    \
   /* The desktop program's refusals and conversions. */                                            \
   X(SectionSourceClosed)                                                                           \
+  X(SweepNoExtent)                                                                                 \
   X(SectionOfPoint)                                                                                \
   X(SectionDimensionRange)                                                                         \
   X(SectionLimit)                                                                                  \
@@ -182,6 +183,7 @@
   X(CliOutOfRangeInSteps)                                                                          \
   X(CliTooFewTicks)                                                                                \
   X(CliSectionsRange)                                                                              \
+  X(CliZoomRange)                                                                                  \
   X(CliRenderSectionRange)                                                                         \
   X(CliPlaneOutside)                                                                               \
   X(CliCannotReadStdin)                                                                            \
@@ -189,7 +191,6 @@
   X(CliEmptyPicture)                                                                               \
   X(CliPictureTooLarge)                                                                            \
   X(CliCannotEncodePng)                                                                            \
-  X(CliZoomOutside)                                                                                \
   X(CliTransparentNotSvg)                                                                          \
   X(CliRecordMotion)                                                                               \
   /* Pictures and recordings. */                                                                   \
@@ -201,7 +202,6 @@
   X(NothingRecorded)                                                                               \
   X(TurnPlaneOutside)                                                                              \
   X(TurnNotFinite)                                                                                 \
-  X(SweepWithoutExtent)                                                                            \
   X(GifFailed)
 
 enum class TMessageId : uint16_t {
@@ -385,12 +385,11 @@ TMessage CliFixedDimensions(TMessageId noun, int fixed, int given);
 TMessage CliUnknownKind(const std::string& name, const std::string& known);
 TMessage CliOutOfRange(const std::string& option, int low, int high, int step, int value);
 TMessage CliSectionsRange(int highest);
+TMessage CliZoomRange(double zoom);
 TMessage CliRenderSectionRange(int highest, int dim);
 TMessage CliPlaneOutside(int axis1, int axis2, int dim);
 TMessage CliCannotReadStdin(int error);
 TMessage CliCannotWriteStdout(int error);
-// The zoom as typed, outside MinZoom .. MaxZoom.
-TMessage CliZoomOutside(const std::string& zoom);
 
 // -- Pictures and recordings --------------------------------------------------------
 TMessage PictureSizeOutside(uint32_t width, uint32_t height, uint32_t maxSide);

@@ -289,6 +289,8 @@ constexpr TCatalogueEntry Entries[] = {
 
     {TMessageId::SectionSourceClosed,
      QT_TRANSLATE_NOOP3("Message", "Arakesitin alınacağı pencere kapandı.", "SectionSourceClosed")},
+    {TMessageId::SweepNoExtent,
+     QT_TRANSLATE_NOOP3("Message", "Cismin son ekseni boyunca taranacak bir uzanımı yok.", "SweepNoExtent")},
     {TMessageId::SectionOfPoint,
      QT_TRANSLATE_NOOP3("Message", "0 boyutlu bir cismin arakesiti alınamaz.", "SectionOfPoint")},
     {TMessageId::SectionDimensionRange,
@@ -322,6 +324,8 @@ constexpr TCatalogueEntry Entries[] = {
     {TMessageId::CliSectionsRange,
      QT_TRANSLATE_NOOP3("Message", "--sections: bir arakesitin boyutu 0 ile %1 arasında olmalıdır",
                         "CliSectionsRange")},
+    {TMessageId::CliZoomRange,
+     QT_TRANSLATE_NOOP3("Message", "--zoom 0.015625 (1/64) ile 64 arasında olmalıdır, %1 olamaz", "CliZoomRange")},
     {TMessageId::CliRenderSectionRange,
      QT_TRANSLATE_NOOP3("Message",
                         "--section: bu cismin bir arakesitinin boyutu 0 ile %1 arasında olmalıdır, %2 olamaz",
@@ -337,8 +341,6 @@ constexpr TCatalogueEntry Entries[] = {
      QT_TRANSLATE_NOOP3("Message", "bu büyüklükte bir resim için bellek yetersiz", "CliPictureTooLarge")},
     {TMessageId::CliCannotEncodePng,
      QT_TRANSLATE_NOOP3("Message", "resim PNG olarak kodlanamıyor", "CliCannotEncodePng")},
-    {TMessageId::CliZoomOutside,
-     QT_TRANSLATE_NOOP3("Message", "--zoom 0.015625 (1/64) ile 64 arasında olmalıdır, %1 olamaz", "CliZoomOutside")},
     {TMessageId::CliTransparentNotSvg,
      QT_TRANSLATE_NOOP3("Message", "--transparent: yalnız bir SVG resminin arka planı olmayabilir",
                         "CliTransparentNotSvg")},
@@ -360,8 +362,6 @@ constexpr TCatalogueEntry Entries[] = {
      QT_TRANSLATE_NOOP3("Message", "döndürme cismin %3 ekseninden (0 .. %4) iki farklısını ister, %1,%2 olamaz",
                         "TurnPlaneOutside")},
     {TMessageId::TurnNotFinite, QT_TRANSLATE_NOOP3("Message", "döndürme açısı sonlu bir sayı olmalıdır", "TurnNotFinite")},
-    {TMessageId::SweepWithoutExtent,
-     QT_TRANSLATE_NOOP3("Message", "tarama en az 1 boyutlu ve köşeleri olan bir cisim ister", "SweepWithoutExtent")},
     {TMessageId::GifFailed, QT_TRANSLATE_NOOP3("Message", "GIF yazılamadı: %1", "GifFailed")},
 };
 

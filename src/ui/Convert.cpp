@@ -1,5 +1,7 @@
 #include "ui/Convert.h"
 
+#include <cmath>
+
 #include <QLocale>
 
 #include "model/Errors.h"
@@ -28,7 +30,8 @@ int StrToAxis(const QString& text) {
 double StrToFloat(const QString& text) {
   bool ok = false;
   const double value = UserLocale().toDouble(text.trimmed(), &ok);
-  if (!ok) throw TError(Msg::NotAFloat(text.toStdString()));
+  // The locale also reads "inf" and "nan"; no command can work with those.
+  if (!ok || !std::isfinite(value)) throw TError(Msg::NotAFloat(text.toStdString()));
   return value;
 }
 

@@ -15,8 +15,10 @@ int StrToInt(const QString& text);
 // is no digit.
 int StrToAxis(const QString& text);
 
-// A real number with an optional sign and exponent, in the user's locale.
-// Throws TError (NotAFloat: "'<text>' is not a valid floating point value").
+// A real number with an optional sign and exponent, in the user's locale;
+// always finite. Throws TError (NotAFloat: "'<text>' is not a valid floating
+// point value"), also for "inf", "nan" and a number too large for a double
+// ("1e400").
 double StrToFloat(const QString& text);
 
 // The shortest general text of a real with up to 15 significant digits, in the

@@ -33,6 +33,7 @@
 #include "ui/Convert.h"
 #include "ui/CreatorForm.h"
 #include "ui/DXTimer.h"
+#include "ui/FreeMemory.h"
 #include "ui/ImageList.h"
 #include "ui/MDIChild.h"
 #include "ui/OperationPrompts.h"
@@ -117,8 +118,13 @@ QAction* TMainForm::AddAction(const char* name, const QString& caption, const ch
   if (image != NoImage) action->setIcon(ImageList1->Icon(image));
   action->setEnabled(enabled);
   if (category) action->setProperty("Category", QString::fromLatin1(category));
-  connect(action, &QAction::triggered, this,
-          [this, handler = std::move(handler)] { RunCommand(this, handler); });
+  // The frame looks again after every command, also one that stopped
+  // half-way: a construction stopped by a consistency message has already
+  // changed the body (its dimension, say).
+  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+    RunCommand(this, handler);
+    UpdateMenus();
+  });
   // Actions of the window answer their shortcuts wherever they are shown.
   addAction(action);
   return action;
@@ -200,7 +206,7 @@ void TMainForm::CreateActions() {
     action->setToolTip(text);
     action->setStatusTip(text);
   };
-  UndoAct = AddAction("UndoAct", tr("&Geri al"), "Ctrl+Z", NoImage, off, none,
+  UndoAct = AddAction("UndoAct", tr("G&eri al"), "Ctrl+Z", NoImage, off, none,
                       handler(&TMainForm::UndoActExecute));
   hint(UndoAct, tr("Cisimdeki son değişikliği geri alır"));
   RedoAct = AddAction("RedoAct", tr("&Yinele"), "Ctrl+Y", NoImage, off, none,
@@ -427,6 +433,20 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
                                {CenterizeAct, ScaleAct},
                                {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
   connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
+  // The body of a closed window is gone by the time it is destroyed; its
+  // memory goes back to the system once the event loop is back, once for
+  // all the windows destroyed together.
+  connect(child, &QObject::destroyed, this, [this] {
+    if (MemoryReleasePending) return;
+    MemoryReleasePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          MemoryReleasePending = false;
+          ReleaseFreeMemory();
+        },
+        Qt::QueuedConnection);
+  });
   child->CloseQuery = [this](TMDIChild* document) { return MaySave(document); };
   child->Document.ShowAxes = AxesAct->isChecked();
   child->Document.DepthCue = DepthCueAct->isChecked();
@@ -610,6 +630,13 @@ int TMainForm::ArrangeIconsBelow() {
 
 namespace {
 
+// Whether the document window that a command began with is still open after
+// the command's modal dialog or prompt: a window can close meanwhile (and is
+// then freed inside the dialog's event loop), and the command ends with it.
+bool StillOpen(const QPointer<TMDIChild>& document) {
+  return document && !document->IsClosed();
+}
+
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
@@ -636,12 +663,16 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
   const QFileInfo file(path);
   TMDIChild* child = AddDocumentWindow(file.fileName());
   child->Folder = path.contains(QLatin1Char('/')) ? file.path() : QString();
+  // The new window too may close while its prompt or dialog is open; it is
+  // then freed inside that dialog's event loop.
+  const QPointer<TMDIChild> window(child);
 
   try {
     if (source) {
       const int sourceDim = source->Body().GetDim();
       const QString answer = InputBox(this, tr("Yeni arakesit..."), tr("Boyut sayısı:"), QString::number(sourceDim - 1));
       const int n = StrToInt(answer);
+      if (!StillOpen(window)) return nullptr;
       // The source window may have closed while the prompt was open.
       const TSectionOutcome outcome =
           sourceWindow ? sourceWindow->Document.OpenSection(child->Document, n) : TSectionOutcome::SourceClosed;
@@ -668,8 +699,14 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       // The dialog's OK builds the body; after Cancel it stays empty, of
       // dimension 10.
       CreatorForm->Target = &child->Body();
+      // A window that closes takes its body away from the dialog.
+      const QMetaObject::Connection closing = connect(child, &TMDIChild::StateChanged, CreatorForm, [this, window] {
+        if (!StillOpen(window)) CreatorForm->Target = nullptr;
+      });
       CreatorForm->exec();
+      disconnect(closing);
       CreatorForm->Target = nullptr;
+      if (!StillOpen(window)) return nullptr;
       // A new body has no file: it counts as modified until it is saved.
       child->Document.BodyOpened(false);
       child->Document.BodyChanged(TChange::Dimension);
@@ -678,7 +715,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
   } catch (...) {
     // No empty, half-read or unlinked window is left behind.
     CreatorForm->Target = nullptr;
-    child->close();
+    if (window) window->close();
     throw;
   }
   UpdateMenus();
@@ -706,10 +743,11 @@ void TMainForm::FileSaveAs1Execute() {
 }
 
 bool TMainForm::SaveDocument(TMDIChild* document, bool askForPath) {
+  const QPointer<TMDIChild> window(document);
   // A document without a folder has never been saved under a path of its own.
   if (askForPath || document->Folder.isEmpty()) {
     QString path;
-    if (!ExecuteSaveDialog(path)) return false;
+    if (!ExecuteSaveDialog(path) || !StillOpen(window)) return false;
     path = QDir::fromNativeSeparators(path);
     // The file first: when it fails, the caption and folder stay.
     SaveFile(document->Body(), path);
@@ -725,6 +763,7 @@ bool TMainForm::SaveDocument(TMDIChild* document, bool askForPath) {
 
 bool TMainForm::MaySave(TMDIChild* document) {
   if (!document || document->IsClosed() || !document->Document.Modified()) return true;
+  const QPointer<TMDIChild> window(document);
   switch (AskSave(this, tr("\"%1\" değişti. Kaydedilsin mi?").arg(document->Caption()))) {
     case TSaveAnswer::Discard:
       return true;
@@ -733,6 +772,8 @@ bool TMainForm::MaySave(TMDIChild* document) {
     case TSaveAnswer::Save:
       break;
   }
+  // Closed meanwhile by another way: there is nothing left to save.
+  if (!StillOpen(window)) return true;
   // A failed save is shown, and the document stays open.
   bool saved = false;
   RunCommand(this, [&] { saved = SaveDocument(document, false); });
@@ -790,67 +831,75 @@ void TMainForm::UpdateIntersectionsActExecute() {
 }
 
 void TMainForm::RotateActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   const TDragAxis& horizontal = document->Document.Navigation.Horizontal;
   RotateForm->SetPlane(horizontal.Axis1, horizontal.Axis2);
-  if (RotateForm->exec() != QDialog::Accepted) return;
+  if (RotateForm->exec() != QDialog::Accepted || !StillOpen(document)) return;
   // A plane with an axis outside the body turns nothing, without a message.
   document->Document.RotateBy(RotateForm->Rotation());
 }
 
 void TMainForm::RotatingPlanesActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   RotPlanesForm->SetNavigation(document->Document.Navigation);
-  if (RotPlanesForm->exec() != QDialog::Accepted) return;
-  RotPlanesForm->ReadNavigation(document->Document.Navigation, document->Body().GetDim());
+  if (RotPlanesForm->exec() != QDialog::Accepted || !StillOpen(document)) return;
+  // The status bar shows the new planes at once, also when a bad field has
+  // stopped the reading half-way with the fields before it read.
+  try {
+    RotPlanesForm->ReadNavigation(document->Document.Navigation, document->Body().GetDim());
+  } catch (...) {
+    UpdateMenus();
+    throw;
+  }
+  UpdateMenus();
 }
 
 void TMainForm::VectorizeActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   const TObj& body = document->Body();
   VectorForm->FocusSelector();
   VectorForm->SetPosition(body.GetPosition());
   VectorForm->SetCoordinate(std::max(body.GetDim() - 1, 0));
-  if (VectorForm->exec() != QDialog::Accepted) return;
+  if (VectorForm->exec() != QDialog::Accepted || !StillOpen(document)) return;
   // The body is reached anew after the dialog's modal loop.
   document->Document.MoveTo(VectorForm->Position());
 }
 
 void TMainForm::MakePrismActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TPrismParams params;
-  if (!AskPrism(this, params)) return;
+  if (!AskPrism(this, params) || !StillOpen(document)) return;
   document->Document.ChangeBody([&](TObj& body) { Extrude(body, params.Depth); }, TChange::Dimension,
                                 TStartRule::Keep);
 }
 
 void TMainForm::MakeCylinderActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TRevolveParams params;
-  if (!AskRevolve(this, params)) return;
+  if (!AskRevolve(this, params) || !StillOpen(document)) return;
   document->Document.ChangeBody([&](TObj& body) { Revolve(body, params.Axis, params.Detail, params.Ratio); },
                                 TChange::Dimension, TStartRule::Keep);
 }
 
 void TMainForm::MakePyramidActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TPyramidParams params;
-  if (!AskPyramid(this, params)) return;
+  if (!AskPyramid(this, params) || !StillOpen(document)) return;
   document->Document.ChangeBody([&](TObj& body) { MakePyramid(body, params.Height); }, TChange::Dimension,
                                 TStartRule::Keep);
 }
 
 void TMainForm::ScaleActExecute() {
-  TMDIChild* document = ActiveDocument();
+  const QPointer<TMDIChild> document = ActiveDocument();
   if (!document) return;
   TScaleParams params;
-  if (!AskScale(this, params)) return;
+  if (!AskScale(this, params) || !StillOpen(document)) return;
   document->Document.ScaleBody(params.Percent / 100.0);
 }
 
@@ -984,7 +1033,7 @@ void TMainForm::SweepActExecute() {
   StopTimerRun();
   if (!document) return;
   if (!document->Document.StartSweep())
-    throw TRefusedError(tr("Cismin son ekseni boyunca taranacak bir uzanımı yok.").toStdString());
+    throw TRefusedError(TMessageId::SweepNoExtent);
   TimerRun = TTimerRun::Sweep;
   RunDocument = document;
   SweepAct->setChecked(true);

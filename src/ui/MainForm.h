@@ -68,7 +68,8 @@ public:
   // name ends in ".off", a body file otherwise), else with a new body
   // from the new-body dialog. The caption is the file-name part of name, the
   // folder its directory part (empty for a bare name). Returns the window, or
-  // nullptr when source already holds the most sections. Throws what the
+  // nullptr when source already holds the most sections or the new window
+  // was closed while its prompt or dialog was open. Throws what the
   // prompt's conversion or the load throws, and TRefusedError for a section
   // that the document refuses (TDocument::OpenSection); the new window is
   // closed again before the throw.
@@ -265,4 +266,6 @@ private:
   enum class TTimerRun { Measure, Sweep };
   TTimerRun TimerRun = TTimerRun::Measure;
   QPointer<TMDIChild> RunDocument;
+  // A release of the memory of destroyed windows is queued.
+  bool MemoryReleasePending = false;
 };

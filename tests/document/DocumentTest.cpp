@@ -256,6 +256,28 @@ TEST(Document, LiveSectionsFollowTheirSource) {
   EXPECT_EQ(RedPixels(source.View, 160, 120), 0);
 }
 
+// A section raised beyond its source's dimension is cut back to a copy of the
+// source; its navigation follows the dimension it has now, and its view hears
+// of it (the frame's status bar shows the active section's planes).
+TEST(Document, ASectionRaisedBeyondItsSourceTakesTheSourcesDimension) {
+  TViewedDocument source(TBodyKind::Cube, 3);
+  THeadlessView sectionView(160, 120);
+  TDocument section;
+  section.SetView(&sectionView);
+  ASSERT_EQ(source.Document.OpenSection(section, 2), TSectionOutcome::Opened);
+  section.Body().AddCoordinate(0);
+  section.Body().AddCoordinate(0);
+  section.BodyChanged(TChange::Dimension);
+  ASSERT_EQ(section.Navigation.Horizontal.Axis1, 3);
+  const int changes = sectionView.NavigationChanges;
+
+  source.Document.ApplyDrag(0.1, 0);
+  EXPECT_EQ(section.Body().GetDim(), 3);
+  EXPECT_EQ(section.Navigation.Horizontal.Axis1, 2);
+  EXPECT_EQ(section.Navigation.Vertical.Axis2, 2);
+  EXPECT_EQ(sectionView.NavigationChanges, changes + 1);
+}
+
 // Closing the second of three sections keeps the first and the third in
 // order; closing the source leaves the sections without one; a closed view
 // is not drawn into.

@@ -391,6 +391,23 @@ TEST(BodyFile, SavingADanglingReferenceIsRefusedAndTheFileLeftAlone) {
   EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"keep.body"});
 }
 
+TEST(BodyFile, SavingANonFiniteCoordinateIsRefusedAndTheFileLeftAlone) {
+  // Such a body comes from a scale by 1e400 percent, say; its file would not
+  // read back.
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+    TTempDir dir;
+    const std::string target = dir.File("keep.body");
+    WriteFileBytes(target, "old content");
+    auto body = MakeSquare();
+    body->Lists[0][2]->Coords->X[1] = bad;
+    const std::string message = FileErrorOf([&] { body->SaveToFile(target); });
+    EXPECT_EQ(message, "cannot save '" + target + "': vertex 3 has a coordinate that is not a finite number");
+    EXPECT_EQ(ReadFileBytes(target), "old content");
+    EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"keep.body"});
+  }
+}
+
 TEST(BodyFile, SavingAReferenceOutsideTheBodyIsRefused) {
   auto body = MakeSquare();
   auto stranger = std::unique_ptr<TElement>(NewVertex(2));

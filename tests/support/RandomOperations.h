@@ -44,6 +44,7 @@
 #include "render/Frame.h"
 #include "render/Project.h"
 #include "render/Surface.h"
+#include "support/BodyIntegrity.h"
 #include "support/SectionReference.h"
 #include "support/SimplifyReference.h"
 
@@ -53,6 +54,9 @@ public:
 };
 
 namespace random_operations {
+
+using body_integrity::Consistent;
+using body_integrity::StrayReference;
 
 // Bodies stay small so that a sequence takes milliseconds: the memory budget
 // is set to this many elements while a sequence runs, and a construction that
@@ -68,33 +72,6 @@ inline const char* const LoadedTexts[] = {
     "2\r\n\r\n2\r\n 1 2 3\r\n 4 1 9\r\n\r\n4\r\n 1 2\r\n 0 2\r\n 3 1\r\n 2 2\r\n\r\n3\r\n"
     " 0 0\r\n 50 -20\r\n 30 40\r\n",
 };
-
-inline bool Consistent(const TObj& body) {
-  try {
-    body.Check();
-    return true;
-  } catch (const TEnsureError&) {
-    return false;
-  }
-}
-
-// The first boundary entry that is not an element of the list below its
-// element ("" when there is none). The check does not look for such an entry,
-// but one left behind by an operation points at freed memory.
-inline std::string StrayReference(const TObj& body) {
-  for (int k = 1; k <= body.GetDim() && k <= MaxDim; ++k) {
-    std::unordered_set<const TElement*> below(body.Lists[k - 1].begin(), body.Lists[k - 1].end());
-    for (std::size_t i = 0; i < body.Lists[k].size(); ++i) {
-      const TElement* e = body.Lists[k][i];
-      if (!e) continue;
-      for (const TElement* b : e->Bounds)
-        if (b && !below.count(b))
-          return "element " + std::to_string(i + 1) + " of dimension " + std::to_string(k) +
-                 " refers to an element outside the list below";
-    }
-  }
-  return "";
-}
 
 // Everything a refusal must leave alone: the dimension, every element of
 // every list in order, each one's boundary entries and coordinates.

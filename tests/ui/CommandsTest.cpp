@@ -1,5 +1,6 @@
 #include <fstream>
 #include <numbers>
+#include <utility>
 
 #include <QAction>
 #include <QComboBox>
@@ -7,6 +8,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 #include "DocumentTestSupport.h"
@@ -48,6 +51,17 @@ std::string ReadFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
 }
+
+// Answers the prompts as TRecordingPrompts does, after running Meanwhile
+// (once) while the first of them is open.
+class TPromptsWithMeanwhile : public TRecordingPrompts {
+public:
+  bool InputQuery(QWidget* parent, const QString& caption, const QString& label, QString& value) override {
+    if (Meanwhile) std::exchange(Meanwhile, nullptr)();
+    return TRecordingPrompts::InputQuery(parent, caption, label, value);
+  }
+  std::function<void()> Meanwhile;
+};
 
 }  // namespace
 
@@ -291,6 +305,9 @@ private slots:
     QCOMPARE(d.Vertical.ShiftAxis, 2);
     QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
     QVERIFY(d.Vertical.Mode == TDragMode::Shift);
+    // The status bar follows at once.
+    QCOMPARE(f.Status(0), QStringLiteral("Yatay: b2 - b1"));
+    QCOMPARE(f.Status(1), QStringLiteral("Dikey: b0 - b2"));
 
     answer({"b0", "b2", "b0", "b ", "b1", "b1"}, 0);
     QCOMPARE(f.Prompts.Errors, QStringList({"' ' is not a valid integer value"}));
@@ -301,6 +318,88 @@ private slots:
     QCOMPARE(d.Vertical.Axis2, 2);
     QCOMPARE(d.Vertical.ShiftAxis, 2);
     QVERIFY(d.Horizontal.Mode == TDragMode::Shift);
+    QCOMPARE(f.Status(0), QStringLiteral("Yatay: b0 - b2"));
+  }
+
+  // A construction that stops half-way on an inconsistent body (a face with
+  // a dangling reference, as a file may hold) shows its message; the status
+  // bar then shows the body as the construction left it.
+  void StoppedConstruction() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    Child<QFileDialog>(&f.Form, "OpenDialog")->setOption(QFileDialog::DontUseNativeDialog);
+    const QString path = f.Folder.path() + "/dangling.body";
+    WriteFile(path, "2\r\n\r\n1\r\n 1 2 7\r\n\r\n3\r\n 1 2\r\n 2 3\r\n 3 1\r\n\r\n3\r\n 0 0\r\n 1 0\r\n 0 1\r\n");
+    AnswerFileDialog(path);
+    f.Trigger("FileOpen1");
+    TMDIChild* window = f.Form.ActiveDocument();
+    QVERIFY(window);
+    QCOMPARE(f.Status(2), QStringLiteral("2 boyutlu."));
+    f.Prompts.Answers = {"10"};
+    f.Trigger("MakePrismAct");
+    QCOMPARE(f.Prompts.Messages.size(), 1);
+    QCOMPARE(f.Status(2), QStringLiteral("%1 boyutlu.").arg(window->Body().GetDim()));
+  }
+
+  // A document window that closes (and is freed) while a command's prompt or
+  // dialog is open ends the command: nothing is built into the freed body,
+  // no window is left, no message shows.
+  void WindowClosedWhileAsked() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    Child<QFileDialog>(&f.Form, "SaveDialog")->setOption(QFileDialog::DontUseNativeDialog);
+    TPromptsWithMeanwhile prompts;
+    auto closeActive = [&f] {
+      f.Form.ActiveDocument()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto closeAll = [&f] {
+      for (QMdiSubWindow* window : Area(f.Form)->subWindowList()) window->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QString saved = f.Folder.path() + "/never.body";
+
+    // Prompts. A section's prompt is asked with the new window active: that
+    // one closes, and its source stays.
+    const struct {
+      const char* Action;
+      QStringList Answers;
+      int WindowsLeft;
+    } prompted[] = {{"ScaleAct", {"50"}, 0},          {"MakePrismAct", {"10"}, 0},
+                    {"MakePyramidAct", {"10"}, 0},    {"MakeCylinderAct", {"b0", "8", "1"}, 0},
+                    {"NewIntersectionAct", {"1"}, 1}};
+    for (const auto& c : prompted) {
+      closeAll();
+      f.NewBody(0, 2);
+      prompts.Meanwhile = closeActive;
+      prompts.Answers = c.Answers;
+      f.Trigger(c.Action);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY2(prompts.Errors.isEmpty(), c.Action);
+      QVERIFY2(f.Form.DocumentCount() == c.WindowsLeft, c.Action);
+    }
+
+    // Dialogs, answered with OK once the window has gone; the new-body
+    // dialog is asked with its new window active.
+    for (const char* action : {"RotateAct", "RotatingPlanesAct", "VectorizeAct", "FileSaveAs1", "FileNew1"}) {
+      closeAll();
+      if (QByteArray(action) != "FileNew1") f.NewBody(0, 2);
+      WhenModal([&](QWidget* modal) {
+        closeActive();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+          files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(saved);
+          static_cast<QDialog*>(files)->accept();
+        } else {
+          Child<QPushButton>(modal, "OkBtn")->click();
+        }
+        return true;
+      });
+      f.Trigger(action);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY2(prompts.Errors.isEmpty(), action);
+      QVERIFY2(f.Form.DocumentCount() == 0, action);
+    }
+    QVERIFY(!QFile::exists(saved));
   }
 
   // Save, Save as, Open and Reload with real files.

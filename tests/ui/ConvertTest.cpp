@@ -42,11 +42,14 @@ private slots:
   void RealsFollowTheLocale() {
     QCOMPARE(StrToFloat("12.5"), 12.5);
     QCOMPARE(StrToFloat("-1e1"), -10.0);
-    try {
-      StrToFloat("1,000");
-      QFAIL("digit grouping accepted");
-    } catch (const TError& e) {
-      QCOMPARE(MessageText(e.Message()), QStringLiteral("'1,000' is not a valid floating point value"));
+    // Digit grouping, and values that are no finite number.
+    for (const QString& text : {"1,000", "inf", "-inf", "nan", "1e400", "-1e400"}) {
+      try {
+        StrToFloat(text);
+        QFAIL(qPrintable(text + " accepted"));
+      } catch (const TError& e) {
+        QCOMPARE(MessageText(e.Message()), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+      }
     }
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QCOMPARE(StrToFloat("12,5"), 12.5);

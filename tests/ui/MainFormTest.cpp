@@ -68,7 +68,7 @@ const TActionRow ActionTable[] = {
     {"CheckAct", "Kontrol et", "Chec&k", "", true, false},
     {"MeasureAct", "Ölç", "&Measure", "", true, true},
     {"HullAct", "Dışbükey örtü...", "Convex &hull...", "", false, false},
-    {"UndoAct", "&Geri al", "U&ndo", "Ctrl+Z", false, false},
+    {"UndoAct", "G&eri al", "U&ndo", "Ctrl+Z", false, false},
     {"RedoAct", "&Yinele", "Red&o", "Ctrl+Y", false, false},
     {"StartPoseAct", "Başlangıç &konumu", "Back to s&tart", "Ctrl+Home", false, false},
     {"ZoomInAct", "&Yakınlaştır", "Zoom &in", "Ctrl++", false, false},
@@ -436,13 +436,12 @@ private slots:
     QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(planes.count() + rotate.count(), 0);
 
-    // Enabled without a document, so that the handlers do nothing.
-    SetDocumentCommandsEnabled(form, true);
-    QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
-    QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
-    QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
-    QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
+    // Enabled without a document, so that the handlers do nothing; again
+    // before each key, as the frame looks again after every command.
+    for (const Qt::Key key : {Qt::Key_D, Qt::Key_M, Qt::Key_V, Qt::Key_I, Qt::Key_A}) {
+      SetDocumentCommandsEnabled(form, true);
+      QTest::keyClick(&form, key, Qt::ControlModifier);
+    }
     QCOMPARE(planes.count(), 2);
     QCOMPARE(vector.count(), 1);
     QCOMPARE(section.count(), 1);
