@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::cerr << "tessarim-cli: " << e.what() << '\n';
     return 2;
-  } catch (const TCancelled&) {
+  } catch (const TCancelled& e) {
     // An interrupt stopped a long verb, which removed what it had begun.
-    std::cerr << "tessarim-cli: cancelled\n";
+    std::cerr << "tessarim-cli: " << Text(e) << '\n';
     return 130;
   } catch (const TEnsureError& e) {
     std::cerr << Text(e) << '\n';

@@ -114,6 +114,12 @@ void QuantisedPalette(const TSurface& frame, TPalette& palette, std::vector<GifB
     palette.Colours.push_back(colours[static_cast<std::size_t>(c)]);
 }
 
+// giflib's words for its error code (English, as the library has them).
+std::string GifReason(int error) {
+  const char* reason = GifErrorString(error);
+  return reason ? std::string(reason) : std::string();
+}
+
 }  // namespace
 
 struct TGifWriter::TGif {
@@ -161,8 +167,7 @@ TGifWriter::~TGifWriter() = default;
 void TGifWriter::Check(int result) {
   if (result != GIF_ERROR) return;
   if (Gif->WriteError) std::rethrow_exception(Gif->WriteError);
-  const char* reason = GifErrorString(Gif->File ? Gif->File->Error : 0);
-  throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(reason ? reason : "")));
+  throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(GifReason(Gif->File ? Gif->File->Error : 0))));
 }
 
 void TGifWriter::AddFrame(const TSurface& frame) {
@@ -226,8 +231,7 @@ void TGifWriter::Commit() {
   // Writes the trailer and frees the writer, also when it fails.
   if (EGifCloseFile(gif, &error) == GIF_ERROR) {
     if (Gif->WriteError) std::rethrow_exception(Gif->WriteError);
-    const char* reason = GifErrorString(error);
-    throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(reason ? reason : "")));
+    throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(GifReason(error))));
   }
   File.Commit();
 }
