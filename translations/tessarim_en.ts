@@ -850,6 +850,61 @@
         <comment>CliFixedDimensions</comment>
         <translation>--dim: the %1 has %2 dimensions (got %3)</translation>
     </message>
+    <message>
+        <source>--transparent: yalnız bir SVG resminin arka planı olmayabilir</source>
+        <comment>CliTransparentNotSvg</comment>
+        <translation>--transparent: only an SVG picture has no background</translation>
+    </message>
+    <message>
+        <source>record için --turn A,B ya da --sweep gerekir</source>
+        <comment>CliRecordMotion</comment>
+        <translation>record needs --turn A,B or --sweep</translation>
+    </message>
+    <message>
+        <source>vazgeçildi</source>
+        <comment>Cancelled</comment>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>%1×%2 piksellik bir resim yapılamaz: her kenar 1 ile %3 arasında olmalıdır</source>
+        <comment>PictureSizeOutside</comment>
+        <translation>a picture of %1x%2 pixels cannot be made: each side must be from 1 to %3</translation>
+    </message>
+    <message>
+        <source>bir resmin adı .png ya da .svg ile bitmelidir</source>
+        <comment>PictureName</comment>
+        <translation>a picture&apos;s name must end in .png or .svg</translation>
+    </message>
+    <message>
+        <source>bir kayıt adı .gif ile biten bir dosya ya da adı uzantısız bir klasördür</source>
+        <comment>RecordingName</comment>
+        <translation>a recording is a file ending in .gif or a folder whose name has no extension</translation>
+    </message>
+    <message>
+        <source>bir kayıt 1 ile %1 arasında kare ister, %2 olamaz</source>
+        <comment>RecordingFrames</comment>
+        <translation>a recording needs from 1 to %1 frames, not %2</translation>
+    </message>
+    <message>
+        <source>hiç kare kaydedilmedi</source>
+        <comment>NothingRecorded</comment>
+        <translation>nothing was recorded</translation>
+    </message>
+    <message>
+        <source>döndürme cismin %3 ekseninden (0 .. %4) iki farklısını ister, %1,%2 olamaz</source>
+        <comment>TurnPlaneOutside</comment>
+        <translation>a turn needs two different axes of the body&apos;s %3 (0 .. %4), not %1,%2</translation>
+    </message>
+    <message>
+        <source>döndürme açısı sonlu bir sayı olmalıdır</source>
+        <comment>TurnNotFinite</comment>
+        <translation>the angle of a turn must be a finite number</translation>
+    </message>
+    <message>
+        <source>GIF yazılamadı: %1</source>
+        <comment>GifFailed</comment>
+        <translation>GIF error: %1</translation>
+    </message>
 </context>
 <context>
     <name>OperationPrompts</name>
@@ -1283,7 +1338,7 @@
     </message>
     <message>
         <source>Cismin eksenlerinin nereye baktığını pencerenin köşesinde gösterir</source>
-        <translation>Shows in the window's corner where the body's axes point</translation>
+        <translation>Shows in the window&apos;s corner where the body&apos;s axes point</translation>
     </message>
     <message>
         <source>&amp;Derinlik ipucu</source>
@@ -1299,7 +1354,7 @@
     </message>
     <message>
         <source>Kesiti cismin son ekseni boyunca baştan sona ve geri gezdirir</source>
-        <translation>Sweeps the cut along the body's last axis from end to end and back</translation>
+        <translation>Sweeps the cut along the body&apos;s last axis from end to end and back</translation>
     </message>
     <message>
         <source>Kesiti ile&amp;rlet</source>
@@ -1328,6 +1383,174 @@
     <message>
         <source>&quot;%1&quot; değişti. Kaydedilsin mi?</source>
         <translation>&quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureCommands</name>
+    <message>
+        <source>&amp;Resmi kaydet...</source>
+        <translation>Save &amp;picture...</translation>
+    </message>
+    <message>
+        <source>Etkin cismin görünümünü PNG ya da SVG resmi olarak kaydeder</source>
+        <translation>Saves the active body&apos;s view as a PNG or SVG picture</translation>
+    </message>
+    <message>
+        <source>Resmi k&amp;opyala</source>
+        <translation>Cop&amp;y picture</translation>
+    </message>
+    <message>
+        <source>Etkin cismin görünümünü panoya PNG resmi olarak kopyalar</source>
+        <translation>Copies the active body&apos;s view to the clipboard as a PNG picture</translation>
+    </message>
+    <message>
+        <source>Kaydı &amp;başlat...</source>
+        <translation>Start recor&amp;ding...</translation>
+    </message>
+    <message>
+        <source>Ölçüm turunu, sürüklemeleri, arakesit taramasını ya da bir döndürmeyi GIF canlandırması ya da PNG kareleri olarak kaydeder</source>
+        <translation>Records the measuring run, the drags, a section sweep or a turn as a GIF animation or as PNG frames</translation>
+    </message>
+    <message>
+        <source>Kaydı &amp;durdur</source>
+        <translation>S&amp;top recording</translation>
+    </message>
+    <message>
+        <source>Sürüklemelerin kaydını bitirir ve yazar</source>
+        <translation>Ends the recording of the drags and writes it</translation>
+    </message>
+    <message>
+        <source>Kaydediliyor...</source>
+        <translation>Recording...</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>Resim kaydediliyor...</source>
+        <translation>Saving the picture...</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureForm</name>
+    <message>
+        <source>Resmi kaydet</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG resmi; adı .svg ile biterse SVG çizimi</source>
+        <translation>A PNG picture; an SVG drawing when the name ends in .svg</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Bu boyut:</source>
+        <translation>This size:</translation>
+    </message>
+    <message>
+        <source>Saydam arka plan (yalnız SVG)</source>
+        <translation>Transparent background (SVG only)</translation>
+    </message>
+    <message>
+        <source>&amp;Tamam</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Pencerenin boyutu (%1 × %2)</source>
+        <translation>The window&apos;s size (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>PNG resmi (*.png);;SVG çizimi (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordForm</name>
+    <message>
+        <source>Kaydı başlat</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Ölçüm turu (%1 adım)</source>
+        <translation>The measuring run (%1 steps)</translation>
+    </message>
+    <message>
+        <source>Sürüklemeler (kayıt durdurulana kadar)</source>
+        <translation>The drags (until the recording is stopped)</translation>
+    </message>
+    <message>
+        <source>Arakesit taraması (cisim son ekseni boyunca kayar)</source>
+        <translation>A section sweep (the body slides along its last axis)</translation>
+    </message>
+    <message>
+        <source>Döndürme</source>
+        <translation>A turn</translation>
+    </message>
+    <message>
+        <source>Adı .gif ile biten bir dosya, ya da PNG kareleri için uzantısız bir klasör adı</source>
+        <translation>A file whose name ends in .gif, or a folder name without an extension for PNG frames</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Açı:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>&amp;Başlat</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kaydedilecek:</source>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>Düzlem:</source>
+        <translation>Plane:</translation>
+    </message>
+    <message>
+        <source>Kare sayısı:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>Kare boyutu:</source>
+        <translation>Frame size:</translation>
+    </message>
+    <message>
+        <source>Hedef:</source>
+        <translation>Target:</translation>
+    </message>
+    <message>
+        <source>GIF canlandırması (*.gif);;PNG kareleri için klasör (*)</source>
+        <translation>GIF animation (*.gif);;Folder for PNG frames (*)</translation>
     </message>
 </context>
 <context>

@@ -33,13 +33,17 @@ QImage ToImage(const TSurface& surface) {
 
 }  // namespace
 
-void WritePng(const TSurface& surface, const std::string& path) {
+std::string EncodePng(const TSurface& surface) {
   const QImage image = ToImage(surface);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) throw TFileError(TMessageId::CliCannotEncodePng);
   const QByteArray& bytes = buffer.data();
-  const std::string_view png(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void WritePng(const TSurface& surface, const std::string& path) {
+  const std::string png = EncodePng(surface);
   if (path != "-") {
     WriteFileAtomically(path, png);
     return;

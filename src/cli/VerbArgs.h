@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "construct/BodyParams.h"
+#include "document/Picture.h"
 #include "model/Body.h"
 #include "model/FileFormats.h"
 
@@ -29,7 +30,6 @@ TPosition ParsePosition(const std::string& text, const std::string& option);
 std::pair<int, int> ParsePlane(const std::string& text, const std::string& option);
 
 // A picture size "WxH" (or "WXH") with sides from 1 to MaxPictureSide.
-inline constexpr uint32_t MaxPictureSide = 16384;
 struct TPictureSize {
   uint32_t Width = 0;
   uint32_t Height = 0;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "cli/Verb.h"
+#include "render/Progress.h"
 #include "text/Language.h"
 #include "text/MessageText.h"
 
@@ -30,9 +31,9 @@ bool AddVerbSetup(TVerbSetup setup) {
 }
 
 // Exit status: 0 success, 1 a body that fails its check or an operation that
-// refuses, 2 a usage, file or format error. Every failure prints one line, in
-// the user's language (the help texts and CLI11's own words about a command
-// line it cannot parse are English).
+// refuses, 2 a usage, file or format error, 130 a long verb interrupted.
+// Every failure prints one line, in the user's language (the help texts and
+// CLI11's own words about a command line it cannot parse are English).
 int main(int argc, char** argv) {
   // Qt's application object reads the user's language for the messages. It
   // also takes the C locale from the environment, whose number format must
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::cerr << "tessarim-cli: " << e.what() << '\n';
     return 2;
+  } catch (const TCancelled& e) {
+    // An interrupt stopped a long verb, which removed what it had begun.
+    std::cerr << "tessarim-cli: " << Text(e) << '\n';
+    return 130;
   } catch (const TEnsureError& e) {
     std::cerr << Text(e) << '\n';
     return 1;

@@ -229,9 +229,26 @@ void TDocument::Redraw(bool recompute) {
     if (recompute) ProjectBody();
     DrawBody(*surface, options);
   }
+  SectionsShown = withSections;
   if (withSections) DrawOverlays(*surface, options);
   if (options.Axes) DrawAxes(*surface, options);
   View->Present();
+}
+
+std::vector<const TObj*> TDocument::ShownOverlays() const {
+  std::vector<const TObj*> overlays;
+  if (SectionsShown)
+    for (const TDocument* section : SectionList) overlays.push_back(&section->Body());
+  return overlays;
+}
+
+void TDocument::DrawFrame(TSurface& surface) const {
+  const TFrameOptions options = FrameOptions();
+  // As in Redraw: the depth cue draws from the body object.
+  if (options.DepthCue && FlatPtr) Body();
+  DrawBody(surface, options);
+  if (SectionsShown) DrawOverlays(surface, options);
+  if (options.Axes) DrawAxes(surface, options);
 }
 
 void TDocument::ProjectBody() {
@@ -244,7 +261,7 @@ void TDocument::ProjectBody() {
   }
 }
 
-void TDocument::DrawBody(TSurface& surface, const TFrameOptions& options) {
+void TDocument::DrawBody(TSurface& surface, const TFrameOptions& options) const {
   FillSurface(surface, 0xFFFFFF);
   TDrawState state;
   BeginDrawing(state, surface);
@@ -258,7 +275,7 @@ void TDocument::DrawBody(TSurface& surface, const TFrameOptions& options) {
   EndDrawing(state);
 }
 
-void TDocument::DrawOverlays(TSurface& surface, const TFrameOptions& options) {
+void TDocument::DrawOverlays(TSurface& surface, const TFrameOptions& options) const {
   TDrawState state;
   BeginDrawing(state, surface);
   state.Zoom = options.Zoom;
@@ -271,7 +288,7 @@ void TDocument::DrawOverlays(TSurface& surface, const TFrameOptions& options) {
   EndDrawing(state);
 }
 
-void TDocument::DrawAxes(TSurface& surface, const TFrameOptions& options) {
+void TDocument::DrawAxes(TSurface& surface, const TFrameOptions& options) const {
   TDrawState state;
   BeginDrawing(state, surface);
   DrawAxesOverlay(state, options.AxesPicture);

@@ -153,6 +153,16 @@ public:
   // UpdateSections, its sections bold red; then presents.
   void Redraw(bool recompute);
 
+  // The frame as the view last showed it, drawn again into any surface around
+  // its centre: the body from its last projection and, when the last drawing
+  // overlaid them, the sections bold red. What Redraw draws; pictures and
+  // recordings of the document draw it too.
+  void DrawFrame(TSurface& surface) const;
+  // The section bodies that the last drawing overlaid: every section after a
+  // recomputing redraw with UpdateSections, none after any other drawing.
+  // Sections held in flat form are made into objects (Body).
+  std::vector<const TObj*> ShownOverlays() const;
+
   // Mouse handlers of the drawing area (client pixels). Only the left button
   // drags: a press toggles Dragging, a release ends it.
   void MouseDown(bool leftButton, int x, int y);
@@ -289,9 +299,9 @@ private:
   TFlatBody& FlatTarget();
   void RecutSections(TSurface& surface, const TFrameOptions& options);
   void ProjectBody();
-  void DrawBody(TSurface& surface, const TFrameOptions& options);
-  void DrawOverlays(TSurface& surface, const TFrameOptions& options);
-  void DrawAxes(TSurface& surface, const TFrameOptions& options);
+  void DrawBody(TSurface& surface, const TFrameOptions& options) const;
+  void DrawOverlays(TSurface& surface, const TFrameOptions& options) const;
+  void DrawAxes(TSurface& surface, const TFrameOptions& options) const;
 
   // Exactly one of the two holds the body: the object, or (for a section
   // recut since it was last read) the flat form.
@@ -307,4 +317,5 @@ private:
   std::vector<TDocument*> SectionList;
   TDocument* SourceDoc = nullptr;
   bool Closed = false;
+  bool SectionsShown = false;
 };

@@ -397,4 +397,17 @@ TMessage CliCannotReadStdin(int error) { return {TMessageId::CliCannotReadStdin,
 
 TMessage CliCannotWriteStdout(int error) { return {TMessageId::CliCannotWriteStdout, {TSystemError{error}}}; }
 
+TMessage PictureSizeOutside(uint32_t width, uint32_t height, uint32_t maxSide) {
+  return {TMessageId::PictureSizeOutside,
+          {Whole(static_cast<int64_t>(width)), Whole(static_cast<int64_t>(height)), Whole(static_cast<int64_t>(maxSide))}};
+}
+
+TMessage RecordingFrames(int most, int frames) { return {TMessageId::RecordingFrames, {Whole(most), Whole(frames)}}; }
+
+TMessage TurnPlaneOutside(int axis1, int axis2, int dim) {
+  return {TMessageId::TurnPlaneOutside, {Whole(axis1), Whole(axis2), Whole(dim), Whole(dim - 1)}};
+}
+
+TMessage GifFailed(const std::string& reason) { return {TMessageId::GifFailed, {reason}}; }
+
 }  // namespace Msg

@@ -190,7 +190,19 @@
   X(CliCannotWriteStdout)                                                                          \
   X(CliEmptyPicture)                                                                               \
   X(CliPictureTooLarge)                                                                            \
-  X(CliCannotEncodePng)
+  X(CliCannotEncodePng)                                                                            \
+  X(CliTransparentNotSvg)                                                                          \
+  X(CliRecordMotion)                                                                               \
+  /* Pictures and recordings. */                                                                   \
+  X(Cancelled)                                                                                     \
+  X(PictureSizeOutside)                                                                            \
+  X(PictureName)                                                                                   \
+  X(RecordingName)                                                                                 \
+  X(RecordingFrames)                                                                               \
+  X(NothingRecorded)                                                                               \
+  X(TurnPlaneOutside)                                                                              \
+  X(TurnNotFinite)                                                                                 \
+  X(GifFailed)
 
 enum class TMessageId : uint16_t {
 #define TESSARIM_MESSAGE_ENUM(name) name,
@@ -378,5 +390,13 @@ TMessage CliRenderSectionRange(int highest, int dim);
 TMessage CliPlaneOutside(int axis1, int axis2, int dim);
 TMessage CliCannotReadStdin(int error);
 TMessage CliCannotWriteStdout(int error);
+
+// -- Pictures and recordings --------------------------------------------------------
+TMessage PictureSizeOutside(uint32_t width, uint32_t height, uint32_t maxSide);
+TMessage RecordingFrames(int most, int frames);
+// A turn needs two different axes of the body's dim axes.
+TMessage TurnPlaneOutside(int axis1, int axis2, int dim);
+// giflib's reason, in its words.
+TMessage GifFailed(const std::string& reason);
 
 }  // namespace Msg

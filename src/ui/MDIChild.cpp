@@ -79,7 +79,9 @@ TSurface* TMDIChild::BackSurface() {
 }
 
 void TMDIChild::Present() {
-  if (!Closed) DXDraw->Present();
+  if (Closed) return;
+  DXDraw->Present();
+  emit Presented();
 }
 
 void TMDIChild::closeEvent(QCloseEvent* event) {

@@ -63,6 +63,8 @@ signals:
   void StateChanged();
   // A double-click on the drawing area asks for the planes dialog.
   void PlanesRequested();
+  // The window has just shown a new frame of its document.
+  void Presented();
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -37,6 +37,7 @@
 #include "ui/ImageList.h"
 #include "ui/MDIChild.h"
 #include "ui/OperationPrompts.h"
+#include "ui/PictureCommands.h"
 #include "ui/Prompts.h"
 #include "ui/RotPlanesForm.h"
 #include "ui/RotateForm.h"
@@ -274,6 +275,9 @@ void TMainForm::CreateMenus() {
   Cisim1 = addMenu("Cisim1", tr("&Cisim"), tr("Cisim"));
   Cisim1->addActions({FileNew1, FileOpen1, Tekrarykle1, FileClose1, FileSave1, FileSaveAs1});
   Cisim1->addSeparator();
+  PictureCommands = new TPictureCommands(this, [this] { return ActiveDocument(); });
+  Cisim1->addActions(PictureCommands->Actions());
+  Cisim1->addSeparator();
   Cisim1->addAction(FileExit1);
 
   Dzen1 = addMenu("Dzen1", tr("&Düzen"), QString());
@@ -491,6 +495,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
         CheckAct, HullAct}) {
     action->setEnabled(enabled);
   }
+  PictureCommands->SetDocumentActive(enabled);
 }
 
 bool TMainForm::ExecuteOpenDialog(QString& path) {

@@ -19,6 +19,7 @@ class TCreatorForm;
 class TDXTimer;
 class TImageList;
 class TMDIChild;
+class TPictureCommands;
 class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
@@ -256,6 +257,8 @@ private:
   TRotPlanesForm* RotPlanesForm = nullptr;
   TRotateForm* RotateForm = nullptr;
   TVectorForm* VectorForm = nullptr;
+  // Save, copy and record pictures of the active document ("&Cisim").
+  TPictureCommands* PictureCommands = nullptr;
 
   int Ticks = 0;
   // What the frame timer drives: the measuring run or a sweep, and the

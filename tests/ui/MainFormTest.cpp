@@ -236,7 +236,8 @@ private slots:
 
     QCOMPARE(Names(Menu(form, "Cisim1")->actions()),
              QStringList({"FileNew1", "FileOpen1", "Tekrarykle1", "FileClose1", "FileSave1",
-                          "FileSaveAs1", "-", "FileExit1"}));
+                          "FileSaveAs1", "-", "SavePictureAct", "CopyPictureAct", "RecordAct", "StopRecordAct",
+                          "-", "FileExit1"}));
     QCOMPARE(Names(Menu(form, "Dzen1")->actions()),
              QStringList({"UndoAct", "RedoAct", "-", "RotateAct", "Yervektr1", "Dndrmeveteleme1", "StartPoseAct",
                           "-", "UpdateIntersectionsAct",

@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include "DocumentTestSupport.h"
@@ -26,7 +29,9 @@
 #include "ui/CreatorForm.h"
 #include "ui/MDIChild.h"
 #include "ui/MainForm.h"
+#include "ui/PictureForm.h"
 #include "ui/RadioGroup.h"
+#include "ui/RecordForm.h"
 #include "ui/RotPlanesForm.h"
 #include "ui/RotateForm.h"
 #include "ui/VectorForm.h"
@@ -142,6 +147,12 @@ int main(int argc, char** argv) {
   vector->SetPosition(position);
   ShootDialog(vector, dir, QStringLiteral("vector"));
   ShootDialog(Child<QDialog>(&form, "AboutBox"), dir, QStringLiteral("about"));
+  TPictureForm picture(&form);
+  picture.SetWindowSize(QSize(412, 327));
+  ShootDialog(&picture, dir, QStringLiteral("picture"));
+  TRecordForm record(&form);
+  record.SetWindowSize(QSize(412, 327));
+  ShootDialog(&record, dir, QStringLiteral("record"));
   // The open dialog with its filters, as Qt draws it where no desktop offers its own.
   auto* open = Child<QFileDialog>(&form, "OpenDialog");
   open->setOption(QFileDialog::DontUseNativeDialog);
@@ -200,6 +211,21 @@ int main(int argc, char** argv) {
   Action(form, "DepthCueAct")->trigger();
   sphere->Document.SetZoom(1.0);
   Settle();
+  // The measuring run recorded into a GIF, with its progress dialog on the
+  // screen half-way.
+  {
+    QTemporaryDir recordings;
+    WhenModal([&](QWidget* modal) {
+      if (modal->objectName() != QStringLiteral("RecordForm")) return false;
+      Child<QRadioButton>(modal, "MeasuringRunRadio")->setChecked(true);
+      Child<QLineEdit>(modal, "TargetEdit")->setText(recordings.filePath(QStringLiteral("run.gif")));
+      Child<QPushButton>(modal, "OkBtn")->click();
+      return true;
+    });
+    QTimer::singleShot(1500, &form, [&] { Save(Grab(form.frameGeometry()), dir, QStringLiteral("record-progress")); });
+    Action(form, "RecordAct")->trigger();
+    Settle();
+  }
 
   // The document's own menu on the right button.
   QMenu* popup = Child<QMenu>(sphere, "PopupMenu1");

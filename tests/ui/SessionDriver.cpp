@@ -41,8 +41,9 @@ const QSet<QString> CannotFail{"WindowCascade1", "WindowTileHorizontal1", "Windo
 
 // Items whose enabled state is their own rather than the rule of the document
 // commands: the reload item keeps what the last activation gave it; the
-// sweep commands follow the sections and the frame timer.
-const QSet<QString> OwnEnabling{"Tekrarykle1", "SweepAct", "SweepUpAct", "SweepDownAct"};
+// sweep commands follow the sections and the frame timer; stopping a
+// recording follows the recording of drags.
+const QSet<QString> OwnEnabling{"Tekrarykle1", "SweepAct", "SweepUpAct", "SweepDownAct", "StopRecordAct"};
 
 // Steps kept in the trace of a fault.
 constexpr int TraceSteps = 25;

@@ -1,0 +1,26 @@
+#include "cli/PictureDocument.h"
+
+#include "cli/Verb.h"
+
+TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections) {
+  Source.SetView(&SourceView);
+  Source.BodySlot() = std::move(body);
+  Source.BodyChanged(TChange::Dimension);
+  // Not turned: the axes overlay shows the axes as the file has them.
+  Source.BodyOpened(true);
+  for (int dimension : sections) {
+    SectionViews.push_back(std::make_unique<THeadlessView>(1, 1));
+    Sections.push_back(std::make_unique<TDocument>());
+    TDocument& section = *Sections.back();
+    section.SetView(SectionViews.back().get());
+    const int d = Source.Body().GetDim();
+    switch (Source.OpenSection(section, dimension)) {
+      case TSectionOutcome::Opened:
+        break;
+      case TSectionOutcome::TooManySections:
+        throw TUsageError(Msg::SectionLimit(TDocument::MaxSections));
+      default:
+        throw TUsageError(Msg::CliRenderSectionRange(d - 1, dimension));
+    }
+  }
+}
