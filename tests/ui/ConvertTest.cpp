@@ -43,7 +43,7 @@ private slots:
     QCOMPARE(StrToFloat("12.5"), 12.5);
     QCOMPARE(StrToFloat("-1e1"), -10.0);
     // Digit grouping, and values that are no finite number.
-    for (const QString& text : {"1,000", "inf", "-inf", "nan", "1e400", "-1e400"}) {
+    for (const QString text : {"1,000", "inf", "-inf", "nan", "1e400", "-1e400"}) {
       try {
         StrToFloat(text);
         QFAIL(qPrintable(text + " accepted"));
