@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,4 +49,20 @@ QLabel* AddLeadingLabel(QWidget* parent, const QString& name, const QString& tex
   QLabel* label = AddLabel(parent, name, text, left, top);
   if (label->geometry().right() >= limit) label->move(std::max(0, limit - label->width()), top);
   return label;
+}
+
+QHBoxLayout* AddOkCancelRow(QDialog& dialog, const QString& okText, const QString& cancelText, QPushButton*& ok,
+                            QPushButton*& cancel) {
+  ok = new QPushButton(okText, &dialog);
+  ok->setObjectName(QStringLiteral("OkBtn"));
+  ok->setDefault(true);
+  cancel = new QPushButton(cancelText, &dialog);
+  cancel->setObjectName(QStringLiteral("CancelBtn"));
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
 }

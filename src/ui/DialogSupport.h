@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -29,3 +30,8 @@ QLabel* AddLeadingLabel(QWidget* parent, const QString& name, const QString& tex
 enum class TButtonKind { Normal, Default };
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& text, int left,
                        int top, int width, int height, TButtonKind kind = TButtonKind::Normal);
+
+// The button row of a dialog laid out by layouts: its default button and its
+// cancel button, right-aligned, accepting and rejecting the dialog.
+QHBoxLayout* AddOkCancelRow(QDialog& dialog, const QString& okText, const QString& cancelText, QPushButton*& ok,
+                            QPushButton*& cancel);

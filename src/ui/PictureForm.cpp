@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/DialogSupport.h"
+
 namespace {
 
 QSpinBox* SideEdit(QWidget* parent, const char* name) {
@@ -53,15 +55,7 @@ TPictureForm::TPictureForm(QWidget* parent) : QDialog(parent) {
   TransparentCheck = new QCheckBox(tr("Saydam arka plan (yalnız SVG)"), this);
   TransparentCheck->setObjectName(QStringLiteral("TransparentCheck"));
 
-  OkBtn = new QPushButton(tr("&Tamam"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(tr("İptal"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
+  QHBoxLayout* buttons = AddOkCancelRow(*this, tr("&Tamam"), tr("İptal"), OkBtn, CancelBtn);
 
   auto* form = new QFormLayout;
   form->addRow(tr("Dosya adı:"), nameRow);
@@ -75,8 +69,6 @@ TPictureForm::TPictureForm(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   connect(BrowseButton, &QPushButton::clicked, this, &TPictureForm::Browse);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(FileNameEdit, &QLineEdit::textChanged, this, &TPictureForm::UpdateControls);
   connect(TypedSizeRadio, &QRadioButton::toggled, this, &TPictureForm::UpdateControls);
   SetWindowSize(WindowSize);

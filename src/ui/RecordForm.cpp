@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/DialogSupport.h"
+
 #include "document/Picture.h"
 
 namespace {
@@ -77,15 +79,7 @@ TRecordForm::TRecordForm(QWidget* parent) : QDialog(parent) {
   turnRow->addWidget(DegreesEdit);
   turnRow->addStretch();
 
-  OkBtn = new QPushButton(tr("&Başlat"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(tr("İptal"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
+  QHBoxLayout* buttons = AddOkCancelRow(*this, tr("&Başlat"), tr("İptal"), OkBtn, CancelBtn);
 
   auto* motions = new QVBoxLayout;
   for (QRadioButton* radio : {MeasuringRunRadio, DragRadio, SweepRadio, TurnRadio}) {
@@ -106,8 +100,6 @@ TRecordForm::TRecordForm(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   connect(BrowseButton, &QPushButton::clicked, this, &TRecordForm::Browse);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   UpdateControls();
 }
 
