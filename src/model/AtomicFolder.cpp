@@ -45,6 +45,9 @@ void RemoveFlatFolder(const std::string& path) {
 TAtomicFolder::TAtomicFolder(const std::string& folderName) : FolderName(folderName) {
   std::string target = folderName;
   while (target.size() > 1 && target.back() == '/') target.pop_back();
+  // No name names no folder (it would otherwise make the temporary one in
+  // the working folder and fail only at the end).
+  if (target.empty()) Fail(ENOENT);
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0) {
     if (!S_ISDIR(info.st_mode)) Fail(ENOTDIR);
@@ -100,6 +103,9 @@ void TAtomicFolder::Commit() {
   if (::chmod(Temporary.c_str(), 0777 & ~mask) != 0) Fail(errno);
   std::string target = FolderName;
   while (target.size() > 1 && target.back() == '/') target.pop_back();
+  // No name names no folder (it would otherwise make the temporary one in
+  // the working folder and fail only at the end).
+  if (target.empty()) Fail(ENOENT);
   // rename replaces an empty folder and refuses a folder that has been
   // filled since the check.
   if (::rename(Temporary.c_str(), target.c_str()) != 0) Fail(errno);

@@ -9,8 +9,8 @@
 // failed or cancelled job leaves no folder and no file behind.
 class TAtomicFolder {
 public:
-  // Prepares the folder. Refuses, before anything is created, a target that
-  // exists and is not an empty folder (old files would mix with the new
+  // Prepares the folder. Refuses, before anything is created, an empty name,
+  // a target that exists and is not an empty folder (old files would mix with the new
   // ones), and a parent folder where nothing can be created. Throws
   // TFileError naming the folder.
   explicit TAtomicFolder(const std::string& folderName);

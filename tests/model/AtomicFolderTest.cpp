@@ -61,7 +61,7 @@ TEST(AtomicFolder, RefusesTargetsItCannotTakeWhole) {
   fs::create_directory(dir.File("full"));
   WriteFileBytes(dir.File("full/old.png"), "old");
   WriteFileBytes(dir.File("file"), "a file");
-  for (const std::string& target : {dir.File("full"), dir.File("file"), dir.File("missing/frames")}) {
+  for (const std::string& target : {dir.File("full"), dir.File("file"), dir.File("missing/frames"), std::string()}) {
     try {
       TAtomicFolder folder(target);
       ADD_FAILURE() << target;
