@@ -598,6 +598,11 @@ QString TSession::CheckCommands(const QList<TMDIChild*>& windows) {
       expected = active && document->Document.CanUndo();
     } else if (name == QLatin1String("RedoAct")) {
       expected = active && document->Document.CanRedo();
+    } else if (name == QLatin1String("RecordAct")) {
+      // One recording of drags at a time: starting one is offered while
+      // stopping one is not.
+      const auto* stop = Form->findChild<QAction*>(QStringLiteral("StopRecordAct"));
+      expected = active && !(stop && stop->isEnabled());
     } else if (EnabledAtStart.contains(name)) {
       expected = true;  // Offered without a document, so always.
     } else if (action->property("Category").toString() == QLatin1String("Window")) {
