@@ -228,7 +228,12 @@ private:
       const uint32_t b = lower[bounds[j]];
       if ((b & HasTwin) && Crosses(Rule(b))) pieces.push_back(TwinOf(b));
     }
-    if (state & SomeOn) AddPiecesInThePlane(k, begin, end);
+    if (state & SomeOn) {
+      if (Cache)
+        AddCachedPiecesInThePlane(k, c, begin, end);
+      else
+        AddPiecesInThePlane(k, begin, end, nullptr);
+    }
     if (pieces.size() >= static_cast<std::size_t>(k))
       state |= HasTwin | Append(k - 1, pieces.data(), pieces.data() + pieces.size()) << TwinShift;
   }
@@ -241,7 +246,7 @@ private:
   // this cell while they are few; beyond that each is flagged by its index in
   // the section's list k - 2 while the cell is cut, and the flags are taken
   // off again.
-  void AddPiecesInThePlane(int k, uint32_t begin, uint32_t end) {
+  void AddPiecesInThePlane(int k, uint32_t begin, uint32_t end, std::vector<uint32_t>* sources) {
     constexpr std::size_t FewPieces = 16;
     const uint32_t* bounds = Source.Bounds[k].data();
     const uint32_t* lower = Scratch.States[k - 1].data();
@@ -272,10 +277,39 @@ private:
           continue;
         }
         pieces.push_back(twin);
+        if (sources) sources->push_back(lowerBounds[i]);
       }
     }
     if (flagged)
       for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 0;
+  }
+
+  // AddPiecesInThePlane through the cache: the pieces that the last cut
+  // found for cell c, while its boundary elements and theirs kept their
+  // marks, and otherwise found afresh. Either way they go into the cache's next store.
+  void AddCachedPiecesInThePlane(int k, std::size_t c, uint32_t begin, uint32_t end) {
+    const std::vector<uint32_t>& old = *Cache->Old;
+    std::vector<uint32_t>& next = *Cache->Next;
+    std::size_t& at = Cache->At;
+    while (at < old.size() && old[at] < c) at += 2 + old[at + 1];
+    next.push_back(static_cast<uint32_t>(c));
+    next.push_back(0);
+    const std::size_t head = next.size();
+    bool kept = at < old.size() && old[at] == c;
+    const uint32_t* bounds = Source.Bounds[k].data();
+    for (uint32_t j = begin; kept && j < end; ++j) kept = !(Cache->Touched[bounds[j] / 64] >> (bounds[j] % 64) & 1);
+    if (kept) {
+      const uint32_t* lowest = Scratch.States[k - 2].data();
+      const uint32_t* first = old.data() + at + 2;
+      const uint32_t* last = first + old[at + 1];
+      for (const uint32_t* g = first; g != last; ++g) {
+        next.push_back(*g);
+        Scratch.Pieces.push_back(TwinOf(lowest[*g]));
+      }
+    } else {
+      AddPiecesInThePlane(k, begin, end, &next);
+    }
+    next[head - 1] = static_cast<uint32_t>(next.size() - head);
   }
 
   // Appends an element of dimension k (1 .. K) bounded by the given elements
@@ -289,6 +323,23 @@ private:
     return static_cast<uint32_t>(offsets.size() - 2);
   }
 
+public:
+  // The in-plane pieces of one dimension's crossing cells from cut to cut
+  // (TLiveCut): each store holds, in cell order, per cell with a vertex on
+  // the hyperplane, the cell's index, the number of its pieces and their
+  // indices in the body (each of dimension k - 2). Old is read from At on.
+  // Touched has a bit set for each (k - 1)-element that was marked again since
+  // (for a mark of its own or of its boundary that changed): the pieces of a
+  // cell above one may have changed.
+  struct TPieceCache {
+    const std::vector<uint32_t>* Old;
+    std::vector<uint32_t>* Next;
+    const uint64_t* Touched;
+    std::size_t At = 0;
+  };
+  TPieceCache* Cache = nullptr;
+
+private:
   const TVertices& Vertices;
   const std::size_t VertexCount;
   const TIncidence& Source;
@@ -355,7 +406,11 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
   const double tolerance = cutter.Tolerance();
   if (State == TState::Indexed) {
     // Everything is marked once.
-    for (int k = 0; k <= d; ++k) Live[k].assign((BodyIndex.Counts[k] + 63) / 64, 0);
+    for (int k = 0; k <= d; ++k) {
+      Live[k].assign((BodyIndex.Counts[k] + 63) / 64, 0);
+      Touched[k].assign(Live[k].size(), 0);
+      Pieces[k].clear();
+    }
     for (std::size_t v = 0; v < vertexCount; ++v) {
       const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
       Scratch.States[0][v] = mark;
@@ -392,8 +447,10 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
           Candidates.push_back(e);
         }
       Changed[k].clear();
+      uint64_t* touched = Touched[k].data();
       for (uint32_t e : Candidates) {
         Seen[e] = 0;
+        touched[e / 64] |= uint64_t{1} << (e % 64);
         const uint32_t mark = cutter.MarkOf(k, e);
         uint32_t& state = Scratch.States[k][e];
         if (mark == (state & (RuleBits | SomeIn))) continue;
@@ -411,8 +468,18 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
     for (std::size_t w = 0; w < bits.size(); ++w)
       for (uint64_t word = bits[w]; word != 0; word &= word - 1)
         order.push_back(static_cast<uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
+    if (k < 2) {
+      cutter.EmitAll(k, order);
+      continue;
+    }
+    NextPieces.clear();
+    TFlatCutter<TObjVertices>::TPieceCache cache{&Pieces[k], &NextPieces, Touched[k - 1].data()};
+    cutter.Cache = &cache;
     cutter.EmitAll(k, order);
+    cutter.Cache = nullptr;
+    Pieces[k].swap(NextPieces);
   }
+  for (int k = 0; k <= d; ++k) std::fill(Touched[k].begin(), Touched[k].end(), 0);
 }
 
 void TLiveCut::Forget() { State = TState::Empty; }
@@ -454,10 +521,11 @@ void TLiveCut::Index(const TObj& body) {
 }
 
 std::size_t TLiveCut::BytesHeld() const {
-  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(Seen) +
+  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(Seen) + BytesOf(NextPieces) +
                       BytesOf(Scratch.Pieces) + BytesOf(Scratch.Flags);
   for (int k = 0; k <= MaxDim; ++k)
     bytes += BytesOf(BodyIndex.Incidence.Offsets[k]) + BytesOf(BodyIndex.Incidence.Bounds[k]) +
-             BytesOf(CofaceOffsets[k]) + BytesOf(CofaceList[k]) + BytesOf(Scratch.States[k]) + BytesOf(Live[k]) + BytesOf(Changed[k]);
+             BytesOf(CofaceOffsets[k]) + BytesOf(CofaceList[k]) + BytesOf(Scratch.States[k]) + BytesOf(Live[k]) +
+             BytesOf(Changed[k]) + BytesOf(Touched[k]) + BytesOf(Pieces[k]);
   return bytes;
 }
