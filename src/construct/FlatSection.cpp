@@ -435,24 +435,46 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
       SetBit(Live[0], v, mark == SomeOn);
       changed.push_back(static_cast<uint32_t>(v));
     }
+    // The elements to mark again lie scattered through the arrays, as do
+    // their records; each stage is fetched ahead of the one that reads it, as
+    // in EmitAll.
+    constexpr std::size_t Ahead = 8;
     for (int k = 1; k <= d; ++k) {
-      const std::vector<uint32_t>& offsets = CofaceOffsets[k - 1];
-      const std::vector<uint32_t>& cofaces = CofaceList[k - 1];
+      const uint32_t* offsets = CofaceOffsets[k - 1].data();
+      const uint32_t* cofaces = CofaceList[k - 1].data();
+      const std::vector<uint32_t>& below = Changed[k - 1];
+      uint64_t* touched = Touched[k].data();
       Candidates.clear();
-      for (uint32_t b : Changed[k - 1])
+      for (std::size_t i = 0; i < below.size(); ++i) {
+        if (i + 2 * Ahead < below.size()) __builtin_prefetch(offsets + below[i + 2 * Ahead]);
+        if (i + Ahead < below.size()) __builtin_prefetch(cofaces + offsets[below[i + Ahead]]);
+        const uint32_t b = below[i];
         for (uint32_t j = offsets[b]; j < offsets[b + 1]; ++j) {
           const uint32_t e = cofaces[j];
-          if (Seen[e]) continue;
-          Seen[e] = 1;
+          uint64_t& word = touched[e / 64];
+          const uint64_t bit = uint64_t{1} << (e % 64);
+          if (word & bit) continue;
+          word |= bit;
           Candidates.push_back(e);
         }
+      }
       Changed[k].clear();
-      uint64_t* touched = Touched[k].data();
-      for (uint32_t e : Candidates) {
-        Seen[e] = 0;
-        touched[e / 64] |= uint64_t{1} << (e % 64);
+      const uint32_t* elementOffsets = BodyIndex.Incidence.Offsets[k].data();
+      const uint32_t* elementBounds = BodyIndex.Incidence.Bounds[k].data();
+      const uint32_t* lower = Scratch.States[k - 1].data();
+      uint32_t* states = Scratch.States[k].data();
+      const std::size_t n = Candidates.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        if (i + 3 * Ahead < n) __builtin_prefetch(elementOffsets + Candidates[i + 3 * Ahead]);
+        if (i + 2 * Ahead < n) __builtin_prefetch(elementBounds + elementOffsets[Candidates[i + 2 * Ahead]]);
+        if (i + Ahead < n) {
+          const uint32_t e = Candidates[i + Ahead];
+          __builtin_prefetch(states + e);
+          for (uint32_t j = elementOffsets[e]; j < elementOffsets[e + 1]; ++j) __builtin_prefetch(lower + elementBounds[j]);
+        }
+        const uint32_t e = Candidates[i];
         const uint32_t mark = cutter.MarkOf(k, e);
-        uint32_t& state = Scratch.States[k][e];
+        uint32_t& state = states[e];
         if (mark == (state & (RuleBits | SomeIn))) continue;
         state = mark;
         SetBit(Live[k], e, IsLive(Rule(mark)));
@@ -492,12 +514,10 @@ void TLiveCut::Index(const TObj& body) {
     return;
   }
   const int d = BodyIndex.Dim;
-  std::size_t largest = 0;
   for (int k = 0; k < d; ++k) {
     // Counted, summed into offsets, then filled in the order of the elements
     // above, each list through a cursor of its own.
     const std::size_t count = BodyIndex.Counts[k];
-    largest = std::max(largest, BodyIndex.Counts[k + 1]);
     const std::vector<uint32_t>& bounds = BodyIndex.Incidence.Bounds[k + 1];
     const std::vector<uint32_t>& above = BodyIndex.Incidence.Offsets[k + 1];
     std::vector<uint32_t>& offsets = CofaceOffsets[k];
@@ -515,13 +535,12 @@ void TLiveCut::Index(const TObj& body) {
     CofaceOffsets[k].clear();
     CofaceList[k].clear();
   }
-  Seen.assign(largest, 0);
   Candidates.clear();
   State = TState::Indexed;
 }
 
 std::size_t TLiveCut::BytesHeld() const {
-  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(Seen) + BytesOf(NextPieces) +
+  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(NextPieces) +
                       BytesOf(Scratch.Pieces) + BytesOf(Scratch.Flags);
   for (int k = 0; k <= MaxDim; ++k)
     bytes += BytesOf(BodyIndex.Incidence.Offsets[k]) + BytesOf(BodyIndex.Incidence.Bounds[k]) +
