@@ -247,7 +247,6 @@ private:
   // the section's list k - 2 while the cell is cut, and the flags are taken
   // off again.
   void AddPiecesInThePlane(int k, uint32_t begin, uint32_t end, std::vector<uint32_t>* sources) {
-    constexpr std::size_t FewPieces = 16;
     const uint32_t* bounds = Source.Bounds[k].data();
     const uint32_t* lower = Scratch.States[k - 1].data();
     const uint32_t* lowerOffsets = Source.Offsets[k - 1].data();
@@ -257,36 +256,60 @@ private:
     std::vector<uint8_t>& flags = Scratch.Flags;
     const std::size_t first = pieces.size();
     bool flagged = false;
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t b = bounds[j];
-      if ((lower[b] & (SomeOn | SomeIn)) != (SomeOn | SomeIn)) continue;
-      for (uint32_t i = lowerOffsets[b]; i < lowerOffsets[b + 1]; ++i) {
-        const uint32_t g = lowest[lowerBounds[i]];
-        if (!(g & HasTwin) || !LiesIn(Rule(g))) continue;
-        const uint32_t twin = TwinOf(g);
-        if (!flagged && pieces.size() - first >= FewPieces) {
-          if (flags.size() < Out.Count(k - 2)) flags.resize(Out.Count(k - 2), 0);
-          for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 1;
-          flagged = true;
-        }
-        if (flagged) {
-          if (flags[twin]) continue;
-          flags[twin] = 1;
-        } else if (std::find(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(), twin) !=
-                   pieces.end()) {
-          continue;
-        }
-        pieces.push_back(twin);
-        if (sources) sources->push_back(lowerBounds[i]);
-      }
+    // The boundary elements looked into are taken a few at a time, and the
+    // records of each few (offsets, boundaries, their states) fetched stage
+    // by stage before they are read, so that the misses of one stage overlap.
+    constexpr std::size_t Batch = 16;
+    uint32_t batch[Batch];
+    for (uint32_t j = begin; j < end;) {
+      std::size_t n = 0;
+      for (; j < end && n < Batch; ++j)
+        if ((lower[bounds[j]] & (SomeOn | SomeIn)) == (SomeOn | SomeIn)) batch[n++] = bounds[j];
+      for (std::size_t m = 0; m < n; ++m) __builtin_prefetch(lowerOffsets + batch[m]);
+      for (std::size_t m = 0; m < n; ++m) __builtin_prefetch(lowerBounds + lowerOffsets[batch[m]]);
+      for (std::size_t m = 0; m < n; ++m)
+        for (uint32_t i = lowerOffsets[batch[m]]; i < lowerOffsets[batch[m] + 1]; ++i)
+          __builtin_prefetch(lowest + lowerBounds[i]);
+      for (std::size_t m = 0; m < n; ++m) AddPiecesOf(k, batch[m], first, flagged, sources);
     }
     if (flagged)
       for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 0;
   }
 
+  // The pieces of AddPiecesInThePlane that boundary element b of a k-cell
+  // gives.
+  void AddPiecesOf(int k, uint32_t b, std::size_t first, bool& flagged, std::vector<uint32_t>* sources) {
+    constexpr std::size_t FewPieces = 16;
+    const uint32_t* lowerOffsets = Source.Offsets[k - 1].data();
+    const uint32_t* lowerBounds = Source.Bounds[k - 1].data();
+    const uint32_t* lowest = Scratch.States[k - 2].data();
+    std::vector<uint32_t>& pieces = Scratch.Pieces;
+    std::vector<uint8_t>& flags = Scratch.Flags;
+    for (uint32_t i = lowerOffsets[b]; i < lowerOffsets[b + 1]; ++i) {
+      const uint32_t g = lowest[lowerBounds[i]];
+      if (!(g & HasTwin) || !LiesIn(Rule(g))) continue;
+      const uint32_t twin = TwinOf(g);
+      if (!flagged && pieces.size() - first >= FewPieces) {
+        if (flags.size() < Out.Count(k - 2)) flags.resize(Out.Count(k - 2), 0);
+        for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 1;
+        flagged = true;
+      }
+      if (flagged) {
+        if (flags[twin]) continue;
+        flags[twin] = 1;
+      } else if (std::find(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(), twin) !=
+                 pieces.end()) {
+        continue;
+      }
+      pieces.push_back(twin);
+      if (sources) sources->push_back(lowerBounds[i]);
+    }
+  }
+
   // AddPiecesInThePlane through the cache: the pieces that the last cut
   // found for cell c, while its boundary elements and theirs kept their
-  // marks, and otherwise found afresh. Either way they go into the cache's next store.
+  // marks, and otherwise found afresh. Either way they go into the cache's
+  // next store.
   void AddCachedPiecesInThePlane(int k, std::size_t c, uint32_t begin, uint32_t end) {
     const std::vector<uint32_t>& old = *Cache->Old;
     std::vector<uint32_t>& next = *Cache->Next;
