@@ -97,10 +97,17 @@ public:
     for (int k = 0; k <= D; ++k) Scratch.States[k].resize(k == 0 ? VertexCount : Source.Count(k));
   }
 
-  double Tolerance() const {
+  // The tolerance of the vertex marks; with values, also each vertex's value
+  // on the cut axis as VertexMarkOf takes it (so that the vertices are read
+  // once).
+  double Tolerance(std::vector<double>* values = nullptr) const {
+    constexpr std::size_t Ahead = 8;
+    if (values) values->resize(VertexCount);
     double s = 1;
     for (std::size_t v = 0; v < VertexCount; ++v) {
+      if (v + Ahead < VertexCount) Vertices.Prefetch(v + Ahead);
       const double* x = Vertices.X(v);
+      if (values) (*values)[v] = Position[K] + x[K];
       const int count = std::min(Vertices.Count(v), MaxDim);
       for (int i = 0; i < count; ++i) Widen(s, x[i]);
     }
@@ -426,7 +433,7 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
   const std::size_t vertexCount = BodyIndex.Vertices.size();
   TFlatCutter<TObjVertices> cutter(vertices, vertexCount, BodyIndex.Incidence, d, body.Position, section, Scratch);
   cutter.Begin();
-  const double tolerance = cutter.Tolerance();
+  const double tolerance = cutter.Tolerance(&Values);
   if (State == TState::Indexed) {
     // Everything is marked once.
     for (int k = 0; k <= d; ++k) {
@@ -435,7 +442,7 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
       Pieces[k].clear();
     }
     for (std::size_t v = 0; v < vertexCount; ++v) {
-      const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
+      const uint8_t mark = VertexMark(Values[v], tolerance);
       Scratch.States[0][v] = mark;
       SetBit(Live[0], v, mark == SomeOn);
     }
@@ -452,7 +459,7 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
     std::vector<uint32_t>& changed = Changed[0];
     changed.clear();
     for (std::size_t v = 0; v < vertexCount; ++v) {
-      const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
+      const uint8_t mark = VertexMark(Values[v], tolerance);
       if (mark == Rule(Scratch.States[0][v])) continue;
       Scratch.States[0][v] = mark;
       SetBit(Live[0], v, mark == SomeOn);
@@ -563,7 +570,7 @@ void TLiveCut::Index(const TObj& body) {
 }
 
 std::size_t TLiveCut::BytesHeld() const {
-  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(NextPieces) +
+  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(NextPieces) + BytesOf(Values) +
                       BytesOf(Scratch.Pieces) + BytesOf(Scratch.Flags);
   for (int k = 0; k <= MaxDim; ++k)
     bytes += BytesOf(BodyIndex.Incidence.Offsets[k]) + BytesOf(BodyIndex.Incidence.Bounds[k]) +
