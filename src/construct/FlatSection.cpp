@@ -227,8 +227,11 @@ private:
       // Every boundary element lies in the hyperplane too, and has its copy;
       // a cell as high as the body cut has no list to go into.
       if (k > K) return;
-      for (uint32_t j = begin; j < end; ++j) pieces.push_back(TwinOf(lower[bounds[j]]));
-      state |= HasTwin | Append(k, pieces.data(), pieces.data() + pieces.size()) << TwinShift;
+      std::vector<uint32_t>& list = Out.Incidence.Bounds[k];
+      std::vector<uint32_t>& offsets = Out.Incidence.Offsets[k];
+      for (uint32_t j = begin; j < end; ++j) list.push_back(TwinOf(lower[bounds[j]]));
+      offsets.push_back(static_cast<uint32_t>(list.size()));
+      state |= HasTwin | static_cast<uint32_t>(offsets.size() - 2) << TwinShift;
       return;
     }
     for (uint32_t j = begin; j < end; ++j) {
