@@ -69,6 +69,21 @@ public:
       : Vertices(vertices), VertexCount(vertexCount), Source(incidence), D(dim), K(dim - 1), Position(position),
         Out(section), Scratch(scratch) {}
 
+  // The in-plane pieces of one dimension's crossing cells from cut to cut
+  // (TLiveCut): each store holds, in cell order, per cell with a vertex on
+  // the hyperplane, the cell's index, the number of its pieces and their
+  // indices in the body (each of dimension k - 2). Old is read from At on.
+  // Touched has a bit set for each (k - 1)-element that was marked again since
+  // (for a mark of its own or of its boundary that changed): the pieces of a
+  // cell above one may have changed.
+  struct TPieceCache {
+    const std::vector<uint32_t>* Old;
+    std::vector<uint32_t>* Next;
+    const uint64_t* Touched;
+    std::size_t At = 0;
+  };
+  TPieceCache* Cache = nullptr;  // When set, EmitCell finds the in-plane pieces through it.
+
   // Marks every element and emits those that meet the hyperplane, one pass
   // per dimension.
   void CutAll() {
@@ -356,22 +371,6 @@ private:
     return static_cast<uint32_t>(offsets.size() - 2);
   }
 
-public:
-  // The in-plane pieces of one dimension's crossing cells from cut to cut
-  // (TLiveCut): each store holds, in cell order, per cell with a vertex on
-  // the hyperplane, the cell's index, the number of its pieces and their
-  // indices in the body (each of dimension k - 2). Old is read from At on.
-  // Touched has a bit set for each (k - 1)-element that was marked again since
-  // (for a mark of its own or of its boundary that changed): the pieces of a
-  // cell above one may have changed.
-  struct TPieceCache {
-    const std::vector<uint32_t>* Old;
-    std::vector<uint32_t>* Next;
-    const uint64_t* Touched;
-    std::size_t At = 0;
-  };
-  TPieceCache* Cache = nullptr;
-
 private:
   const TVertices& Vertices;
   const std::size_t VertexCount;
@@ -503,7 +502,8 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
         if (i + Ahead < n) {
           const uint32_t e = Candidates[i + Ahead];
           __builtin_prefetch(states + e);
-          for (uint32_t j = elementOffsets[e]; j < elementOffsets[e + 1]; ++j) __builtin_prefetch(lower + elementBounds[j]);
+          for (uint32_t j = elementOffsets[e]; j < elementOffsets[e + 1]; ++j)
+            __builtin_prefetch(lower + elementBounds[j]);
         }
         const uint32_t e = Candidates[i];
         const uint32_t mark = cutter.MarkOf(k, e);
