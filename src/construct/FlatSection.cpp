@@ -69,6 +69,21 @@ public:
       : Vertices(vertices), VertexCount(vertexCount), Source(incidence), D(dim), K(dim - 1), Position(position),
         Out(section), Scratch(scratch) {}
 
+  // The in-plane pieces of one dimension's crossing cells from cut to cut
+  // (TLiveCut): each store holds, in cell order, per cell with a vertex on
+  // the hyperplane, the cell's index, the number of its pieces and their
+  // indices in the body (each of dimension k - 2). Old is read from At on.
+  // Touched has a bit set for each (k - 1)-element that was marked again since
+  // (for a mark of its own or of its boundary that changed): the pieces of a
+  // cell above one may have changed.
+  struct TPieceCache {
+    const std::vector<uint32_t>* Old;
+    std::vector<uint32_t>* Next;
+    const uint64_t* Touched;
+    std::size_t At = 0;
+  };
+  TPieceCache* Cache = nullptr;  // When set, EmitCell finds the in-plane pieces through it.
+
   // Marks every element and emits those that meet the hyperplane, one pass
   // per dimension.
   void CutAll() {
@@ -97,10 +112,17 @@ public:
     for (int k = 0; k <= D; ++k) Scratch.States[k].resize(k == 0 ? VertexCount : Source.Count(k));
   }
 
-  double Tolerance() const {
+  // The tolerance of the vertex marks; with values, also each vertex's value
+  // on the cut axis as VertexMarkOf takes it (so that the vertices are read
+  // once).
+  double Tolerance(std::vector<double>* values = nullptr) const {
+    constexpr std::size_t Ahead = 8;
+    if (values) values->resize(VertexCount);
     double s = 1;
     for (std::size_t v = 0; v < VertexCount; ++v) {
+      if (v + Ahead < VertexCount) Vertices.Prefetch(v + Ahead);
       const double* x = Vertices.X(v);
+      if (values) (*values)[v] = Position[K] + x[K];
       const int count = std::min(Vertices.Count(v), MaxDim);
       for (int i = 0; i < count; ++i) Widen(s, x[i]);
     }
@@ -220,15 +242,23 @@ private:
       // Every boundary element lies in the hyperplane too, and has its copy;
       // a cell as high as the body cut has no list to go into.
       if (k > K) return;
-      for (uint32_t j = begin; j < end; ++j) pieces.push_back(TwinOf(lower[bounds[j]]));
-      state |= HasTwin | Append(k, pieces.data(), pieces.data() + pieces.size()) << TwinShift;
+      std::vector<uint32_t>& list = Out.Incidence.Bounds[k];
+      std::vector<uint32_t>& offsets = Out.Incidence.Offsets[k];
+      for (uint32_t j = begin; j < end; ++j) list.push_back(TwinOf(lower[bounds[j]]));
+      offsets.push_back(static_cast<uint32_t>(list.size()));
+      state |= HasTwin | static_cast<uint32_t>(offsets.size() - 2) << TwinShift;
       return;
     }
     for (uint32_t j = begin; j < end; ++j) {
       const uint32_t b = lower[bounds[j]];
       if ((b & HasTwin) && Crosses(Rule(b))) pieces.push_back(TwinOf(b));
     }
-    if (state & SomeOn) AddPiecesInThePlane(k, begin, end);
+    if (state & SomeOn) {
+      if (Cache)
+        AddCachedPiecesInThePlane(k, c, begin, end);
+      else
+        AddPiecesInThePlane(k, begin, end, nullptr);
+    }
     if (pieces.size() >= static_cast<std::size_t>(k))
       state |= HasTwin | Append(k - 1, pieces.data(), pieces.data() + pieces.size()) << TwinShift;
   }
@@ -241,8 +271,7 @@ private:
   // this cell while they are few; beyond that each is flagged by its index in
   // the section's list k - 2 while the cell is cut, and the flags are taken
   // off again.
-  void AddPiecesInThePlane(int k, uint32_t begin, uint32_t end) {
-    constexpr std::size_t FewPieces = 16;
+  void AddPiecesInThePlane(int k, uint32_t begin, uint32_t end, std::vector<uint32_t>* sources) {
     const uint32_t* bounds = Source.Bounds[k].data();
     const uint32_t* lower = Scratch.States[k - 1].data();
     const uint32_t* lowerOffsets = Source.Offsets[k - 1].data();
@@ -252,30 +281,83 @@ private:
     std::vector<uint8_t>& flags = Scratch.Flags;
     const std::size_t first = pieces.size();
     bool flagged = false;
-    for (uint32_t j = begin; j < end; ++j) {
-      const uint32_t b = bounds[j];
-      if ((lower[b] & (SomeOn | SomeIn)) != (SomeOn | SomeIn)) continue;
-      for (uint32_t i = lowerOffsets[b]; i < lowerOffsets[b + 1]; ++i) {
-        const uint32_t g = lowest[lowerBounds[i]];
-        if (!(g & HasTwin) || !LiesIn(Rule(g))) continue;
-        const uint32_t twin = TwinOf(g);
-        if (!flagged && pieces.size() - first >= FewPieces) {
-          if (flags.size() < Out.Count(k - 2)) flags.resize(Out.Count(k - 2), 0);
-          for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 1;
-          flagged = true;
-        }
-        if (flagged) {
-          if (flags[twin]) continue;
-          flags[twin] = 1;
-        } else if (std::find(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(), twin) !=
-                   pieces.end()) {
-          continue;
-        }
-        pieces.push_back(twin);
-      }
+    // The boundary elements looked into are taken a few at a time, and the
+    // records of each few (offsets, boundaries, their states) fetched stage
+    // by stage before they are read, so that the misses of one stage overlap.
+    constexpr std::size_t Batch = 16;
+    uint32_t batch[Batch];
+    for (uint32_t j = begin; j < end;) {
+      std::size_t n = 0;
+      for (; j < end && n < Batch; ++j)
+        if ((lower[bounds[j]] & (SomeOn | SomeIn)) == (SomeOn | SomeIn)) batch[n++] = bounds[j];
+      for (std::size_t m = 0; m < n; ++m) __builtin_prefetch(lowerOffsets + batch[m]);
+      for (std::size_t m = 0; m < n; ++m) __builtin_prefetch(lowerBounds + lowerOffsets[batch[m]]);
+      for (std::size_t m = 0; m < n; ++m)
+        for (uint32_t i = lowerOffsets[batch[m]]; i < lowerOffsets[batch[m] + 1]; ++i)
+          __builtin_prefetch(lowest + lowerBounds[i]);
+      for (std::size_t m = 0; m < n; ++m) AddPiecesOf(k, batch[m], first, flagged, sources);
     }
     if (flagged)
       for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 0;
+  }
+
+  // The pieces of AddPiecesInThePlane that boundary element b of a k-cell
+  // gives.
+  void AddPiecesOf(int k, uint32_t b, std::size_t first, bool& flagged, std::vector<uint32_t>* sources) {
+    constexpr std::size_t FewPieces = 16;
+    const uint32_t* lowerOffsets = Source.Offsets[k - 1].data();
+    const uint32_t* lowerBounds = Source.Bounds[k - 1].data();
+    const uint32_t* lowest = Scratch.States[k - 2].data();
+    std::vector<uint32_t>& pieces = Scratch.Pieces;
+    std::vector<uint8_t>& flags = Scratch.Flags;
+    for (uint32_t i = lowerOffsets[b]; i < lowerOffsets[b + 1]; ++i) {
+      const uint32_t g = lowest[lowerBounds[i]];
+      if (!(g & HasTwin) || !LiesIn(Rule(g))) continue;
+      const uint32_t twin = TwinOf(g);
+      if (!flagged && pieces.size() - first >= FewPieces) {
+        if (flags.size() < Out.Count(k - 2)) flags.resize(Out.Count(k - 2), 0);
+        for (std::size_t p = first; p < pieces.size(); ++p) flags[pieces[p]] = 1;
+        flagged = true;
+      }
+      if (flagged) {
+        if (flags[twin]) continue;
+        flags[twin] = 1;
+      } else if (std::find(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(), twin) !=
+                 pieces.end()) {
+        continue;
+      }
+      pieces.push_back(twin);
+      if (sources) sources->push_back(lowerBounds[i]);
+    }
+  }
+
+  // AddPiecesInThePlane through the cache: the pieces that the last cut
+  // found for cell c, while its boundary elements and theirs kept their
+  // marks, and otherwise found afresh. Either way they go into the cache's
+  // next store.
+  void AddCachedPiecesInThePlane(int k, std::size_t c, uint32_t begin, uint32_t end) {
+    const std::vector<uint32_t>& old = *Cache->Old;
+    std::vector<uint32_t>& next = *Cache->Next;
+    std::size_t& at = Cache->At;
+    while (at < old.size() && old[at] < c) at += 2 + old[at + 1];
+    next.push_back(static_cast<uint32_t>(c));
+    next.push_back(0);
+    const std::size_t head = next.size();
+    bool kept = at < old.size() && old[at] == c;
+    const uint32_t* bounds = Source.Bounds[k].data();
+    for (uint32_t j = begin; kept && j < end; ++j) kept = !(Cache->Touched[bounds[j] / 64] >> (bounds[j] % 64) & 1);
+    if (kept) {
+      const uint32_t* lowest = Scratch.States[k - 2].data();
+      const uint32_t* first = old.data() + at + 2;
+      const uint32_t* last = first + old[at + 1];
+      for (const uint32_t* g = first; g != last; ++g) {
+        next.push_back(*g);
+        Scratch.Pieces.push_back(TwinOf(lowest[*g]));
+      }
+    } else {
+      AddPiecesInThePlane(k, begin, end, &next);
+    }
+    next[head - 1] = static_cast<uint32_t>(next.size() - head);
   }
 
   // Appends an element of dimension k (1 .. K) bounded by the given elements
@@ -289,6 +371,7 @@ private:
     return static_cast<uint32_t>(offsets.size() - 2);
   }
 
+private:
   const TVertices& Vertices;
   const std::size_t VertexCount;
   const TIncidence& Source;
@@ -352,12 +435,16 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
   const std::size_t vertexCount = BodyIndex.Vertices.size();
   TFlatCutter<TObjVertices> cutter(vertices, vertexCount, BodyIndex.Incidence, d, body.Position, section, Scratch);
   cutter.Begin();
-  const double tolerance = cutter.Tolerance();
+  const double tolerance = cutter.Tolerance(&Values);
   if (State == TState::Indexed) {
     // Everything is marked once.
-    for (int k = 0; k <= d; ++k) Live[k].assign((BodyIndex.Counts[k] + 63) / 64, 0);
+    for (int k = 0; k <= d; ++k) {
+      Live[k].assign((BodyIndex.Counts[k] + 63) / 64, 0);
+      Touched[k].assign(Live[k].size(), 0);
+      Pieces[k].clear();
+    }
     for (std::size_t v = 0; v < vertexCount; ++v) {
-      const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
+      const uint8_t mark = VertexMark(Values[v], tolerance);
       Scratch.States[0][v] = mark;
       SetBit(Live[0], v, mark == SomeOn);
     }
@@ -374,28 +461,53 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
     std::vector<uint32_t>& changed = Changed[0];
     changed.clear();
     for (std::size_t v = 0; v < vertexCount; ++v) {
-      const uint8_t mark = cutter.VertexMarkOf(v, tolerance);
+      const uint8_t mark = VertexMark(Values[v], tolerance);
       if (mark == Rule(Scratch.States[0][v])) continue;
       Scratch.States[0][v] = mark;
       SetBit(Live[0], v, mark == SomeOn);
       changed.push_back(static_cast<uint32_t>(v));
     }
+    // The elements to mark again lie scattered through the arrays, as do
+    // their records; each stage is fetched ahead of the one that reads it, as
+    // in EmitAll.
+    constexpr std::size_t Ahead = 8;
     for (int k = 1; k <= d; ++k) {
-      const std::vector<uint32_t>& offsets = CofaceOffsets[k - 1];
-      const std::vector<uint32_t>& cofaces = CofaceList[k - 1];
+      const uint32_t* offsets = CofaceOffsets[k - 1].data();
+      const uint32_t* cofaces = CofaceList[k - 1].data();
+      const std::vector<uint32_t>& below = Changed[k - 1];
+      uint64_t* touched = Touched[k].data();
       Candidates.clear();
-      for (uint32_t b : Changed[k - 1])
+      for (std::size_t i = 0; i < below.size(); ++i) {
+        if (i + 2 * Ahead < below.size()) __builtin_prefetch(offsets + below[i + 2 * Ahead]);
+        if (i + Ahead < below.size()) __builtin_prefetch(cofaces + offsets[below[i + Ahead]]);
+        const uint32_t b = below[i];
         for (uint32_t j = offsets[b]; j < offsets[b + 1]; ++j) {
           const uint32_t e = cofaces[j];
-          if (Seen[e]) continue;
-          Seen[e] = 1;
+          uint64_t& word = touched[e / 64];
+          const uint64_t bit = uint64_t{1} << (e % 64);
+          if (word & bit) continue;
+          word |= bit;
           Candidates.push_back(e);
         }
+      }
       Changed[k].clear();
-      for (uint32_t e : Candidates) {
-        Seen[e] = 0;
+      const uint32_t* elementOffsets = BodyIndex.Incidence.Offsets[k].data();
+      const uint32_t* elementBounds = BodyIndex.Incidence.Bounds[k].data();
+      const uint32_t* lower = Scratch.States[k - 1].data();
+      uint32_t* states = Scratch.States[k].data();
+      const std::size_t n = Candidates.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        if (i + 3 * Ahead < n) __builtin_prefetch(elementOffsets + Candidates[i + 3 * Ahead]);
+        if (i + 2 * Ahead < n) __builtin_prefetch(elementBounds + elementOffsets[Candidates[i + 2 * Ahead]]);
+        if (i + Ahead < n) {
+          const uint32_t e = Candidates[i + Ahead];
+          __builtin_prefetch(states + e);
+          for (uint32_t j = elementOffsets[e]; j < elementOffsets[e + 1]; ++j)
+            __builtin_prefetch(lower + elementBounds[j]);
+        }
+        const uint32_t e = Candidates[i];
         const uint32_t mark = cutter.MarkOf(k, e);
-        uint32_t& state = Scratch.States[k][e];
+        uint32_t& state = states[e];
         if (mark == (state & (RuleBits | SomeIn))) continue;
         state = mark;
         SetBit(Live[k], e, IsLive(Rule(mark)));
@@ -411,8 +523,18 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
     for (std::size_t w = 0; w < bits.size(); ++w)
       for (uint64_t word = bits[w]; word != 0; word &= word - 1)
         order.push_back(static_cast<uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
+    if (k < 2) {
+      cutter.EmitAll(k, order);
+      continue;
+    }
+    NextPieces.clear();
+    TFlatCutter<TObjVertices>::TPieceCache cache{&Pieces[k], &NextPieces, Touched[k - 1].data()};
+    cutter.Cache = &cache;
     cutter.EmitAll(k, order);
+    cutter.Cache = nullptr;
+    Pieces[k].swap(NextPieces);
   }
+  for (int k = 0; k <= d; ++k) std::fill(Touched[k].begin(), Touched[k].end(), 0);
 }
 
 void TLiveCut::Forget() { State = TState::Empty; }
@@ -425,12 +547,10 @@ void TLiveCut::Index(const TObj& body) {
     return;
   }
   const int d = BodyIndex.Dim;
-  std::size_t largest = 0;
   for (int k = 0; k < d; ++k) {
     // Counted, summed into offsets, then filled in the order of the elements
     // above, each list through a cursor of its own.
     const std::size_t count = BodyIndex.Counts[k];
-    largest = std::max(largest, BodyIndex.Counts[k + 1]);
     const std::vector<uint32_t>& bounds = BodyIndex.Incidence.Bounds[k + 1];
     const std::vector<uint32_t>& above = BodyIndex.Incidence.Offsets[k + 1];
     std::vector<uint32_t>& offsets = CofaceOffsets[k];
@@ -448,16 +568,16 @@ void TLiveCut::Index(const TObj& body) {
     CofaceOffsets[k].clear();
     CofaceList[k].clear();
   }
-  Seen.assign(largest, 0);
   Candidates.clear();
   State = TState::Indexed;
 }
 
 std::size_t TLiveCut::BytesHeld() const {
-  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(Seen) +
+  std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(NextPieces) + BytesOf(Values) +
                       BytesOf(Scratch.Pieces) + BytesOf(Scratch.Flags);
   for (int k = 0; k <= MaxDim; ++k)
     bytes += BytesOf(BodyIndex.Incidence.Offsets[k]) + BytesOf(BodyIndex.Incidence.Bounds[k]) +
-             BytesOf(CofaceOffsets[k]) + BytesOf(CofaceList[k]) + BytesOf(Scratch.States[k]) + BytesOf(Live[k]) + BytesOf(Changed[k]);
+             BytesOf(CofaceOffsets[k]) + BytesOf(CofaceList[k]) + BytesOf(Scratch.States[k]) + BytesOf(Live[k]) +
+             BytesOf(Changed[k]) + BytesOf(Touched[k]) + BytesOf(Pieces[k]);
   return bytes;
 }

@@ -81,5 +81,13 @@ private:
   std::array<std::vector<uint64_t>, MaxDim + 1> Live;
   std::array<std::vector<uint32_t>, MaxDim + 1> Changed;
   std::vector<uint32_t> Candidates;
-  std::vector<uint8_t> Seen;
+  std::vector<double> Values;  // Each vertex's value on the cut axis.
+  // Per dimension k >= 2, the pieces lying in the hyperplane that the last
+  // cut found for each crossing k-cell with a vertex on it (as the body's
+  // (k - 2)-elements), so that a cell whose boundary and theirs kept their
+  // marks need not look for them again. Touched flags, per dimension, the
+  // elements marked again in this cut.
+  std::array<std::vector<uint32_t>, MaxDim + 1> Pieces;
+  std::vector<uint32_t> NextPieces;
+  std::array<std::vector<uint64_t>, MaxDim + 1> Touched;
 };

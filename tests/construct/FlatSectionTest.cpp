@@ -149,6 +149,34 @@ TEST(FlatSection, FollowsTurnsAndShiftsFromCutToCut) {
   }
 }
 
+// Spheres as generated keep much of their equator on the hyperplane through
+// turns in a plane of the last axis, and all of it through turns off that
+// axis: from cut to cut most crossing cells keep the pieces they found in
+// the hyperplane, while those near the vertices that left it or came back
+// must find theirs again. Each step is held to SectionInto.
+TEST(FlatSection, FollowsTheEquatorFromCutToCut) {
+  std::mt19937 random(1216);
+  for (const auto& [n, detail] : {std::pair{4, 8}, std::pair{5, 4}}) {
+    TObj body;
+    TBodyParams params;
+    params.Kind = TBodyKind::Sphere;
+    params.Dimensions = n;
+    params.Detail = detail;
+    GenerateBody(body, params);
+    TLiveCut live;
+    for (int step = 0; step < 24; ++step) {
+      const int a = std::uniform_int_distribution<int>(0, n - 2)(random);
+      switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+        case 0: Turn(body, a, (a + 1) % (n - 1), std::uniform_real_distribution<double>(-0.5, 0.5)(random)); break;
+        case 1: Turn(body, a, n - 1, std::uniform_real_distribution<double>(-0.2, 0.2)(random)); break;
+        case 2: Turn(body, a, n - 1, std::numbers::pi / 2); break;
+        case 3: body.Position[n - 1] = step % 2 ? 0 : 1e-3; break;
+      }
+      ASSERT_TRUE(FlatCutsMatch(body, live)) << "sphere " << n << ", step " << step;
+    }
+  }
+}
+
 // A body whose lists change size or whose vertices are replaced is indexed
 // anew, without a word from outside; after Forget, one changed in place too.
 TEST(FlatSection, IndexesAChangedBodyAfresh) {
