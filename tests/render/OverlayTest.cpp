@@ -12,21 +12,26 @@
 namespace {
 
 // A body of one edge between two vertices of the given coordinates.
-std::unique_ptr<TObj> Edge(int dim, TVector a, TVector b) {
-  auto body = std::make_unique<TObj>();
-  body->SetDim(dim);
+void AddEdge(TObj& body, TVector a, TVector b) {
+  const int dim = body.GetDim();
   TElement* u = NewVertex(dim);
   TElement* v = NewVertex(dim);
   for (int i = 0; i < dim; ++i) {
     u->Coords->X[i] = a.X[i];
     v->Coords->X[i] = b.X[i];
   }
-  body->Lists[0].Append(u);
-  body->Lists[0].Append(v);
+  body.Lists[0].Append(u);
+  body.Lists[0].Append(v);
   TElement* e = NewCell(1);
   e->Bounds.push_back(u);
   e->Bounds.push_back(v);
-  body->Lists[1].Append(e);
+  body.Lists[1].Append(e);
+}
+
+std::unique_ptr<TObj> Edge(int dim, TVector a, TVector b) {
+  auto body = std::make_unique<TObj>();
+  body->SetDim(dim);
+  AddEdge(*body, a, b);
   return body;
 }
 
@@ -47,16 +52,7 @@ int Grey(const TPixelBuffer& p, uint32_t x, uint32_t y) {
 // the far one the far grey; an edge of 2 dimensions keeps its colour.
 TEST(DepthCue, NearEdgesDarkFarEdgesLight) {
   auto body = Edge(3, At(-10, -5, -50), At(10, -5, -50));
-  TElement* u = NewVertex(3);
-  TElement* v = NewVertex(3);
-  u->Coords->X[0] = -10, u->Coords->X[1] = 5, u->Coords->X[2] = 50;
-  v->Coords->X[0] = 10, v->Coords->X[1] = 5, v->Coords->X[2] = 50;
-  body->Lists[0].Append(u);
-  body->Lists[0].Append(v);
-  TElement* e = NewCell(1);
-  e->Bounds.push_back(u);
-  e->Bounds.push_back(v);
-  body->Lists[1].Append(e);
+  AddEdge(*body, At(-10, 5, 50), At(10, 5, 50));
   Project(*body, 2);
   TPixelBuffer picture(41, 41);
   TFrameOptions options;
