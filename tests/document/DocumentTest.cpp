@@ -11,6 +11,7 @@
 #include "document/HeadlessView.h"
 #include "geometry/Matrix.h"
 #include "support/Fixtures.h"
+#include "support/NewBody.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ namespace {
 struct TViewedDocument {
   explicit TViewedDocument(TBodyKind kind = TBodyKind::Cube, int dimensions = 3) {
     Document.SetView(&View);
-    TBodyParams params;
-    params.Kind = kind;
-    params.Dimensions = dimensions;
-    params.Detail = 8;
-    GenerateBody(Document.Body(), params);
-    Document.BodyChanged(TChange::Dimension);
+    GenerateNewBody(Document, {kind, dimensions, 100, 8});
   }
 
   THeadlessView View{160, 120};

@@ -17,6 +17,7 @@
 #include "document/Document.h"
 #include "document/HeadlessView.h"
 #include "model/Errors.h"
+#include "support/NewBody.h"
 
 namespace {
 
@@ -67,13 +68,7 @@ std::unique_ptr<TObj> CopyOf(const TObj& body) {
 struct TViewed {
   explicit TViewed(TBodyKind kind, int dimensions, int detail = 8) {
     Document.SetView(&View);
-    TBodyParams params;
-    params.Kind = kind;
-    params.Dimensions = dimensions;
-    params.Detail = detail;
-    GenerateBody(Document.Body(), params);
-    Document.BodyOpened(false);
-    Document.BodyChanged(TChange::Dimension);
+    GenerateNewBody(Document, {kind, dimensions, 100, detail});
   }
   THeadlessView View{120, 90};
   TDocument Document;

@@ -12,19 +12,14 @@
 #include "document/Document.h"
 #include "document/HeadlessView.h"
 #include "render/Overlay.h"
+#include "support/NewBody.h"
 
 namespace {
 
 struct TViewed {
   explicit TViewed(TBodyKind kind = TBodyKind::Cube, int dimensions = 4) {
     Document.SetView(&View);
-    TBodyParams params;
-    params.Kind = kind;
-    params.Dimensions = dimensions;
-    params.Detail = 8;
-    GenerateBody(Document.Body(), params);
-    Document.BodyOpened(false);
-    Document.BodyChanged(TChange::Dimension);
+    GenerateNewBody(Document, {kind, dimensions, 100, 8});
   }
   THeadlessView View{80, 60};
   TDocument Document;

@@ -13,6 +13,7 @@
 #include "document/HeadlessView.h"
 #include "document/Picture.h"
 #include "model/Errors.h"
+#include "support/NewBody.h"
 #include "support/TempFiles.h"
 
 namespace {
@@ -53,13 +54,7 @@ int RedPixels(const TPixels& pixels) {
 struct TRecordedDocument {
   explicit TRecordedDocument(TBodyKind kind = TBodyKind::Cube, int dimensions = 4, int section = -1) {
     Document.SetView(&View);
-    TBodyParams params;
-    params.Kind = kind;
-    params.Dimensions = dimensions;
-    params.Detail = 8;
-    params.Size = 20;
-    GenerateBody(Document.Body(), params);
-    Document.BodyChanged(TChange::Dimension);
+    GenerateNewBody(Document, {kind, dimensions, 20, 8});
     if (section >= 0) {
       Section.SetView(&SectionView);
       Document.OpenSection(Section, section);
