@@ -1,9 +1,11 @@
-# The core of Tessarim as four static libraries, one per layer, each linking
+# The core of Tessarim as five static libraries, one per layer, each linking
 # only the layers below it:
 #   tessarim_geometry   src/geometry
-#   tessarim_model      src/model                 (geometry)
-#   tessarim_construct  src/construct, src/render (model)
-#   tessarim_document   src/document              (construct)
+#   tessarim_model      src/model     (geometry)
+#   tessarim_construct  src/construct (model)
+#   tessarim_render     src/render    (model)
+#   tessarim_document   src/document  (construct, render)
+# Construct and render stand side by side: neither sees the other's headers.
 # Every .cpp and .h of a layer's folders belongs to it, new files included.
 # Included by the main project and by the fuzzing project, so that both build
 # the same layers (with their own compile options).
@@ -43,5 +45,6 @@ endfunction()
 
 tessarim_layer(tessarim_geometry FOLDERS geometry)
 tessarim_layer(tessarim_model FOLDERS model LINKS tessarim_geometry)
-tessarim_layer(tessarim_construct FOLDERS construct render LINKS tessarim_model)
-tessarim_layer(tessarim_document FOLDERS document LINKS tessarim_construct)
+tessarim_layer(tessarim_construct FOLDERS construct LINKS tessarim_model)
+tessarim_layer(tessarim_render FOLDERS render LINKS tessarim_model)
+tessarim_layer(tessarim_document FOLDERS document LINKS tessarim_construct tessarim_render)
