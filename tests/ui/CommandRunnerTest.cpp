@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "RecordingPrompts.h"
+#include "UiTestMain.h"
 #include "model/Errors.h"
 #include "text/Language.h"
 #include "ui/CommandRunner.h"
@@ -93,5 +94,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(CommandRunnerTest)
+TESSARIM_UI_TEST(CommandRunnerTest)
 #include "CommandRunnerTest.moc"

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "DocumentTestSupport.h"
+#include "UiTestMain.h"
 #include "construct/Generators.h"
 #include "geometry/Matrix.h"
 #include "model/OffFile.h"
@@ -586,5 +587,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(CommandsTest)
+TESSARIM_UI_TEST(CommandsTest)
 #include "CommandsTest.moc"

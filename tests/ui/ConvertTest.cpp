@@ -1,6 +1,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "UiTestMain.h"
 #include "model/Errors.h"
 #include "text/MessageText.h"
 #include "ui/Convert.h"
@@ -66,5 +67,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ConvertTest)
+TESSARIM_UI_TEST(ConvertTest)
 #include "ConvertTest.moc"

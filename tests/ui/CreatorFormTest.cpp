@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "model/Body.h"
 #include "ui/CreatorForm.h"
 #include "ui/SpinEdit.h"
@@ -163,5 +164,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(CreatorFormTest)
+TESSARIM_UI_TEST(CreatorFormTest)
 #include "CreatorFormTest.moc"

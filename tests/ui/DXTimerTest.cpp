@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QVector>
 
+#include "UiTestMain.h"
 #include "ui/DXTimer.h"
 
 namespace {
@@ -99,5 +100,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DXTimerTest)
+TESSARIM_UI_TEST(DXTimerTest)
 #include "DXTimerTest.moc"

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "DocumentTestSupport.h"
+#include "UiTestMain.h"
 #include "geometry/Matrix.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/DXTimer.h"
@@ -299,5 +300,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DocumentWindowTest)
+TESSARIM_UI_TEST(DocumentWindowTest)
 #include "DocumentWindowTest.moc"

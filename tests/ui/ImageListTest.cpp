@@ -2,6 +2,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "UiTestMain.h"
 #include "ui/ImageList.h"
 
 class ImageListTest : public QObject {
@@ -40,5 +41,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ImageListTest)
+TESSARIM_UI_TEST(ImageListTest)
 #include "ImageListTest.moc"

@@ -16,6 +16,7 @@
 #include "DialogTestSupport.h"
 #include "DocumentTestSupport.h"
 #include "RecordingPrompts.h"
+#include "UiTestMain.h"
 #include "text/Language.h"
 #include "ui/AboutBox.h"
 #include "ui/BoundMenuItem.h"
@@ -592,5 +593,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(MainFormTest)
+TESSARIM_UI_TEST(MainFormTest)
 #include "MainFormTest.moc"

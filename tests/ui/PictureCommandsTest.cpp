@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include "DocumentTestSupport.h"
+#include "UiTestMain.h"
 #include "support/GifReader.h"
 #include "document/Recording.h"
 #include "ui/PictureExport.h"
@@ -250,5 +251,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(PictureCommandsTest)
+TESSARIM_UI_TEST(PictureCommandsTest)
 #include "PictureCommandsTest.moc"

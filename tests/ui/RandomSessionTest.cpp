@@ -14,6 +14,7 @@
 
 #include "SessionDriver.h"
 #include "SessionFiles.h"
+#include "UiTestMain.h"
 #include "construct/Budget.h"
 
 namespace {
@@ -73,7 +74,8 @@ private slots:
       if (!outcome.Fault.isEmpty()) {
         const QString report =
             QStringLiteral("seed %1, step %2: %3\nlast steps:\n%4\nreplay: TESSARIM_SESSION_SEED=%1 "
-                           "TESSARIM_SESSIONS=1 TESSARIM_SESSION_STEPS=%5 QT_QPA_PLATFORM=offscreen %6")
+                           "TESSARIM_SESSIONS=1 TESSARIM_SESSION_STEPS=%5 QT_QPA_PLATFORM=offscreen %6 "
+                           "RandomSessionTest")
                 .arg(seed)
                 .arg(outcome.Steps)
                 .arg(outcome.Fault, outcome.Trace.join(QLatin1Char('\n')))
@@ -87,5 +89,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(RandomSessionTest)
+TESSARIM_UI_TEST(RandomSessionTest)
 #include "RandomSessionTest.moc"

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "ui/AxisEdit.h"
 #include "ui/RadioGroup.h"
 #include "ui/RotPlanesForm.h"
@@ -169,5 +170,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(RotPlanesFormTest)
+TESSARIM_UI_TEST(RotPlanesFormTest)
 #include "RotPlanesFormTest.moc"

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "ui/AxisEdit.h"
 #include "ui/RotateForm.h"
 
@@ -130,5 +131,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(RotateFormTest)
+TESSARIM_UI_TEST(RotateFormTest)
 #include "RotateFormTest.moc"

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "DocumentTestSupport.h"
+#include "UiTestMain.h"
 
 class UnsavedWorkTest : public QObject {
   Q_OBJECT
@@ -145,5 +146,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(UnsavedWorkTest)
+TESSARIM_UI_TEST(UnsavedWorkTest)
 #include "UnsavedWorkTest.moc"

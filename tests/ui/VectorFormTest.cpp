@@ -6,6 +6,7 @@
 
 #include "DialogTestSupport.h"
 #include "RecordingPrompts.h"
+#include "UiTestMain.h"
 #include "ui/SpinEdit.h"
 #include "ui/UpDown.h"
 #include "ui/VectorForm.h"
@@ -206,5 +207,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(VectorFormTest)
+TESSARIM_UI_TEST(VectorFormTest)
 #include "VectorFormTest.moc"
