@@ -6,7 +6,6 @@
 
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
-#include "construct/Generators.h"
 #include "document/Document.h"
 #include "document/HeadlessView.h"
 
@@ -32,8 +31,8 @@ void Declare(CLI::App& verb, TBenchArgs& args) {
 }
 
 // Generates a body into a document, opens one live section document per listed
-// dimension, and runs the measuring run headless: T ticks of a 0.1 radian
-// vertical turn, each with the full recomputing redraw of every window.
+// dimension, and runs the measuring run headless: T of its ticks, each with
+// the full recomputing redraw of every window.
 void Run(const TBenchArgs& args) {
   const TPictureSize frame = ParsePictureSize(args.Frame, "--frame");
   if (args.Ticks < 1) throw TUsageError(TMessageId::CliTooFewTicks);
@@ -43,8 +42,7 @@ void Run(const TBenchArgs& args) {
   THeadlessView sourceView(frame.Width, frame.Height);
   TDocument source;
   source.SetView(&sourceView);
-  GenerateBody(source.Body(), params);
-  source.BodyChanged(TChange::Dimension);
+  source.OpenGenerated(params);
 
   std::vector<std::unique_ptr<THeadlessView>> views;
   std::vector<std::unique_ptr<TDocument>> sections;
@@ -71,9 +69,8 @@ void Run(const TBenchArgs& args) {
   for (int k = 0; k <= body.GetDim(); ++k) elements += body.Lists[k].size();
 
   // The whole run is one undo step, as in the desktop program.
-  source.BeginStep();
   const auto start = std::chrono::steady_clock::now();
-  for (int t = 0; t < args.Ticks; ++t) source.ApplyDrag(0.0, 0.1);
+  for (int t = 0; t < args.Ticks; ++t) source.MeasureTick();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   source.EndStep();
 

@@ -4,10 +4,8 @@
 
 TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections) {
   Source.SetView(&SourceView);
-  Source.BodySlot() = std::move(body);
-  Source.BodyChanged(TChange::Dimension);
   // Not turned: the axes overlay shows the axes as the file has them.
-  Source.BodyOpened(true);
+  Source.Open(std::move(body), TBodyOrigin::File);
   for (int dimension : sections) {
     SectionViews.push_back(std::make_unique<THeadlessView>(1, 1));
     Sections.push_back(std::make_unique<TDocument>());

@@ -29,7 +29,7 @@ void Run(const TRotateArgs& args) {
   std::tie(rotation.Axis1, rotation.Axis2) = ParsePlane(args.Plane, "--plane");
   rotation.Radians = ParseFiniteReal(args.Degrees, "--degrees") * std::numbers::pi / 180.0;
   TDocument document;
-  document.BodySlot() = ReadBody(args.Input);
+  document.Open(ReadBody(args.Input), TBodyOrigin::File);
   if (!document.RotateBy(rotation)) {
     throw TRefusedError(Msg::CliPlaneOutside(rotation.Axis1, rotation.Axis2, document.Body().GetDim()));
   }

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "construct/BodyParams.h"
 #include "construct/FlatSection.h"
 #include "document/History.h"
 #include "document/Navigation.h"
 #include "model/Body.h"
+#include "model/FileFormats.h"
 #include "model/FlatBody.h"
 #include "render/FrameOptions.h"
 #include "render/Surface.h"
@@ -57,6 +59,17 @@ enum class TChange {
   Dimension,    // The dimension may have changed too: the navigation is reset.
 };
 
+// Where a body opened into a document comes from.
+enum class TBodyOrigin {
+  File,  // Read from a file: it matches the file until it changes.
+  Made,  // Made anew (generated, a hull): modified until it is saved.
+};
+
+// The measuring run: this many ticks, each turning the body by
+// MeasuringRunTurn radian in its vertical drag plane (TDocument::MeasureTick).
+inline constexpr int MeasuringRunTicks = 360;
+inline constexpr double MeasuringRunTurn = 0.1;
+
 // The outcome of TDocument::OpenSection.
 enum class TSectionOutcome {
   Opened,
@@ -102,6 +115,30 @@ public:
   std::unique_ptr<TObj>& BodySlot();
 
   void SetView(TDocumentView* view) { View = view; }
+
+  // --- Opening a body (document/DocumentOpen.cpp) ---
+  //
+  // The one way a body enters a document as a new one, whatever made it: the
+  // body becomes the document's with no undo history, not turned, its
+  // position the start, and modified unless it came from a file; then the
+  // default navigation (ResetAxes) and a recomputing redraw.
+
+  // Opens the body that the caller has made in place through Body().
+  void Open(TBodyOrigin origin);
+  // Opens body in place of the document's.
+  void Open(std::unique_ptr<TObj> body, TBodyOrigin origin);
+  // Generates a body (construct/Generators.h: GenerateBody) and opens it as
+  // made. Throws what the generator throws; the body is then what the
+  // generator left, and is not opened.
+  void OpenGenerated(const TBodyParams& params);
+  // Reads the body from a file in the given format (model/FileFormats.h:
+  // LoadBody) and opens it. Throws TFileError; the body then stays as it was.
+  void OpenFile(const std::string& path, TFileFormat format);
+
+  // One tick of the measuring run: a turn by MeasuringRunTurn in the vertical
+  // drag plane, as a drag does it (ApplyDrag), with the full redraw. The run
+  // is one undo step: a tick opens it when none is open, EndStep closes it.
+  void MeasureTick();
   TDocumentView* GetView() const { return View; }
 
   // What a horizontal and a vertical drag do.
@@ -180,11 +217,6 @@ public:
   // and RotateBy outside a drag, ScaleBody, CentreBody, MoveTo, BackToStart,
   // SweepBy, and each ChangeBody. Undo and Redo redraw with recomputation, so
   // the live sections follow.
-
-  // The body was opened, generated or made anew by the caller: no history,
-  // not turned, its position the start. saved tells whether it matches a
-  // file (an opened body) or not (a new one, which counts as modified).
-  void BodyOpened(bool saved);
 
   // Groups every change until EndStep into one undo step (the mouse handlers
   // do this for a drag; the measuring run and the sweep for their runs).
@@ -272,6 +304,9 @@ public:
   bool Sweeping() const { return SweepTicks >= 0; }
 
 private:
+  // The history and the start pose of a body just opened (Open): no history,
+  // not turned, its position the start; saved when it matches a file.
+  void BodyOpened(bool saved);
   // Tells the view when the modified state or the undo and redo counts moved.
   void NotifyHistory();
   // Ends a running sweep and an open step before anything else changes.

@@ -111,14 +111,13 @@ void RecordTurn(TDocument& document, const TRecordingParams& params, TRecorder& 
 
 void RecordMeasuringRun(TDocument& document, TRecorder& recorder, const TProgress& progress) {
   // One undo step, as the run in the window is; also when it is cancelled.
-  document.BeginStep();
   struct TStepEnd {
     TDocument& Document;
     ~TStepEnd() { Document.EndStep(); }
   } stepEnd{document};
   for (int t = 0; t < MeasuringRunTicks; ++t) {
     ReportProgress(progress, static_cast<double>(t) / MeasuringRunTicks);
-    document.ApplyDrag(0.0, 0.1);
+    document.MeasureTick();
     recorder.Capture(document);
   }
   ReportProgress(progress, 1.0);

@@ -47,7 +47,6 @@ namespace {
 
 constexpr int NoImage = -1;
 constexpr int StatusPanelWidth = 80;
-constexpr int MeasureRunTicks = 360;
 
 const Qt::Alignment StatusAlignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                            Qt::AlignLeft | Qt::AlignVCenter};
@@ -691,9 +690,8 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       child->NoFile = true;
     } else if (file.isFile()) {
       TWaitCursor wait;
-      LoadFile(child->Body(), path);
-      child->Document.BodyOpened(true);
-      child->Document.BodyChanged(TChange::Dimension);
+      const std::string local = LocalPath(path);
+      child->Document.OpenFile(local, FormatOfPath(local));
       child->NoFile = false;
     } else {
       // The dialog's OK builds the body; after Cancel it stays empty, of
@@ -708,8 +706,7 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       CreatorForm->Target = nullptr;
       if (!StillOpen(window)) return nullptr;
       // A new body has no file: it counts as modified until it is saved.
-      child->Document.BodyOpened(false);
-      child->Document.BodyChanged(TChange::Dimension);
+      child->Document.Open(TBodyOrigin::Made);
       child->NoFile = true;
     }
   } catch (...) {
@@ -921,11 +918,9 @@ void TMainForm::HullActExecute() {
     CreateHull(*hull, VertexPoints(document->Body()));
   }
   TMDIChild* child = AddDocumentWindow(tr("%1-örtü").arg(document->Caption()));
-  child->Document.BodySlot() = std::move(hull);
   // A new document: its history starts here (the source's has no step for
   // it), and it counts as modified until it is saved.
-  child->Document.BodyOpened(false);
-  child->Document.BodyChanged(TChange::Dimension);
+  child->Document.Open(std::move(hull), TBodyOrigin::Made);
   child->NoFile = true;
   UpdateMenus();
 }
@@ -979,9 +974,8 @@ void TMainForm::DXTimerTimer() {
     if (RunDocument) RunDocument->Document.EndStep();
     RunDocument = document;
   }
-  document->Document.BeginStep();
-  document->Document.ApplyDrag(0.0, 0.1);
-  if (++Ticks >= MeasureRunTicks) {
+  document->Document.MeasureTick();
+  if (++Ticks >= MeasuringRunTicks) {
     StopTimerRun();
     ShowMessage(this, QString::number(DXTimer->FrameRate()));
   }

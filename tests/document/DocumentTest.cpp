@@ -11,7 +11,6 @@
 #include "document/HeadlessView.h"
 #include "geometry/Matrix.h"
 #include "support/Fixtures.h"
-#include "support/NewBody.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ namespace {
 struct TViewedDocument {
   explicit TViewedDocument(TBodyKind kind = TBodyKind::Cube, int dimensions = 3) {
     Document.SetView(&View);
-    GenerateNewBody(Document, {kind, dimensions, 100, 8});
+    Document.OpenGenerated({kind, dimensions, 100, 8});
   }
 
   THeadlessView View{160, 120};

@@ -37,8 +37,7 @@ TObj& Generate(TDocument& document, TBodyKind kind, int n, int detail) {
   params.Kind = kind;
   params.Dimensions = n;
   params.Detail = detail;
-  GenerateBody(document.Body(), params);
-  document.BodyChanged(TChange::Dimension);
+  document.OpenGenerated(params);
   return document.Body();
 }
 
