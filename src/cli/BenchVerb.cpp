@@ -8,6 +8,7 @@
 #include "cli/VerbArgs.h"
 #include "document/Document.h"
 #include "document/HeadlessView.h"
+#include "document/SectionRefusal.h"
 
 // tessarim-cli bench KIND [--dim N] [--size S] [--detail D] [--sections K1,K2,...] [--frame WxH] [--ticks T]
 namespace {
@@ -49,17 +50,18 @@ void Run(const TBenchArgs& args) {
   if (!args.Sections.empty()) {
     for (double value : ParseRealList(args.Sections, "--sections")) {
       const int dim = static_cast<int>(value);
-      const TMessage range = Msg::CliSectionsRange(std::as_const(source).Body().GetDim() - 1);
-      if (dim != value) throw TUsageError(range);
+      const int sourceDim = std::as_const(source).Body().GetDim();
+      // A dimension that is no whole number is out of range too.
+      if (dim != value)
+        throw TUsageError(Msg::SectionRefused(TSectionOutcome::DimensionOutOfRange, sourceDim, dim,
+                                              TSectionRequest::SectionsOption));
       views.push_back(std::make_unique<THeadlessView>(frame.Width, frame.Height));
       sections.push_back(std::make_unique<TDocument>());
       TDocument& section = *sections.back();
       section.SetView(views.back().get());
-      switch (source.OpenSection(section, dim)) {
-        case TSectionOutcome::Opened: break;
-        case TSectionOutcome::TooManySections: throw TUsageError(Msg::SectionLimit(TDocument::MaxSections));
-        default: throw TUsageError(range);
-      }
+      const TSectionOutcome outcome = source.OpenSection(section, dim);
+      if (outcome != TSectionOutcome::Opened)
+        throw TUsageError(Msg::SectionRefused(outcome, sourceDim, dim, TSectionRequest::SectionsOption));
     }
   }
 

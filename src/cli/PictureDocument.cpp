@@ -1,6 +1,7 @@
 #include "cli/PictureDocument.h"
 
 #include "cli/Verb.h"
+#include "document/SectionRefusal.h"
 
 TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections) {
   Source.SetView(&SourceView);
@@ -12,13 +13,8 @@ TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector
     TDocument& section = *Sections.back();
     section.SetView(SectionViews.back().get());
     const int d = Source.Body().GetDim();
-    switch (Source.OpenSection(section, dimension)) {
-      case TSectionOutcome::Opened:
-        break;
-      case TSectionOutcome::TooManySections:
-        throw TUsageError(Msg::SectionLimit(TDocument::MaxSections));
-      default:
-        throw TUsageError(Msg::CliRenderSectionRange(d - 1, dimension));
-    }
+    const TSectionOutcome outcome = Source.OpenSection(section, dimension);
+    if (outcome != TSectionOutcome::Opened)
+      throw TUsageError(Msg::SectionRefused(outcome, d, dimension, TSectionRequest::SectionOption));
   }
 }

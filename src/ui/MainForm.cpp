@@ -24,6 +24,7 @@
 #include "construct/Hull.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
+#include "document/SectionRefusal.h"
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "model/FileFormats.h"
@@ -675,18 +676,8 @@ TMDIChild* TMainForm::OpenDocument(const QString& name, TMDIChild* source) {
       // The source window may have closed while the prompt was open.
       const TSectionOutcome outcome =
           sourceWindow ? sourceWindow->Document.OpenSection(child->Document, n) : TSectionOutcome::SourceClosed;
-      switch (outcome) {
-        case TSectionOutcome::Opened:
-          break;
-        case TSectionOutcome::SourceClosed:
-          throw TRefusedError(TMessageId::SectionSourceClosed);
-        case TSectionOutcome::NothingToCut:
-          throw TRefusedError(TMessageId::SectionOfPoint);
-        case TSectionOutcome::DimensionOutOfRange:
-          throw TRefusedError(Msg::SectionDimensionRange(sourceDim - 1));
-        case TSectionOutcome::TooManySections:
-          throw TRefusedError(Msg::SectionLimit(TDocument::MaxSections));
-      }
+      if (outcome != TSectionOutcome::Opened)
+        throw TRefusedError(Msg::SectionRefused(outcome, sourceDim, n, TSectionRequest::Prompt));
       child->NoFile = true;
     } else if (file.isFile()) {
       TWaitCursor wait;
