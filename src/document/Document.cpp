@@ -7,9 +7,8 @@
 
 #include "construct/Section.h"
 #include "geometry/Matrix.h"
-#include "render/Overlay.h"
+#include "render/Frame.h"
 #include "render/Project.h"
-#include "render/Rasteriser.h"
 
 namespace {
 
@@ -227,11 +226,11 @@ void TDocument::Redraw(bool recompute) {
     RecutSections(*surface, options);
   } else {
     if (recompute) ProjectBody();
-    DrawBody(*surface, options);
+    DrawFrameBody(*surface, FrameBody(), options);
   }
   SectionsShown = withSections;
-  if (withSections) DrawOverlays(*surface, options);
-  if (options.Axes) DrawAxes(*surface, options);
+  if (withSections) DrawFrameOverlays(*surface, SectionBodies(), options);
+  DrawFrameAids(*surface, options);
   View->Present();
 }
 
@@ -246,9 +245,20 @@ void TDocument::DrawFrame(TSurface& surface) const {
   const TFrameOptions options = FrameOptions();
   // As in Redraw: the depth cue draws from the body object.
   if (options.DepthCue && FlatPtr) Body();
-  DrawBody(surface, options);
-  if (SectionsShown) DrawOverlays(surface, options);
-  if (options.Axes) DrawAxes(surface, options);
+  const std::vector<TFrameBody> overlays = SectionsShown ? SectionBodies() : std::vector<TFrameBody>();
+  RenderFrame(surface, FrameBody(), overlays, options);
+}
+
+TFrameBody TDocument::FrameBody() const {
+  if (FlatPtr) return *FlatPtr;
+  return *BodyPtr;
+}
+
+std::vector<TFrameBody> TDocument::SectionBodies() const {
+  std::vector<TFrameBody> bodies;
+  bodies.reserve(SectionList.size());
+  for (const TDocument* section : SectionList) bodies.push_back(section->FrameBody());
+  return bodies;
 }
 
 void TDocument::ProjectBody() {
@@ -261,39 +271,6 @@ void TDocument::ProjectBody() {
   }
 }
 
-void TDocument::DrawBody(TSurface& surface, const TFrameOptions& options) const {
-  FillSurface(surface, 0xFFFFFF);
-  TDrawState state;
-  BeginDrawing(state, surface);
-  state.Zoom = options.Zoom;
-  if (FlatPtr)
-    DrawEdges(*FlatPtr, state, false);
-  else if (options.DepthCue)
-    DrawDepthCuedEdges(*BodyPtr, state);
-  else
-    DrawEdges(*BodyPtr, state, false);
-  EndDrawing(state);
-}
-
-void TDocument::DrawOverlays(TSurface& surface, const TFrameOptions& options) const {
-  TDrawState state;
-  BeginDrawing(state, surface);
-  state.Zoom = options.Zoom;
-  for (const TDocument* section : SectionList) {
-    if (section->FlatPtr)
-      DrawEdges(*section->FlatPtr, state, true);
-    else
-      DrawEdges(*section->BodyPtr, state, true);
-  }
-  EndDrawing(state);
-}
-
-void TDocument::DrawAxes(TSurface& surface, const TFrameOptions& options) const {
-  TDrawState state;
-  BeginDrawing(state, surface);
-  DrawAxesOverlay(state, options.AxesPicture);
-  EndDrawing(state);
-}
 
 // The sections below the body's dimension are cut in flat form, level after
 // level: the (d-1)-section from the body, each lower one from the one above,
@@ -352,7 +329,7 @@ void TDocument::RecutSections(TSurface& surface, const TFrameOptions& options) {
     std::exception_ptr drawing;
     try {
       ProjectBody();
-      DrawBody(surface, options);
+      DrawFrameBody(surface, FrameBody(), options);
     } catch (...) {
       drawing = std::current_exception();
     }

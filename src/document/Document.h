@@ -12,6 +12,7 @@
 #include "model/Body.h"
 #include "model/FileFormats.h"
 #include "model/FlatBody.h"
+#include "render/Frame.h"
 #include "render/FrameOptions.h"
 #include "render/Surface.h"
 
@@ -334,9 +335,9 @@ private:
   TFlatBody& FlatTarget();
   void RecutSections(TSurface& surface, const TFrameOptions& options);
   void ProjectBody();
-  void DrawBody(TSurface& surface, const TFrameOptions& options) const;
-  void DrawOverlays(TSurface& surface, const TFrameOptions& options) const;
-  void DrawAxes(TSurface& surface, const TFrameOptions& options) const;
+  // The body, and the bodies of the sections, in the form each has now.
+  TFrameBody FrameBody() const;
+  std::vector<TFrameBody> SectionBodies() const;
 
   // Exactly one of the two holds the body: the object, or (for a section
   // recut since it was last read) the flat form.

@@ -216,7 +216,7 @@ TEST(LiveSection, DrawsAndOutlivesItsSource) {
   Project(body, 2);
   Project(*expected, 2);
   TPixelBuffer frame(96, 72);
-  const TObj* overlays[] = {expected.get()};
+  const TFrameBody overlays[] = {*expected};
   RenderFrame(frame.Surface, body, overlays);
   EXPECT_EQ(Pixels(frame), overlay);
   RenderFrame(frame.Surface, *expected);

@@ -101,7 +101,7 @@ inline void Draw(TObj& body) {
   // A 4-byte surface, with the body's edges thin and then bold over them.
   Project(body, 2);
   TPixelBuffer frame(40, 30, 32);
-  const TObj* overlays[] = {&body};
+  const TFrameBody overlays[] = {body};
   RenderFrame(frame.Surface, body, overlays);
 }
 
