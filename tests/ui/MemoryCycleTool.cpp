@@ -23,7 +23,7 @@
 #include <QMdiArea>
 #include <QStringList>
 
-#include "construct/BodyParams.h"
+#include "construct/Generators.h"
 #include "geometry/Pool.h"
 #include "model/FileFormats.h"
 #include "ui/MDIChild.h"
