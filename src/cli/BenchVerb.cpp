@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -49,12 +50,13 @@ void Run(const TBenchArgs& args) {
   std::vector<std::unique_ptr<TDocument>> sections;
   if (!args.Sections.empty()) {
     for (double value : ParseRealList(args.Sections, "--sections")) {
-      const int dim = static_cast<int>(value);
       const int sourceDim = std::as_const(source).Body().GetDim();
-      // A dimension that is no whole number is out of range too.
-      if (dim != value)
-        throw TUsageError(Msg::SectionRefused(TSectionOutcome::DimensionOutOfRange, sourceDim, dim,
+      // A dimension that is no whole number is out of range too, and so is
+      // one far outside, which is not converted (an int cannot hold 1e300).
+      if (!(std::abs(value) <= MaxDim + 1) || value != std::trunc(value))
+        throw TUsageError(Msg::SectionRefused(TSectionOutcome::DimensionOutOfRange, sourceDim, 0,
                                               TSectionRequest::SectionsOption));
+      const int dim = static_cast<int>(value);
       views.push_back(std::make_unique<THeadlessView>(frame.Width, frame.Height));
       sections.push_back(std::make_unique<TDocument>());
       TDocument& section = *sections.back();
