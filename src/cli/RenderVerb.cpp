@@ -64,8 +64,8 @@ void Run(const TRenderArgs& args) {
   // from a file has not been turned, and its drag planes are the default ones.
   TPictureDocument picture(std::move(body), args.Sections);
   TDocument& document = picture.Document();
-  document.DepthCue = args.DepthCue;
-  document.ShowAxes = args.Axes;
+  document.SetDepthCue(args.DepthCue);
+  document.SetShowAxes(args.Axes);
   document.SetZoom(args.Fit ? FitZoom(std::as_const(document).Body(), size.Width, size.Height) : args.Zoom);
 
   if (format == TPictureFormat::Svg) {

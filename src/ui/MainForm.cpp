@@ -448,8 +448,8 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
         Qt::QueuedConnection);
   });
   child->CloseQuery = [this](TMDIChild* document) { return MaySave(document); };
-  child->Document.ShowAxes = AxesAct->isChecked();
-  child->Document.DepthCue = DepthCueAct->isChecked();
+  child->Document.SetShowAxes(AxesAct->isChecked());
+  child->Document.SetDepthCue(DepthCueAct->isChecked());
   // A double-click opens the planes dialog of the active document, which is this one.
   connect(child, &TMDIChild::PlanesRequested, this,
           [this] { RunCommand(this, [this] { RotatingPlanesActExecute(); }); });
@@ -467,7 +467,7 @@ void TMainForm::UpdateMenus() {
     StatusPanels[0]->setText(StatusText(0, n.Horizontal.Axis1, n.Horizontal.Axis2));
     StatusPanels[1]->setText(StatusText(1, n.Vertical.Axis1, n.Vertical.Axis2));
     StatusPanels[2]->setText(StatusText(2, document->Document.Body().GetDim()));
-    UpdateIntersectionsAct->setChecked(document->Document.UpdateSections);
+    UpdateIntersectionsAct->setChecked(document->Document.UpdateSections());
     Tekrarykle1->setEnabled(!document->NoFile);
   } else {
     // The reload item keeps its state.
@@ -818,8 +818,8 @@ void TMainForm::UpdateIntersectionsActExecute() {
     UpdateIntersectionsAct->setChecked(false);
     return;
   }
-  document->Document.UpdateSections = !document->Document.UpdateSections;
-  UpdateIntersectionsAct->setChecked(document->Document.UpdateSections);
+  document->Document.SetUpdateSections(!document->Document.UpdateSections());
+  UpdateIntersectionsAct->setChecked(document->Document.UpdateSections());
 }
 
 void TMainForm::RotateActExecute() {
@@ -999,17 +999,13 @@ void TMainForm::FitActExecute() {
 void TMainForm::AxesActExecute() {
   // The toggles hold for every window.
   for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) {
-    if (document->IsClosed()) continue;
-    document->Document.ShowAxes = AxesAct->isChecked();
-    document->Document.Redraw(true);
+    if (!document->IsClosed()) document->Document.SetShowAxes(AxesAct->isChecked());
   }
 }
 
 void TMainForm::DepthCueActExecute() {
   for (TMDIChild* document : MdiArea->findChildren<TMDIChild*>()) {
-    if (document->IsClosed()) continue;
-    document->Document.DepthCue = DepthCueAct->isChecked();
-    document->Document.Redraw(true);
+    if (!document->IsClosed()) document->Document.SetDepthCue(DepthCueAct->isChecked());
   }
 }
 

@@ -174,12 +174,12 @@ TEST(LiveSection, FollowsEveryChangeOfTheSourcesStructure) {
   source.Document.ApplyDrag(0.1, 0.1);
   EXPECT_EQ(SectionDifference(section.Document, *body), "");
 
-  source.Document.UpdateSections = false;
+  source.Document.SetUpdateSections(false);
   source.Document.ApplyDrag(0.1, 0.1);
   Extrude(source.Document.Body(), 40);
   source.Document.BodyChanged(TChange::Dimension);
   EXPECT_EQ(std::as_const(section.Document).Body().GetDim(), 2);
-  source.Document.UpdateSections = true;
+  source.Document.SetUpdateSections(true);
   source.Document.ApplyDrag(0.1, 0.1);
   EXPECT_EQ(SectionDifference(section.Document, source.Document.Body()), "");
 }

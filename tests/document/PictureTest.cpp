@@ -73,8 +73,8 @@ TEST(DocumentPicture, IsTheFrameOnScreen) {
 // The view's aids come along: zoom, depth cue and axes overlay.
 TEST(DocumentPicture, KeepsTheAidsOfTheView) {
   TSectionedDocument d;
-  d.Source.DepthCue = true;
-  d.Source.ShowAxes = true;
+  d.Source.SetDepthCue(true);
+  d.Source.SetShowAxes(true);
   d.Source.SetZoom(1.5);
   TPixelBuffer picture(173, 131);
   d.Source.DrawFrame(picture.Surface);
