@@ -1088,6 +1088,40 @@
     </message>
 </context>
 <context>
+    <name>TEditCommands</name>
+    <message>
+        <source>%1-örtü</source>
+        <translation>%1-hull</translation>
+    </message>
+</context>
+<context>
+    <name>TFileCommands</name>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Farklı kaydet</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Adsız%1</source>
+        <translation>Untitled%1</translation>
+    </message>
+    <message>
+        <source>Yeni arakesit...</source>
+        <translation>New section...</translation>
+    </message>
+    <message>
+        <source>Boyut sayısı:</source>
+        <translation>Number of dimensions:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; değişti. Kaydedilsin mi?</source>
+        <translation>&quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>TMDIChild</name>
     <message>
         <source>Adsız</source>
@@ -1241,36 +1275,12 @@
         <translation>Help topics</translation>
     </message>
     <message>
-        <source>Aç</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Farklı kaydet</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>Yeni arakesit...</source>
-        <translation>New section...</translation>
-    </message>
-    <message>
-        <source>Boyut sayısı:</source>
-        <translation>Number of dimensions:</translation>
-    </message>
-    <message>
-        <source>Adsız%1</source>
-        <translation>Untitled%1</translation>
-    </message>
-    <message>
         <source>Dışbükey örtü...</source>
         <translation>Convex &amp;hull...</translation>
     </message>
     <message>
         <source>Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar</source>
         <translation>Builds the convex hull of the active body&apos;s vertices in a new window</translation>
-    </message>
-    <message>
-        <source>%1-örtü</source>
-        <translation>%1-hull</translation>
     </message>
     <message>
         <source>Cisim dosyaları (*.body)</source>
@@ -1379,10 +1389,6 @@
     <message>
         <source>Büyütme: %1</source>
         <translation>Zoom: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; değişti. Kaydedilsin mi?</source>
-        <translation>&quot;%1&quot; has changed. Save the changes?</translation>
     </message>
 </context>
 <context>
