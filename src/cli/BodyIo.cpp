@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "cli/CliMessages.h"
 #include "cli/Verb.h"
 
 std::string ReadStandardInput() {

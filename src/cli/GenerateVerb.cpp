@@ -1,3 +1,4 @@
+#include "cli/CliMessages.h"
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
 #include "construct/Generators.h"

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CliMessages.h"
 #include "cli/PictureDocument.h"
 #include "cli/Png.h"
 #include "cli/ProgressLine.h"

@@ -1,6 +1,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "cli/CliMessages.h"
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
 #include "document/Document.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "construct/Budget.h"
+#include "construct/ConstructMessages.h"
 #include "construct/Extrude.h"
 #include "construct/Polytopes.h"
 #include "construct/Pyramid.h"

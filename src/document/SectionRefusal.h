@@ -12,6 +12,11 @@ enum class TSectionRequest {
 
 namespace Msg {
 
+// A section's number of dimensions lies outside 0 .. highest.
+TMessage SectionDimensionRange(int highest);
+// A body has at most `most` sections.
+TMessage SectionLimit(int most);
+
 // The message for a section of `dimension` dimensions that TDocument::
 // OpenSection refused (any outcome but Opened) on a source of sourceDim
 // dimensions. The prompt names each reason: a source full of sections

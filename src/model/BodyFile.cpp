@@ -9,6 +9,7 @@
 #include "model/AtomicFile.h"
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "model/RealFormat.h"
 
 // The body file is text: the dimension, then for each dimension from the

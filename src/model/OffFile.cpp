@@ -11,6 +11,7 @@
 #include "model/AtomicFile.h"
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "model/RealFormat.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "RecordingPrompts.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "text/Language.h"
 #include "ui/CommandRunner.h"
 
