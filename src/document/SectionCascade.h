@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "construct/FlatSection.h"
+#include "construct/LiveCut.h"
 #include "model/FlatBody.h"
 
 class TDocument;
@@ -24,7 +24,7 @@ enum class TSectionOutcome {
 //
 // The sections below the body's dimension are cut in flat form (model/
 // FlatBody.h), level after level: the (d-1)-section from the body, followed
-// from drag to drag (construct/FlatSection.h: TLiveCut), each lower one from
+// from drag to drag (construct/LiveCut.h: TLiveCut), each lower one from
 // the one above, each level into the first section of that dimension (or into
 // a level of the cascade's own when no section shows it), and copied to any
 // further section of the same dimension. On a body of many elements that
