@@ -2,8 +2,8 @@
 
 #include "model/Body.h"
 #include "model/FlatBody.h"
+#include "render/DrawEdges.h"
 #include "render/Overlay.h"
-#include "render/Rasteriser.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Body.h"
+#include "render/DrawEdges.h"
 #include "render/Frame.h"
 #include "render/Project.h"
 #include "render/Surface.h"
