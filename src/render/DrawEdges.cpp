@@ -54,7 +54,7 @@ public:
     }
   }
 
-  bool Of(const TElement* vertex, int32_t& x, int32_t& y) const {
+  bool PixelOf(const TElement* vertex, int32_t& x, int32_t& y) const {
     if (!vertex) return false;
     const auto index = static_cast<std::size_t>(vertex->Number) - 1;
     if (index >= Vertices.size() || Vertices[index] != vertex) return EndPixel(State, vertex, x, y);
@@ -113,7 +113,7 @@ void DrawEdges(const TObj& body, TDrawState& state, bool bold) {
     const TElement& edge = *edges[i];
     if (!edge.HasBounds || edge.Bounds.size() < 2) continue;
     int32_t x1, y1, x2, y2;
-    if (!pixels.Of(edge.Bounds[0], x1, y1) || !pixels.Of(edge.Bounds[1], x2, y2)) continue;
+    if (!pixels.PixelOf(edge.Bounds[0], x1, y1) || !pixels.PixelOf(edge.Bounds[1], x2, y2)) continue;
     const TColour colour = bold ? TColour(255, 0, 0) : TColour(edge.Color[0], edge.Color[1], edge.Color[2]);
     lines.Add(x1, y1, x2, y2, colour, bold);
   }
