@@ -4,7 +4,6 @@
 #include "model/OffFile.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -15,6 +14,7 @@
 #include "model/Body.h"
 #include "model/Errors.h"
 #include "model/ModelMessages.h"
+#include "model/WriteChecks.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ public:
 
   TOffPlan Plan() {
     if (D < 2 || D > MaxDim) Refuse(Msg::OffBodyDimension(MaxDim, D));
-    NumberElements();
-    CheckVertices();
+    if (auto fault = NumberElements(Body, D)) Refuse(std::move(*fault));
+    if (auto fault = VerticesFault(Body.Lists[0], D)) Refuse(std::move(*fault));
     CheckEdges();
     OrderFaceCycles();
     CheckEdgesBoundFaces();
@@ -50,37 +50,9 @@ public:
 private:
   [[noreturn]] void Refuse(TMessage why) const { throw TFileError(Msg::CannotSaveAsOff(Target, std::move(why))); }
 
-  void NumberElements() {
-    for (int k = 0; k <= D; ++k) {
-      int32_t number = 0;
-      for (TElement* e : Body.Lists[k]) {
-        if (!e) Refuse(Msg::ElementMissing(static_cast<std::size_t>(number) + 1, k));
-        e->Number = ++number;
-      }
-    }
-  }
-
-  // Whether b is an element of list k (and so has the number it carries).
-  bool InList(const TElement* b, int k) const {
-    const TElementList& list = Body.Lists[k];
-    return b && b->Number >= 1 && static_cast<std::size_t>(b->Number) <= list.size() &&
-           list[static_cast<std::size_t>(b->Number - 1)] == b;
-  }
-
+  // Every boundary entry of e (of dimension k) refers to the list below.
   void CheckBounds(const TElement* e, int k) const {
-    for (const TElement* b : e->Bounds)
-      if (!InList(b, k - 1)) {
-        const auto number = static_cast<std::size_t>(e->Number);
-        Refuse(b ? Msg::ElementRefersOutside(number, k) : Msg::ElementMissingBound(number, k));
-      }
-  }
-
-  void CheckVertices() const {
-    for (const TElement* v : Body.Lists[0]) {
-      if (!v->Coords) Refuse(Msg::VertexWithoutCoordinates(static_cast<std::size_t>(v->Number)));
-      for (int i = 0; i < D; ++i)
-        if (!std::isfinite(v->Coords->X[i])) Refuse(Msg::VertexNotFinite(static_cast<std::size_t>(v->Number)));
-    }
+    if (!BoundsInList(*e, Body.Lists[k - 1])) Refuse(BoundsFault(*e, k, Body.Lists[k - 1]));
   }
 
   // Edges are written only as the sides of faces, so each must join two
