@@ -26,7 +26,7 @@ void Declare(CLI::App& verb, TGenerateArgs& args) {
   verb.add_option("--size", args.Params.Size, "Size, 10 to 500 in steps of 10")->capture_default_str();
   verb.add_option("--detail", args.Params.Detail, "Steps of a full turn, 4 to 256 in steps of 4")
       ->capture_default_str();
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write, or - for standard output")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 // The ranges are those of the new-body dialog.

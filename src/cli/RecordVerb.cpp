@@ -28,7 +28,7 @@ struct TRecordArgs {
 };
 
 void Declare(CLI::App& verb, TRecordArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file, or - for standard input")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("-o,--output", args.Output,
                   "An animated .gif file, or a folder (new or empty) for numbered PNG frames")
       ->required();

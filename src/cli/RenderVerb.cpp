@@ -31,7 +31,7 @@ struct TRenderArgs {
 };
 
 void Declare(CLI::App& verb, TRenderArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file, or - for standard input")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("-o,--output", args.Output,
                   "Picture to write: a .png or .svg file, or - for PNG on standard output")
       ->required();

@@ -18,10 +18,10 @@ struct TRotateArgs {
 };
 
 void Declare(CLI::App& verb, TRotateArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file ('-' for standard input)")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("--plane", args.Plane, "The two axes of the plane, 0-based: A,B")->required();
   verb.add_option("--degrees", args.Degrees, "The angle in degrees")->required();
-  verb.add_option("-o,--output", args.Output, "Output body or OFF file ('-' for standard output)")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 // The document's rule decides which planes belong to the body.
