@@ -202,7 +202,29 @@
   X(NothingRecorded)                                                                               \
   X(TurnPlaneOutside)                                                                              \
   X(TurnNotFinite)                                                                                 \
-  X(GifFailed)
+  X(GifFailed)                                                                                     \
+  /* Uniform polytopes from Coxeter–Dynkin diagrams (construct/DiagramMessages.h). */              \
+  X(DiagramEmpty)                                                                                  \
+  X(DiagramNodeExpected)                                                                           \
+  X(DiagramBranchExpected)                                                                         \
+  X(DiagramOrderExpected)                                                                          \
+  X(DiagramEndsEarly)                                                                              \
+  X(DiagramSnubNode)                                                                               \
+  X(DiagramFractionalOrder)                                                                        \
+  X(DiagramOrderBelowTwo)                                                                          \
+  X(DiagramReferenceLetter)                                                                        \
+  X(DiagramReferenceOutside)                                                                       \
+  X(DiagramBranchTwice)                                                                            \
+  X(DiagramSelfBranch)                                                                             \
+  X(DiagramTooManyNodes)                                                                           \
+  X(DiagramInfiniteGroup)                                                                          \
+  X(DiagramUnringedPart)                                                                           \
+  X(SubjectWythoff)                                                                                \
+  X(NounWythoff)                                                                                   \
+  X(CaptionWythoff)                                                                                \
+  X(CliDiagramOnlyForWythoff)                                                                      \
+  X(CliWythoffNeedsDiagram)                                                                        \
+  X(CliDiagramDimensions)
 
 enum class TMessageId : uint16_t {
 #define TESSARIM_MESSAGE_ENUM(name) name,
