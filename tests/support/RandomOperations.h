@@ -147,7 +147,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
   TBudgetGuard budget;
 
   auto body = std::make_unique<TObj>();
-  // Whether the body is a generated cube or simplex that has only been moved
+  // Whether the body is a generated cube, simplex or uniform polytope that has only been moved
   // since: every section of such a convex body must pass the check.
   bool convex = false;
   const int kindCount = static_cast<int>(BodyKinds().size());
@@ -159,11 +159,19 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
     params.Dimensions = choose.Int(0, 5);
     params.Size = 10 * choose.Int(1, 50);
     params.Detail = 4 * choose.Int(1, 3);
+    if (params.Kind == TBodyKind::Wythoff) {
+      static const char* const Diagrams[] = {"x4o3o3o", "x3x3o", "o5o3x", "x3o x4o", "x3o3o *b3o",
+                                             "o3x4o3o", "x x",   "x",     "x6x",     "x3o3o3o3x"};
+      params.Diagram = Diagrams[choose.Int(0, static_cast<int>(std::size(Diagrams)) - 1)];
+    }
     note("generate " + std::string(kind.Name) + " dim " + std::to_string(params.Dimensions) +
-         " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail));
+         " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail) +
+         (params.Diagram.empty() ? "" : " diagram " + params.Diagram));
     try {
       GenerateBody(*body, params);
-      convex = (params.Kind == TBodyKind::Cube || params.Kind == TBodyKind::Simplex) && !body->Lists[0].empty() && body->GetDim() >= 1;
+      convex = (params.Kind == TBodyKind::Cube || params.Kind == TBodyKind::Simplex ||
+                params.Kind == TBodyKind::Wythoff) &&
+               !body->Lists[0].empty() && body->GetDim() >= 1;
     } catch (const TRefusedError&) {
       note("  refused");
       if (CountsOf(*body).Total() != 0) throw TOperationFault("a refused generator left elements in the body");
