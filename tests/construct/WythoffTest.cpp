@@ -417,3 +417,21 @@ TEST(Wythoff, IsAKindOfTheGenerators) {
   params.Diagram = "x3o3o3o3o *c3o3o3o3o";
   EXPECT_EQ(GeneratedCounts(params, 7).Dim, 7);
 }
+
+// The forecast refuses with the message that the generator would throw, and
+// counts what it would build, without building.
+TEST(Wythoff, ForecastAgreesWithTheGenerator) {
+  for (const char* text : {"x4o3o3o", " o5o3x3x ", "x3o3o3o3o *c3o3o3o3o", "x4o3o3s", "", "x3x3x3x3x3x3x *e3x"}) {
+    const TDiagramForecast forecast = ForecastDiagram(text);
+    TObj body;
+    const std::optional<TMessage> refusal = MessageOf<TRefusedError>([&] { CreateWythoff(body, text, 100); });
+    EXPECT_EQ(forecast.Accepted, !refusal.has_value()) << text;
+    if (refusal) {
+      EXPECT_EQ(forecast.Refusal, *refusal) << text;
+      continue;
+    }
+    const TCounts built = CountsOf(body);
+    EXPECT_EQ(forecast.Counts.Dim, built.Dim) << text;
+    for (int k = 0; k <= built.Dim; ++k) EXPECT_EQ(forecast.Counts.N[k], built.N[k]) << text;
+  }
+}
