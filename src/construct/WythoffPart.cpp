@@ -1,5 +1,7 @@
 #include "construct/WythoffPart.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
@@ -16,6 +18,29 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 
 bool Has(TNodeSet set, int node) { return (set >> node) & 1u; }
+
+// Reserves room for n elements and asks for huge pages under it before it is
+// filled: the large arrays of a lattice are written once, front to back or at
+// random, and a fault that maps 2 MiB in place of 4 KiB saves most of the
+// time that the system spends on them.
+template <class T>
+void ReserveLarge(std::vector<T>& v, std::size_t n) {
+  v.reserve(n);
+  constexpr std::uintptr_t Huge = std::uintptr_t{2} << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(v.data());
+  const std::uintptr_t begin = (start + Huge - 1) & ~(Huge - 1);
+  const std::uintptr_t end = (start + n * sizeof(T)) & ~(Huge - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// A vector of n copies of value, on huge pages where it is large.
+template <class T>
+std::vector<T> LargeVector(std::size_t n, T value) {
+  std::vector<T> v;
+  ReserveLarge(v, n);
+  v.assign(n, value);
+  return v;
+}
 
 std::vector<int> NodesOf(const TCoxeterDiagram& diagram, TNodeSet part) {
   std::vector<int> nodes;
@@ -163,8 +188,8 @@ public:
   TKeyTable(int width, std::size_t expected) : Width(static_cast<std::size_t>(width)) {
     std::size_t slots = 16;
     while (slots < 2 * expected + 2) slots *= 2;
-    Slots.assign(slots, Empty);
-    Keys.reserve(expected * Width);
+    Slots = LargeVector(slots, Empty);
+    ReserveLarge(Keys, expected * Width);
   }
 
   std::size_t Size() const { return Keys.size() / Width; }
@@ -396,7 +421,7 @@ TWythoffLattice TExactPart::Build() {
 
   // The vertices: the orbit of the seed weight.
   const auto vertexCount = static_cast<std::size_t>(types.front().Count);
-  std::vector<uint32_t> below(vertexCount * n, Unknown);  // Reflections of the level below.
+  std::vector<uint32_t> below = LargeVector(vertexCount * n, Unknown);  // Reflections of the level below.
   std::vector<std::vector<int32_t>> seedKeys(types.size());
   {
     TKeyTable vertices(Width, vertexCount);
@@ -441,14 +466,14 @@ TWythoffLattice TExactPart::Build() {
         levelCount += static_cast<std::size_t>(type.Count);
         levelBounds += static_cast<std::size_t>(type.Count) * FacetsOf(type);
       }
-    std::vector<uint32_t> reflections(levelCount * n, Unknown);
+    std::vector<uint32_t> reflections = LargeVector(levelCount * n, Unknown);
     std::vector<uint64_t>& offsets = lattice.Offsets[k];
     std::vector<uint32_t>& bounds = lattice.Bounds[k];
-    offsets.reserve(levelCount + 1);
+    ReserveLarge(offsets, levelCount + 1);
     offsets.push_back(0);
-    bounds.reserve(levelBounds);
-    lattice.Types[k].reserve(levelCount);
-    std::vector<uint32_t> stamps(lattice.Count(k - 1), 0);
+    ReserveLarge(bounds, levelBounds);
+    ReserveLarge(lattice.Types[k], levelCount);
+    std::vector<uint32_t> stamps = LargeVector(lattice.Count(k - 1), uint32_t{0});
     Stamp = 0;
 
     for (std::size_t t = 0; t < types.size(); ++t) {
