@@ -5,25 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "construct/Wythoff.h"
-#include "text/Language.h"
 #include "text/MessageText.h"
 #include "ui/DialogSupport.h"
 #include "ui/DiagramExamples.h"
 #include "ui/SpinEdit.h"
-
-namespace {
-
-QLocale NumberLocale() {
-  return CurrentLanguage() == TLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                 : QLocale(QLocale::Turkish, QLocale::Turkey);
-}
-
-}  // namespace
 
 TDiagramForm::TDiagramForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DiagramForm"));
@@ -111,17 +100,12 @@ void TDiagramForm::DiagramChanged() {
     ForecastLabel->setText(MessageText(forecast.Refusal));
     return;
   }
-  const QLocale locale = NumberLocale();
   QStringList counts;
-  double total = 0;
-  for (int k = 0; k <= forecast.Counts.Dim; ++k) {
-    counts << locale.toString(static_cast<qlonglong>(forecast.Counts.N[k]));
-    total += forecast.Counts.N[k];
-  }
+  for (int k = 0; k <= forecast.Counts.Dim; ++k) counts << CountText(forecast.Counts.N[k]);
   Dimensions = forecast.Counts.Dim;
   // The counts are separated by a middle dot, in either language.
   ForecastLabel->setText(tr("%1 boyutlu; köşelerden başlayarak eleman sayıları: %2 (toplam %3)")
                              .arg(Dimensions)
                              .arg(counts.join(QStringLiteral(" · ")))
-                             .arg(locale.toString(static_cast<qlonglong>(total))));
+                             .arg(CountText(forecast.Counts.Total())));
 }
