@@ -5,18 +5,16 @@
 // the body included.
 //
 // Counters: elements of the body; elements built per second; for Body, the
-// bytes per element held by the finished body (the records in the pool plus
-// what the heap holds outside the pool's chunks). The peak of the process
-// shows in `/usr/bin/time -v tessarim-cli generate wythoff ...`.
+// bytes per element held by the finished body (bench/BodyMemory.h). The peak
+// of the process shows in `/usr/bin/time -v tessarim-cli generate wythoff ...`.
 
 #include <memory>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "BodyMemory.h"
 #include "construct/CoxeterDiagram.h"
 #include "construct/Wythoff.h"
-#include "geometry/Pool.h"
 
 namespace {
 
@@ -44,12 +42,10 @@ void Lattice(benchmark::State& state, const char* text) {
 void Body(benchmark::State& state, const char* text) {
   std::size_t elements = 0;
   double heapPerElement = 0;
+  TBodyMemory memory;
   for (auto _ : state) {
     state.PauseTiming();
-    malloc_trim(0);
-    const std::size_t heapBefore = mallinfo2().uordblks;
-    const std::size_t reservedBefore = PoolBytesReserved();
-    const std::size_t poolBefore = PoolBytesInUse();
+    memory.Start();
     auto body = std::make_unique<TObj>();
     state.ResumeTiming();
 
@@ -57,10 +53,7 @@ void Body(benchmark::State& state, const char* text) {
 
     state.PauseTiming();
     elements = ElementCount(*body);
-    const double outsidePool = static_cast<double>(mallinfo2().uordblks - heapBefore) -
-                               static_cast<double>(PoolBytesReserved() - reservedBefore);
-    heapPerElement = (static_cast<double>(PoolBytesInUse() - poolBefore) + outsidePool) /
-                     static_cast<double>(elements);
+    heapPerElement = memory.BytesPerElement(elements);
     body.reset();
     state.ResumeTiming();
   }
