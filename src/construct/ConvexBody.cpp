@@ -275,25 +275,25 @@ TConvexBody AnalyseConvexBody(const TObj& body) {
     convex.Offsets[f] = Dot(normal, centre.data(), n);
   }
 
-  // Convexity at every ridge: a vertex of each facet off the ridge lies
-  // strictly inside the other facet's hyperplane. One vertex is enough, the
-  // facets being flat.
+  // Convexity at every ridge: a vertex of each of its facets off the other
+  // facet (and so off the ridge) lies strictly inside the other facet's
+  // hyperplane. One vertex is enough, the facets being flat. Marking one
+  // facet's vertices serves all its ridges; the search in the neighbour
+  // passes over at most the vertices of their ridge.
   if (n >= 2) {
     std::vector<uint32_t> mark(vertexCount, 0);
-    const std::size_t ridges = index.Counts[n - 2];
-    for (std::size_t r = 0; r < ridges; ++r) {
-      collector.Collect(n - 2, static_cast<uint32_t>(r), points);
-      for (const uint32_t v : points) mark[v] = static_cast<uint32_t>(r + 1);
-      const uint32_t* pair = &convex.Cofaces[n - 2][convex.CofaceStart[n - 2][r]];
-      for (int side = 0; side < 2; ++side) {
-        const uint32_t facet = pair[side];
-        const uint32_t other = pair[1 - side];
-        const uint32_t* begin = facetVertices.data() + facetStart[facet];
-        const uint32_t* end = facetVertices.data() + facetStart[facet + 1];
-        const uint32_t* off = std::find_if(begin, end, [&](uint32_t v) { return mark[v] != r + 1; });
-        if (off == end ||
-            !(Dot(&convex.Normals[other * n], CoordsOf(index, *off), n) - convex.Offsets[other] < -tolerance))
-          throw TRefusedError(Msg::ConvexRidgeReflex(r + 1, n - 2));
+    for (std::size_t f = 0; f < facets; ++f) {
+      const auto stamp = static_cast<uint32_t>(f + 1);
+      for (uint32_t at = facetStart[f]; at < facetStart[f + 1]; ++at) mark[facetVertices[at]] = stamp;
+      const double* normal = &convex.Normals[f * n];
+      for (const uint32_t ridge : BoundsOf(index, n - 1, f)) {
+        const uint32_t* pair = &convex.Cofaces[n - 2][convex.CofaceStart[n - 2][ridge]];
+        const uint32_t other = pair[0] == f ? pair[1] : pair[0];
+        const uint32_t* begin = facetVertices.data() + facetStart[other];
+        const uint32_t* end = facetVertices.data() + facetStart[other + 1];
+        const uint32_t* off = std::find_if(begin, end, [&](uint32_t v) { return mark[v] != stamp; });
+        if (off == end || !(Dot(normal, CoordsOf(index, *off), n) - convex.Offsets[f] < -tolerance))
+          throw TRefusedError(Msg::ConvexRidgeReflex(ridge + 1, n - 2));
       }
     }
   }

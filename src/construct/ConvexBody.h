@@ -51,8 +51,8 @@ inline constexpr double ConvexTolerance = 1e-9;
 //   meets exactly one facet. With the tests before, this rules out a boundary
 //   that is convex at every ridge but wraps around the origin more than once.
 // Every test is local (at a facet or a ridge) or a single pass over the
-// facets, so the work is about linear in the boundary references and the
-// facets' and ridges' vertices: no vertex is tested against every facet.
+// facets, so the work is about linear in the boundary references and in the
+// elements under each facet: no vertex is tested against every facet.
 //
 // Also throws the errors of IndexOperand (construct/OperandIndex.h) for a
 // body that is not consistent. The body is not changed but for the elements'

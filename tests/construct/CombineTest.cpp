@@ -135,3 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         TPairCase{"ToroidAndSegment", Generated(TBodyKind::Toroid, 3, 100), Generated(TBodyKind::Cube, 1, 100),
                   false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A document may be combined with itself: one body as both operands.
+TEST(Combine, ABodyWithItself) {
+  const auto square = Generated(TBodyKind::Cube, 2, 100)();
+  EXPECT_TRUE(CheckedWithCounts(*MakeProduct(*square, *square), {16, 32, 24, 8, 1}));
+  EXPECT_TRUE(CheckedWithCounts(*MakeJoin(*square, *square), {8, 24, 34, 24, 8, 1}));
+  EXPECT_TRUE(CheckedWithCounts(*MakeFreeSum(*square, *square), {8, 24, 32, 16, 1}));
+}
