@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <utility>
 
 #include "construct/CombineMessages.h"
@@ -21,11 +20,6 @@
 // pieces (the piece boundaries inside a face bound too few).
 
 namespace {
-
-std::span<const uint32_t> BoundsOf(const TBodyIndex& index, int k, std::size_t e) {
-  const std::vector<uint32_t>& offsets = index.Incidence.Offsets[k];
-  return {index.Incidence.Bounds[k].data() + offsets[e], index.Incidence.Bounds[k].data() + offsets[e + 1]};
-}
 
 // The vertices under an element, each once, found by walking down its
 // boundary with a stamp per element so that no element is walked twice.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
+
+#include "construct/OperandIndex.h"
 
 namespace {
 
@@ -83,29 +86,18 @@ std::unique_ptr<TObj> JoinCells(const TBodyIndex& a, const TBodyIndex& b, const 
       const std::size_t countA = CountOf(a, i);
       const std::size_t countB = CountOf(b, j);
       for (std::size_t y = 0; y < countB; ++y) {
-        const uint32_t* boundsB = nullptr;
-        std::size_t sizeB = 0;
-        if (j > 0) {
-          boundsB = b.Incidence.Bounds[j].data() + b.Incidence.Offsets[j][y];
-          sizeB = b.Incidence.Offsets[j][y + 1] - b.Incidence.Offsets[j][y];
-        }
+        const std::span<const uint32_t> boundsB = j > 0 ? BoundsOf(b, j, y) : std::span<const uint32_t>();
         for (std::size_t x = 0; x < countA; ++x) {
-          const uint32_t* boundsA = nullptr;
-          std::size_t sizeA = 0;
-          if (i > 0) {
-            boundsA = a.Incidence.Bounds[i].data() + a.Incidence.Offsets[i][x];
-            sizeA = a.Incidence.Offsets[i][x + 1] - a.Incidence.Offsets[i][x];
-          }
+          const std::span<const uint32_t> boundsA = i > 0 ? BoundsOf(a, i, x) : std::span<const uint32_t>();
           TElement* cell = NewCell(k);
           list.Append(cell);
-          cell->Bounds.reserve(sizeA + sizeB + 2);
+          cell->Bounds.reserve(boundsA.size() + boundsB.size() + 2);
           // x * (each boundary element of y): block (i, j - 1) below; a
           // vertex y is bounded by the empty element, leaving x itself.
-          for (std::size_t s = 0; s < sizeB; ++s) cell->Bounds.push_back(below[under[i + 1] + boundsB[s] * countA + x]);
+          for (const uint32_t s : boundsB) cell->Bounds.push_back(below[under[i + 1] + s * countA + x]);
           if (j == 0 && i >= 0) cell->Bounds.push_back(below[under[i + 1] + x]);
           // (each boundary element of x) * y: block (i - 1, j) below.
-          for (std::size_t s = 0; s < sizeA; ++s)
-            cell->Bounds.push_back(below[under[i] + y * CountOf(a, i - 1) + boundsA[s]]);
+          for (const uint32_t s : boundsA) cell->Bounds.push_back(below[under[i] + y * CountOf(a, i - 1) + s]);
           if (i == 0 && j >= 0) cell->Bounds.push_back(below[under[0] + y]);
         }
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "construct/CombineMessages.h"
 #include "construct/OperandIndex.h"
@@ -71,28 +72,16 @@ std::unique_ptr<TObj> MakeProduct(const TObj& a, const TObj& b) {
       const std::size_t countA = ia.Counts[i];
       const std::size_t countB = ib.Counts[j];
       for (std::size_t y = 0; y < countB; ++y) {
-        const uint32_t* boundsB = nullptr;
-        std::size_t sizeB = 0;
-        if (j > 0) {
-          boundsB = ib.Incidence.Bounds[j].data() + ib.Incidence.Offsets[j][y];
-          sizeB = ib.Incidence.Offsets[j][y + 1] - ib.Incidence.Offsets[j][y];
-        }
+        const std::span<const uint32_t> boundsB = BoundsOf(ib, j, y);
         for (std::size_t x = 0; x < countA; ++x) {
-          const uint32_t* boundsA = nullptr;
-          std::size_t sizeA = 0;
-          if (i > 0) {
-            boundsA = ia.Incidence.Bounds[i].data() + ia.Incidence.Offsets[i][x];
-            sizeA = ia.Incidence.Offsets[i][x + 1] - ia.Incidence.Offsets[i][x];
-          }
+          const std::span<const uint32_t> boundsA = BoundsOf(ia, i, x);
           TElement* cell = NewCell(k);
           list.Append(cell);
-          cell->Bounds.reserve(sizeA + sizeB);
+          cell->Bounds.reserve(boundsA.size() + boundsB.size());
           // x × (each boundary element of y): block (i, j - 1) below.
-          for (std::size_t s = 0; s < sizeB; ++s)
-            cell->Bounds.push_back(below[start[k - 1][i] + boundsB[s] * countA + x]);
+          for (const uint32_t b : boundsB) cell->Bounds.push_back(below[start[k - 1][i] + b * countA + x]);
           // (each boundary element of x) × y: block (i - 1, j) below.
-          for (std::size_t s = 0; s < sizeA; ++s)
-            cell->Bounds.push_back(below[start[k - 1][i - 1] + y * ia.Counts[i - 1] + boundsA[s]]);
+          for (const uint32_t a : boundsA) cell->Bounds.push_back(below[start[k - 1][i - 1] + y * ia.Counts[i - 1] + a]);
         }
       }
     }

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "construct/FreeSum.h"
-#include "construct/Generators.h"
 #include "construct/Join.h"
 #include "construct/Polytopes.h"
 #include "construct/Product.h"
 #include "support/ConstructChecks.h"
+#include "support/GeneratedBody.h"
 #include "support/PolytopeChecks.h"
 
 // Products, joins and free sums of a table of pairs, against the closed
@@ -21,16 +21,7 @@ namespace {
 using TMaker = std::function<std::unique_ptr<TObj>()>;
 
 TMaker Generated(TBodyKind kind, int n, int size, int detail = 8) {
-  return [=] {
-    auto body = std::make_unique<TObj>();
-    TBodyParams params;
-    params.Kind = kind;
-    params.Dimensions = n;
-    params.Size = size;
-    params.Detail = detail;
-    GenerateBody(*body, params);
-    return body;
-  };
+  return [=] { return GeneratedBody(kind, n, size, detail); };
 }
 
 struct TPairCase {

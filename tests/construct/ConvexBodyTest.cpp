@@ -11,8 +11,8 @@
 #include "construct/ConvexBody.h"
 #include "construct/Dual.h"
 #include "construct/Extrude.h"
-#include "construct/Generators.h"
 #include "support/ConstructChecks.h"
+#include "support/GeneratedBody.h"
 #include "support/MessageChecks.h"
 #include "support/SmallBodies.h"
 
@@ -50,11 +50,7 @@ std::vector<TPoint2> RegularCorners(int n, double radius) {
   return corners;
 }
 
-std::unique_ptr<TObj> Cube(int n) {
-  auto body = std::make_unique<TObj>();
-  CreateCube(*body, n, 100);
-  return body;
-}
+std::unique_ptr<TObj> Cube(int n) { return GeneratedBody(TBodyKind::Cube, n); }
 
 // The centred 3-cube with its first edge split at its midpoint into two.
 std::unique_ptr<TObj> CubeWithSplitEdge() {
@@ -106,11 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The cone: two solids on one apex.
         TRefusalCase{"TwoTopElements",
-                     [] {
-                       auto cone = std::make_unique<TObj>();
-                       CreateCone(*cone, 3, 100, 6);
-                       return cone;
-                     },
+                     [] { return GeneratedBody(TBodyKind::Cone, 3, 100, 6); },
                      Msg::ConvexTopCount(3, 2)},
         TRefusalCase{"RepeatedBound",
                      [] {
@@ -130,11 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The poles of a generated sphere: rings of coincident vertices, whose
         // edges bound a single face each.
         TRefusalCase{"GeneratedSphere",
-                     [] {
-                       auto sphere = std::make_unique<TObj>();
-                       CreateSphere(*sphere, 3, 100, 8);
-                       return sphere;
-                     },
+                     [] { return GeneratedBody(TBodyKind::Sphere, 3); },
                      Msg::ConvexRidgeFacets(5, 1, 1)},
         TRefusalCase{"SplitEdge", CubeWithSplitEdge, Msg::ConvexTooFewCofaces(9, 0, 2, 3)},
         // A zero-length edge between two copies of a corner.

@@ -4,20 +4,16 @@
 
 #include "construct/CombineMessages.h"
 #include "construct/FreeSum.h"
-#include "construct/Generators.h"
 #include "construct/Polytopes.h"
 #include "support/ConstructChecks.h"
+#include "support/GeneratedBody.h"
 #include "support/MessageChecks.h"
 #include "support/PolytopeChecks.h"
 #include "support/SmallBodies.h"
 
 namespace {
 
-std::unique_ptr<TObj> Cube(int n, int size) {
-  auto body = std::make_unique<TObj>();
-  CreateCube(*body, n, size);
-  return body;
-}
+std::unique_ptr<TObj> Cube(int n, int size) { return GeneratedBody(TBodyKind::Cube, n, size); }
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 #include "construct/CombineMessages.h"
 #include "construct/Diameter.h"
 #include "construct/Extrude.h"
-#include "construct/Generators.h"
 #include "construct/Join.h"
 #include "construct/Pyramid.h"
 #include "support/ConstructChecks.h"
+#include "support/GeneratedBody.h"
 #include "support/MessageChecks.h"
 #include "support/PolytopeChecks.h"
 #include "support/SmallBodies.h"
@@ -24,9 +24,7 @@ std::unique_ptr<TObj> Segment(double length) {
 }
 
 std::unique_ptr<TObj> Sphere(int n, int radius, int detail) {
-  auto body = std::make_unique<TObj>();
-  CreateSphere(*body, n, radius, detail);
-  return body;
+  return GeneratedBody(TBodyKind::Sphere, n, radius, detail);
 }
 
 // The snapshot of the body's elements alone, every coordinate set to zero.
@@ -79,10 +77,8 @@ TEST(Join, DefaultHeightIsTheLargerDiameter) {
 }
 
 TEST(Join, RefusesMoreThanTenDimensionsAndAnInfiniteHeight) {
-  auto a = std::make_unique<TObj>();
-  CreateCube(*a, 5, 10);
-  auto b = std::make_unique<TObj>();
-  CreateCube(*b, 5, 10);
+  const auto a = GeneratedBody(TBodyKind::Cube, 5, 10);
+  const auto b = GeneratedBody(TBodyKind::Cube, 5, 10);
   const std::string before = Snapshot(*a) + Snapshot(*b);
   EXPECT_EQ(MessageOf<TRefusedError>([&] { MakeJoin(*a, *b); }),
             Msg::CombinedDimensionAbove(TMessageId::SubjectJoin, 5, 5, 11, MaxDim));

@@ -5,27 +5,19 @@
 #include "construct/Budget.h"
 #include "construct/CombineMessages.h"
 #include "construct/Extrude.h"
-#include "construct/Generators.h"
 #include "construct/Product.h"
 #include "construct/Section.h"
 #include "support/ConstructChecks.h"
+#include "support/GeneratedBody.h"
 #include "support/MessageChecks.h"
 #include "support/PolytopeChecks.h"
 #include "support/SmallBodies.h"
 
 namespace {
 
-std::unique_ptr<TObj> Polygon(int sides, int radius) {
-  auto body = std::make_unique<TObj>();
-  CreateSphere(*body, 2, radius, sides);
-  return body;
-}
+std::unique_ptr<TObj> Polygon(int sides, int radius) { return GeneratedBody(TBodyKind::Sphere, 2, radius, sides); }
 
-std::unique_ptr<TObj> Cube(int n, int size) {
-  auto body = std::make_unique<TObj>();
-  CreateCube(*body, n, size);
-  return body;
-}
+std::unique_ptr<TObj> Cube(int n, int size) { return GeneratedBody(TBodyKind::Cube, n, size); }
 
 // The segment that the prism of a point is, from +depth/2 to -depth/2.
 std::unique_ptr<TObj> Segment(double depth) {
@@ -48,11 +40,7 @@ TEST(Product, SquareTimesPentagonIsTheDuoprism) {
 // order of the elements and their boundaries and to every coordinate.
 TEST(Product, TimesASegmentIsThePrism) {
   for (auto make : {+[] { return MakeSquare(); },
-                    +[] {
-                      auto toroid = std::make_unique<TObj>();
-                      CreateToroid(*toroid, 3, 100, 6);
-                      return toroid;
-                    }}) {
+                    +[] { return GeneratedBody(TBodyKind::Toroid, 3, 100, 6); }}) {
     auto prism = make();
     Extrude(*prism, 30);
     const auto product = MakeProduct(*make(), *Segment(30));
