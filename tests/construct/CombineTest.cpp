@@ -11,6 +11,7 @@
 #include "construct/Product.h"
 #include "support/ConstructChecks.h"
 #include "support/GeneratedBody.h"
+#include "support/MessageChecks.h"
 #include "support/PolytopeChecks.h"
 
 // Products, joins and free sums of a table of pairs, against the closed
@@ -91,10 +92,14 @@ TEST_P(BodyPair, JoinCountsArePairsOfElementsOrEmptyFaces) {
   }
 }
 
-TEST_P(BodyPair, FreeSumCountsAreJoinsOfProperFaces) {
-  if (!GetParam().Convex) GTEST_SKIP() << "a free sum takes convex bodies only";
+TEST_P(BodyPair, FreeSumCountsAreJoinsOfProperFacesOrRefused) {
   const auto a = GetParam().A();
   const auto b = GetParam().B();
+  if (!GetParam().Convex) {
+    // A free sum takes convex bodies only; the first body here is not one.
+    EXPECT_EQ(MessageIdOf<TRefusedError>([&] { MakeFreeSum(*a, *b); }), TMessageId::FreeSumFirstBody);
+    return;
+  }
   const auto sum = MakeFreeSum(*a, *b);
   TFVector expected = Convolution(WithEmpty(Boundary(Counts(*a))), WithEmpty(Boundary(Counts(*b))), 1);
   expected.push_back(1);
