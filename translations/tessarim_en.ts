@@ -374,6 +374,131 @@
         <translation>Euler&apos;s relation fails</translation>
     </message>
     <message>
+        <source>Çarpım</source>
+        <comment>SubjectProduct</comment>
+        <translation>The product</translation>
+    </message>
+    <message>
+        <source>Birleşim</source>
+        <comment>SubjectJoin</comment>
+        <translation>The join</translation>
+    </message>
+    <message>
+        <source>Toplam</source>
+        <comment>SubjectFreeSum</comment>
+        <translation>The free sum</translation>
+    </message>
+    <message>
+        <source>İkiz</source>
+        <comment>SubjectDual</comment>
+        <translation>The dual</translation>
+    </message>
+    <message>
+        <source>%1 %4 boyutlu olurdu (%2 ve %3 boyutlu cisimlerden); cisimler en çok %5 boyutludur.</source>
+        <comment>CombinedDimensionAbove</comment>
+        <translation>%1 would have %4 dimensions (of bodies of %2 and %3); bodies have at most %5.</translation>
+    </message>
+    <message>
+        <source>Birleşimin yüksekliği sonlu bir sayı olmalıdır.</source>
+        <comment>JoinHeightNotFinite</comment>
+        <translation>The height of a join must be a finite number.</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. eleman, cismin bir alt boyuttaki listesinde olmayan bir elemanla sınırlanmış.</source>
+        <comment>OperandBoundOutside</comment>
+        <translation>Element %1 of dimension %2 is bounded by an element that is not in the body&apos;s list one dimension lower.</translation>
+    </message>
+    <message>
+        <source>Toplamın birinci cismi: %1</source>
+        <comment>FreeSumFirstBody</comment>
+        <translation>The first body of the free sum: %1</translation>
+    </message>
+    <message>
+        <source>Toplamın ikinci cismi: %1</source>
+        <comment>FreeSumSecondBody</comment>
+        <translation>The second body of the free sum: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cismin %1 boyutlu tek bir elemanı olmalı, %2 tane var: dışbükey bir cisim değil.</source>
+        <comment>ConvexTopCount</comment>
+        <translation>
+            <numerusform>The body should have one element of %1 dimension, and it has %2: it is not a convex body.</numerusform>
+            <numerusform>The body should have one element of %1 dimensions, and it has %2: it is not a convex body.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cismin %1 boyutlu elemanı, %2 boyutlu elemanlarının her biriyle tam bir kez sınırlanmıyor: dışbükey bir cisim değil.</source>
+        <comment>ConvexTopBounds</comment>
+        <translation>The body&apos;s element of dimension %1 is not bounded by each of its elements of dimension %2 exactly once: it is not a convex body.</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. eleman aynı sınır elemanını iki kez sayıyor: bu bir politopun yüz örgüsü değil.</source>
+        <comment>ConvexRepeatedBound</comment>
+        <translation>Element %1 of dimension %2 lists the same boundary element twice: this is not the face lattice of a polytope.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 boyutlu %1. eleman %3 fasetin sınırında; dışbükey bir cisimde her sırt tam iki fasetin sınırındadır.</source>
+        <comment>ConvexRidgeFacets</comment>
+        <translation>
+            <numerusform>Element %1 of dimension %2 bounds %3 facet; in a convex body every ridge bounds exactly two.</numerusform>
+            <numerusform>Element %1 of dimension %2 bounds %3 facets; in a convex body every ridge bounds exactly two.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 boyutlu %1. eleman yalnızca %3 tane %5 boyutlu elemanın sınırında; dışbükey bir cismin böyle bir yüzü en az %4 tanesinin sınırındadır: bu bir politopun yüz örgüsü değil.</source>
+        <comment>ConvexTooFewCofaces</comment>
+        <translation>
+            <numerusform>Element %1 of dimension %2 bounds only %3 element of dimension %5; such a face of a convex body bounds at least %4: this is not the face lattice of a polytope.</numerusform>
+            <numerusform>Element %1 of dimension %2 bounds only %3 elements of dimension %5; such a face of a convex body bounds at least %4: this is not the face lattice of a polytope.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. faset %2 boyutu kapsamıyor: köşeleri daha alçak bir boyutta kalıyor.</source>
+        <comment>ConvexFacetDegenerate</comment>
+        <translation>
+            <numerusform>Facet %1 does not span %2 dimension: its vertices lie in a lower dimension.</numerusform>
+            <numerusform>Facet %1 does not span %2 dimensions: its vertices lie in a lower dimension.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. faset düz değil: köşeleri tek bir hiperdüzlemde değil.</source>
+        <comment>ConvexFacetNotFlat</comment>
+        <translation>Facet %1 is not flat: its vertices do not lie in one hyperplane.</translation>
+    </message>
+    <message>
+        <source>Cisim dışbükey değil ya da yassı: köşelerinin ağırlık merkezi %1. fasetin hiperdüzleminde.</source>
+        <comment>ConvexCentroidOnFacet</comment>
+        <translation>The body is not convex or is flat: the centroid of its vertices lies in the hyperplane of facet %1.</translation>
+    </message>
+    <message>
+        <source>Cisim dışbükey değil: %2 boyutlu %1. elemanda buluşan iki faset dışa doğru kırılmıyor.</source>
+        <comment>ConvexRidgeReflex</comment>
+        <translation>The body is not convex: the two facets that meet at element %1 of dimension %2 do not bend outwards.</translation>
+    </message>
+    <message>
+        <source>Başlangıç noktası cismin tam içinde değil: %1. fasetin hiperdüzleminin üstünde ya da ötesinde. Önce cismi ortalayın.</source>
+        <comment>ConvexOriginOutside</comment>
+        <translation>The origin does not lie strictly inside the body: it lies on or beyond the hyperplane of facet %1. Centre the body first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cisim dışbükey değil: fasetleri başlangıç noktasının çevresini bir kez değil, %1 kez sarıyor.</source>
+        <comment>ConvexWinding</comment>
+        <translation>
+            <numerusform>The body is not convex: its facets wrap around the origin %1 time, not once.</numerusform>
+            <numerusform>The body is not convex: its facets wrap around the origin %1 times, not once.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. elemanın çevresindeki sırtlar tek bir halka oluşturmuyor: bu bir politopun yüz örgüsü değil.</source>
+        <comment>DualLinkNotCycle</comment>
+        <translation>The ridges around element %1 of dimension %2 do not form one ring: this is not the face lattice of a polytope.</translation>
+    </message>
+    <message>
+        <source>İki cisimden yalnızca biri standart girdiden (-) okunabilir.</source>
+        <comment>CliBothStandardInput</comment>
+        <translation>Only one of the two bodies can be read from standard input (-).</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;, satır %2: %3</source>
         <comment>FileLine</comment>
         <translation>&apos;%1&apos;, line %2: %3</translation>

@@ -96,6 +96,29 @@
   X(LatticeTooFewFacets)                                                                           \
   X(LatticeRidgeInFacets)                                                                          \
   X(LatticeEuler)                                                                                  \
+  /* Products, joins, free sums and duals (construct/CombineMessages.h). */                        \
+  X(SubjectProduct)                                                                                \
+  X(SubjectJoin)                                                                                   \
+  X(SubjectFreeSum)                                                                                \
+  X(SubjectDual)                                                                                   \
+  X(CombinedDimensionAbove)                                                                        \
+  X(JoinHeightNotFinite)                                                                           \
+  X(OperandBoundOutside)                                                                           \
+  X(FreeSumFirstBody)                                                                              \
+  X(FreeSumSecondBody)                                                                             \
+  X(ConvexTopCount)                                                                                \
+  X(ConvexTopBounds)                                                                               \
+  X(ConvexRepeatedBound)                                                                           \
+  X(ConvexRidgeFacets)                                                                             \
+  X(ConvexTooFewCofaces)                                                                           \
+  X(ConvexFacetDegenerate)                                                                         \
+  X(ConvexFacetNotFlat)                                                                            \
+  X(ConvexCentroidOnFacet)                                                                         \
+  X(ConvexRidgeReflex)                                                                             \
+  X(ConvexOriginOutside)                                                                           \
+  X(ConvexWinding)                                                                                 \
+  X(DualLinkNotCycle)                                                                              \
+  X(CliBothStandardInput)                                                                          \
   /* Files: where, and what the system said. */                                                    \
   X(FileLine)                                                                                      \
   X(CannotOpen)                                                                                    \

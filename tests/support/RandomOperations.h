@@ -20,6 +20,7 @@
 // - a section that differs from the reference cut (tests/support/
 //   SectionReference.h) while no vertex lies near a cutting hyperplane;
 // - a refusal that changes the body;
+// - a product, join, free sum or dual that changes the body it is built from;
 // - a saved body that does not load back to the same text.
 // Crashes, hangs, leaks and sanitizer reports are caught by the tools around.
 
@@ -33,8 +34,12 @@
 #include <vector>
 
 #include "construct/Budget.h"
+#include "construct/Dual.h"
 #include "construct/Extrude.h"
+#include "construct/FreeSum.h"
 #include "construct/Generators.h"
+#include "construct/Join.h"
+#include "construct/Product.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
 #include "construct/Section.h"
@@ -183,7 +188,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
 
   for (int step = 0; step < maxSteps && choose.More(); ++step) {
     const bool consistentBefore = Consistent(*body);
-    const int operation = choose.Int(0, 10);
+    const int operation = choose.Int(0, 14);
     note("step " + std::to_string(step + 1));
     bool construction = false;    // Must keep a consistent body consistent.
     bool rebuilds = false;        // Builds or frees elements: must leave no stray reference.
@@ -310,6 +315,43 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
             std::copy(std::begin(body->Position), std::end(body->Position), std::begin(loaded->Position));
             body = std::move(loaded);
           }
+          break;
+        }
+        case 11:
+        case 12:
+        case 13: {
+          // With the body itself, or with a segment about its origin (for a
+          // join, a point); the body must stay as it was, refused or not.
+          const bool itself = choose.Int(0, 1) == 0;
+          const double h = choose.Real(-200.0, 200.0);
+          auto other = std::make_unique<TObj>();
+          if (!itself) {
+            other->SetDim(0);
+            other->Lists[0].Append(NewVertex(0));
+            if (operation != 12) Extrude(*other, h);
+          }
+          const TObj& second = itself ? *body : *other;
+          const char* names[] = {"product", "join", "free sum"};
+          what = std::string(names[operation - 11]) + (itself ? " with itself" : " with a segment or point");
+          construction = rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          convex = false;
+          std::unique_ptr<TObj> result;
+          if (operation == 11) result = MakeProduct(*body, second);
+          else if (operation == 12) result = MakeJoin(*body, second, TJoinParams{h});
+          else result = MakeFreeSum(*body, second);
+          if (Fingerprint(*body) != before) throw TOperationFault("'" + what + "' changed the body");
+          body = std::move(result);
+          break;
+        }
+        case 14: {
+          what = "dual";
+          construction = rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          convex = false;
+          std::unique_ptr<TObj> dual = MakeDual(*body);
+          if (Fingerprint(*body) != before) throw TOperationFault("'dual' changed the body");
+          body = std::move(dual);
           break;
         }
         default:
