@@ -5,18 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "cli/DiagramOption.h"
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
 #include "document/Document.h"
 #include "document/HeadlessView.h"
 #include "document/SectionRefusal.h"
 
-// tessarim-cli bench KIND [--dim N] [--size S] [--detail D] [--sections K1,K2,...] [--frame WxH] [--ticks T]
+// tessarim-cli bench KIND [--dim N] [--size S] [--detail D] [--diagram D] [--sections K1,K2,...] [--frame WxH] [--ticks T]
 namespace {
 
 struct TBenchArgs {
   std::string Kind = "sphere";
   TBodyParams Params{TBodyKind::Sphere, 4, 100, 16};
+  TDiagramOption Diagram;
   std::string Sections;
   std::string Frame = "800x600";
   int Ticks = 360;
@@ -27,6 +29,7 @@ void Declare(CLI::App& verb, TBenchArgs& args) {
   verb.add_option("--dim", args.Params.Dimensions, "Number of dimensions (0-10)")->capture_default_str();
   verb.add_option("--size", args.Params.Size, "Size (10-500, steps of 10)")->capture_default_str();
   verb.add_option("--detail", args.Params.Detail, "Detail (4-256, steps of 4)")->capture_default_str();
+  DeclareDiagramOption(verb, args.Diagram);
   verb.add_option("--sections", args.Sections, "Dimensions of the live sections, e.g. 3 or 3,2");
   verb.add_option("--frame", args.Frame, "Frame size WxH")->capture_default_str();
   verb.add_option("--ticks", args.Ticks, "Number of ticks")->capture_default_str();
@@ -40,6 +43,7 @@ void Run(const TBenchArgs& args) {
   if (args.Ticks < 1) throw TUsageError(TMessageId::CliTooFewTicks);
   TBodyParams params = args.Params;
   params.Kind = ParseBodyKind(args.Kind);
+  ApplyDiagramOption(args.Diagram, false, params);
 
   THeadlessView sourceView(frame.Width, frame.Height);
   TDocument source;

@@ -99,6 +99,29 @@
   X(LatticeTooFewFacets)                                                                           \
   X(LatticeRidgeInFacets)                                                                          \
   X(LatticeEuler)                                                                                  \
+  /* Products, joins, free sums and duals (construct/CombineMessages.h). */                        \
+  X(SubjectProduct)                                                                                \
+  X(SubjectJoin)                                                                                   \
+  X(SubjectFreeSum)                                                                                \
+  X(SubjectDual)                                                                                   \
+  X(CombinedDimensionAbove)                                                                        \
+  X(JoinHeightNotFinite)                                                                           \
+  X(OperandBoundOutside)                                                                           \
+  X(FreeSumFirstBody)                                                                              \
+  X(FreeSumSecondBody)                                                                             \
+  X(ConvexTopCount)                                                                                \
+  X(ConvexTopBounds)                                                                               \
+  X(ConvexRepeatedBound)                                                                           \
+  X(ConvexRidgeFacets)                                                                             \
+  X(ConvexTooFewCofaces)                                                                           \
+  X(ConvexFacetDegenerate)                                                                         \
+  X(ConvexFacetNotFlat)                                                                            \
+  X(ConvexCentroidOnFacet)                                                                         \
+  X(ConvexRidgeReflex)                                                                             \
+  X(ConvexOriginOutside)                                                                           \
+  X(ConvexWinding)                                                                                 \
+  X(DualLinkNotCycle)                                                                              \
+  X(CliBothStandardInput)                                                                          \
   /* Files: where, and what the system said. */                                                    \
   X(FileLine)                                                                                      \
   X(CannotOpen)                                                                                    \
@@ -205,7 +228,29 @@
   X(NothingRecorded)                                                                               \
   X(TurnPlaneOutside)                                                                              \
   X(TurnNotFinite)                                                                                 \
-  X(GifFailed)
+  X(GifFailed)                                                                                     \
+  /* Uniform polytopes from Coxeter–Dynkin diagrams (construct/DiagramMessages.h). */              \
+  X(DiagramEmpty)                                                                                  \
+  X(DiagramNodeExpected)                                                                           \
+  X(DiagramBranchExpected)                                                                         \
+  X(DiagramOrderExpected)                                                                          \
+  X(DiagramEndsEarly)                                                                              \
+  X(DiagramSnubNode)                                                                               \
+  X(DiagramFractionalOrder)                                                                        \
+  X(DiagramOrderBelowTwo)                                                                          \
+  X(DiagramReferenceLetter)                                                                        \
+  X(DiagramReferenceOutside)                                                                       \
+  X(DiagramBranchTwice)                                                                            \
+  X(DiagramSelfBranch)                                                                             \
+  X(DiagramTooManyNodes)                                                                           \
+  X(DiagramInfiniteGroup)                                                                          \
+  X(DiagramUnringedPart)                                                                           \
+  X(SubjectWythoff)                                                                                \
+  X(NounWythoff)                                                                                   \
+  X(CaptionWythoff)                                                                                \
+  X(CliDiagramOnlyForWythoff)                                                                      \
+  X(CliWythoffNeedsDiagram)                                                                        \
+  X(CliDiagramDimensions)
 
 enum class TMessageId : uint16_t {
 #define TESSARIM_MESSAGE_ENUM(name) name,
