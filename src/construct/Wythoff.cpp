@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "construct/ConstructMessages.h"
 #include "construct/CoxeterGroup.h"
 #include "construct/DiagramMessages.h"
 #include "construct/WythoffFaces.h"

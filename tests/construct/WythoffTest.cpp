@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "construct/Budget.h"
+#include "construct/ConstructMessages.h"
 #include "construct/CoxeterGroup.h"
 #include "construct/DiagramMessages.h"
 #include "construct/Extrude.h"
