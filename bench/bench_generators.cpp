@@ -5,17 +5,15 @@
 // Counters: elements of the body; elements generated per second; bytes per
 // element held by the finished body (the records in the pool plus what the
 // heap holds outside the pool's chunks); and the peak of those bytes during
-// generation. The pool keeps freed records for reuse, so the process's
-// resident size only shows the first generation of a run.
+// generation (bench/BodyMemory.h).
 
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "BodyMemory.h"
 #include "construct/Generators.h"
-#include "geometry/Pool.h"
 
 namespace {
 
@@ -34,13 +32,10 @@ void Generate(benchmark::State& state, TBodyKind kind, int n) {
   std::size_t elements = 0;
   double heapPerElement = 0;
   double peakPerElement = 0;
+  TBodyMemory memory;
   for (auto _ : state) {
     state.PauseTiming();
-    malloc_trim(0);
-    const std::size_t heapBefore = mallinfo2().uordblks;
-    const std::size_t reservedBefore = PoolBytesReserved();
-    const std::size_t poolBefore = PoolBytesInUse();
-    ResetPoolPeak();
+    memory.Start();
     auto body = std::make_unique<TObj>();
     state.ResumeTiming();
 
@@ -48,12 +43,8 @@ void Generate(benchmark::State& state, TBodyKind kind, int n) {
 
     state.PauseTiming();
     elements = ElementCount(*body);
-    const double outsidePool = static_cast<double>(mallinfo2().uordblks - heapBefore) -
-                               static_cast<double>(PoolBytesReserved() - reservedBefore);
-    heapPerElement = (static_cast<double>(PoolBytesInUse() - poolBefore) + outsidePool) /
-                     static_cast<double>(elements);
-    peakPerElement = (static_cast<double>(PoolPeakBytes() - poolBefore) + outsidePool) /
-                     static_cast<double>(elements);
+    heapPerElement = memory.BytesPerElement(elements);
+    peakPerElement = memory.PeakBytesPerElement(elements);
     body.reset();
     state.ResumeTiming();
   }

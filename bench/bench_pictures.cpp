@@ -47,7 +47,8 @@ std::size_t Edges() { return Scene().Body->Lists[1].size() + Scene().Section->Li
 
 void BM_RasterFrame(benchmark::State& state) {
   TPixelBuffer frame(800, 600);
-  for (auto _ : state) RenderFrame(frame.Surface, *Scene().Body, Scene().Overlays);
+  const TFrameBody overlays[] = {*Scene().Section};
+  for (auto _ : state) RenderFrame(frame.Surface, *Scene().Body, overlays);
   state.counters["edges"] = static_cast<double>(Edges());
 }
 BENCHMARK(BM_RasterFrame)->Unit(benchmark::kMillisecond);
@@ -66,7 +67,8 @@ BENCHMARK(BM_SvgFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GifFrame(benchmark::State& state) {
   TPixelBuffer frame(800, 600);
-  RenderFrame(frame.Surface, *Scene().Body, Scene().Overlays);
+  const TFrameBody overlays[] = {*Scene().Section};
+  RenderFrame(frame.Surface, *Scene().Body, overlays);
   // The writer's temporary file goes beside this name; nothing is committed.
   const std::string path = "/tmp/bench-pictures-" + std::to_string(::getpid()) + ".gif";
   TGifWriter gif(path, 800, 600, 4);

@@ -25,6 +25,7 @@
 #include <QPen>
 
 #include "model/Body.h"
+#include "render/DrawEdges.h"
 #include "render/Frame.h"
 #include "render/Project.h"
 #include "render/Rasteriser.h"

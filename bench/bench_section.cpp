@@ -4,7 +4,7 @@
 // The cut as it was before vertices on the hyperplane were shared, kept for
 // the tests, runs beside it on the same bodies.
 //
-// The live cut (construct/FlatSection.h) on the 5- and 6-sphere of detail 16:
+// The live cut (construct/LiveCut.h) on the 5- and 6-sphere of detail 16:
 // BM_LiveSection follows the body through the turns of `tessarim-cli bench`
 // (0.1 radian per tick in the plane of axis 1 and the last axis, the turn
 // included in the time); BM_LiveSectionFirst indexes and marks the body afresh
@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "construct/FlatSection.h"
+#include "construct/LiveCut.h"
 #include "construct/Generators.h"
 #include "construct/Section.h"
 #include "geometry/Matrix.h"

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Project(body, 2);
   Project(*target, 2);
   TPixelBuffer frame(32, 24);
-  const TObj* overlays[] = {target.get()};
+  const TFrameBody overlays[] = {*target};
   RenderFrame(frame.Surface, body, overlays);
 
   // The simplified body and the section are written too: the writer reads

@@ -374,6 +374,131 @@
         <translation>Euler&apos;s relation fails</translation>
     </message>
     <message>
+        <source>Çarpım</source>
+        <comment>SubjectProduct</comment>
+        <translation>The product</translation>
+    </message>
+    <message>
+        <source>Birleşim</source>
+        <comment>SubjectJoin</comment>
+        <translation>The join</translation>
+    </message>
+    <message>
+        <source>Toplam</source>
+        <comment>SubjectFreeSum</comment>
+        <translation>The free sum</translation>
+    </message>
+    <message>
+        <source>İkiz</source>
+        <comment>SubjectDual</comment>
+        <translation>The dual</translation>
+    </message>
+    <message>
+        <source>%1 %4 boyutlu olurdu (%2 ve %3 boyutlu cisimlerden); cisimler en çok %5 boyutludur.</source>
+        <comment>CombinedDimensionAbove</comment>
+        <translation>%1 would have %4 dimensions (of bodies of %2 and %3); bodies have at most %5.</translation>
+    </message>
+    <message>
+        <source>Birleşimin yüksekliği sonlu bir sayı olmalıdır.</source>
+        <comment>JoinHeightNotFinite</comment>
+        <translation>The height of a join must be a finite number.</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. eleman, cismin bir alt boyuttaki listesinde olmayan bir elemanla sınırlanmış.</source>
+        <comment>OperandBoundOutside</comment>
+        <translation>Element %1 of dimension %2 is bounded by an element that is not in the body&apos;s list one dimension lower.</translation>
+    </message>
+    <message>
+        <source>Toplamın birinci cismi: %1</source>
+        <comment>FreeSumFirstBody</comment>
+        <translation>The first body of the free sum: %1</translation>
+    </message>
+    <message>
+        <source>Toplamın ikinci cismi: %1</source>
+        <comment>FreeSumSecondBody</comment>
+        <translation>The second body of the free sum: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cismin %1 boyutlu tek bir elemanı olmalı, %2 tane var: dışbükey bir cisim değil.</source>
+        <comment>ConvexTopCount</comment>
+        <translation>
+            <numerusform>The body should have one element of %1 dimension, and it has %2: it is not a convex body.</numerusform>
+            <numerusform>The body should have one element of %1 dimensions, and it has %2: it is not a convex body.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cismin %1 boyutlu elemanı, %2 boyutlu elemanlarının her biriyle tam bir kez sınırlanmıyor: dışbükey bir cisim değil.</source>
+        <comment>ConvexTopBounds</comment>
+        <translation>The body&apos;s element of dimension %1 is not bounded by each of its elements of dimension %2 exactly once: it is not a convex body.</translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. eleman aynı sınır elemanını iki kez sayıyor: bu bir politopun yüz örgüsü değil.</source>
+        <comment>ConvexRepeatedBound</comment>
+        <translation>Element %1 of dimension %2 lists the same boundary element twice: this is not the face lattice of a polytope.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 boyutlu %1. eleman %3 fasetin sınırında; dışbükey bir cisimde her sırt tam iki fasetin sınırındadır.</source>
+        <comment>ConvexRidgeFacets</comment>
+        <translation>
+            <numerusform>Element %1 of dimension %2 bounds %3 facet; in a convex body every ridge bounds exactly two.</numerusform>
+            <numerusform>Element %1 of dimension %2 bounds %3 facets; in a convex body every ridge bounds exactly two.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 boyutlu %1. eleman yalnızca %3 tane %5 boyutlu elemanın sınırında; dışbükey bir cismin böyle bir yüzü en az %4 tanesinin sınırındadır: bu bir politopun yüz örgüsü değil.</source>
+        <comment>ConvexTooFewCofaces</comment>
+        <translation>
+            <numerusform>Element %1 of dimension %2 bounds only %3 element of dimension %5; such a face of a convex body bounds at least %4: this is not the face lattice of a polytope.</numerusform>
+            <numerusform>Element %1 of dimension %2 bounds only %3 elements of dimension %5; such a face of a convex body bounds at least %4: this is not the face lattice of a polytope.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. faset %2 boyutu kapsamıyor: köşeleri daha alçak bir boyutta kalıyor.</source>
+        <comment>ConvexFacetDegenerate</comment>
+        <translation>
+            <numerusform>Facet %1 does not span %2 dimension: its vertices lie in a lower dimension.</numerusform>
+            <numerusform>Facet %1 does not span %2 dimensions: its vertices lie in a lower dimension.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. faset düz değil: köşeleri tek bir hiperdüzlemde değil.</source>
+        <comment>ConvexFacetNotFlat</comment>
+        <translation>Facet %1 is not flat: its vertices do not lie in one hyperplane.</translation>
+    </message>
+    <message>
+        <source>Cisim dışbükey değil ya da yassı: köşelerinin ağırlık merkezi %1. fasetin hiperdüzleminde.</source>
+        <comment>ConvexCentroidOnFacet</comment>
+        <translation>The body is not convex or is flat: the centroid of its vertices lies in the hyperplane of facet %1.</translation>
+    </message>
+    <message>
+        <source>Cisim dışbükey değil: %2 boyutlu %1. elemanda buluşan iki faset dışa doğru kırılmıyor.</source>
+        <comment>ConvexRidgeReflex</comment>
+        <translation>The body is not convex: the two facets that meet at element %1 of dimension %2 do not bend outwards.</translation>
+    </message>
+    <message>
+        <source>Başlangıç noktası cismin tam içinde değil: %1. fasetin hiperdüzleminin üstünde ya da ötesinde. Önce cismi ortalayın.</source>
+        <comment>ConvexOriginOutside</comment>
+        <translation>The origin does not lie strictly inside the body: it lies on or beyond the hyperplane of facet %1. Centre the body first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cisim dışbükey değil: fasetleri başlangıç noktasının çevresini bir kez değil, %1 kez sarıyor.</source>
+        <comment>ConvexWinding</comment>
+        <translation>
+            <numerusform>The body is not convex: its facets wrap around the origin %1 time, not once.</numerusform>
+            <numerusform>The body is not convex: its facets wrap around the origin %1 times, not once.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%2 boyutlu %1. elemanın çevresindeki sırtlar tek bir halka oluşturmuyor: bu bir politopun yüz örgüsü değil.</source>
+        <comment>DualLinkNotCycle</comment>
+        <translation>The ridges around element %1 of dimension %2 do not form one ring: this is not the face lattice of a polytope.</translation>
+    </message>
+    <message>
+        <source>İki cisimden yalnızca biri standart girdiden (-) okunabilir.</source>
+        <comment>CliBothStandardInput</comment>
+        <translation>Only one of the two bodies can be read from standard input (-).</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;, satır %2: %3</source>
         <comment>FileLine</comment>
         <translation>&apos;%1&apos;, line %2: %3</translation>
@@ -905,6 +1030,111 @@
         <comment>GifFailed</comment>
         <translation>GIF error: %1</translation>
     </message>
+    <message>
+        <source>Diyagram boş: x ya da o düğümleri ve aralarında dal dereceleri beklenir (örneğin x4o3o).</source>
+        <comment>DiagramEmpty</comment>
+        <translation>The diagram is empty: it needs nodes x or o with the orders of the branches between them (for example x4o3o).</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterinde bir düğüm (x ya da o) bekleniyordu, &apos;%2&apos; bulundu.</source>
+        <comment>DiagramNodeExpected</comment>
+        <translation>A node (x or o) was expected at character %1 of the diagram, not &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterinde bir dal derecesi (3, 4, 5 gibi bir tam sayı), boşluk ya da * bekleniyordu, &apos;%2&apos; bulundu.</source>
+        <comment>DiagramBranchExpected</comment>
+        <translation>A branch order (a whole number such as 3, 4 or 5), a blank or * was expected at character %1 of the diagram, not &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterinde bir dal derecesi (3, 4, 5 gibi bir tam sayı) bekleniyordu, &apos;%2&apos; bulundu.</source>
+        <comment>DiagramOrderExpected</comment>
+        <translation>A branch order (a whole number such as 3, 4 or 5) was expected at character %1 of the diagram, not &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Diyagram %1. karakterde yarım kalıyor: bir dalın sonu eksik.</source>
+        <comment>DiagramEndsEarly</comment>
+        <translation>The diagram stops short at character %1: a branch is not finished.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterindeki s (kalkık) düğümü desteklenmiyor; yalnızca x ve o düğümleri kullanılabilir.</source>
+        <comment>DiagramSnubNode</comment>
+        <translation>Snub nodes (the s at character %1 of the diagram) are not supported; only the nodes x and o are.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterindeki kesirli dal dereceleri (yıldız politoplar) desteklenmiyor.</source>
+        <comment>DiagramFractionalOrder</comment>
+        <translation>Fractional branch orders (star polytopes, at character %1 of the diagram) are not supported.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterindeki dal derecesi %2 olamaz; en küçüğü 2&apos;dir (dal yok demektir).</source>
+        <comment>DiagramOrderBelowTwo</comment>
+        <translation>The branch order at character %1 of the diagram cannot be %2; the least is 2, which means no branch.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterinde * işaretinden sonra a ile j arasında bir harf bekleniyordu, &apos;%2&apos; bulundu.</source>
+        <comment>DiagramReferenceLetter</comment>
+        <translation>A letter from a to j was expected at character %1 of the diagram, after the *, not &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterindeki %2, bu parçada henüz olmayan bir düğümü gösteriyor (parçanın şimdiye kadarki düğüm sayısı: %3).</source>
+        <comment>DiagramReferenceOutside</comment>
+        <translation>%2 at character %1 of the diagram refers to a node that its part does not have yet (nodes so far: %3).</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterindeki dal, zaten bağlı olan iki düğümü yeniden bağlıyor.</source>
+        <comment>DiagramBranchTwice</comment>
+        <translation>The branch at character %1 of the diagram joins two nodes that are joined already.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterindeki dal bir düğümü kendisine bağlıyor.</source>
+        <comment>DiagramSelfBranch</comment>
+        <translation>The branch at character %1 of the diagram joins a node to itself.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterindeki düğüm fazla: bir diyagramın en çok %2 düğümü (boyutu) olur.</source>
+        <comment>DiagramTooManyNodes</comment>
+        <translation>The node at character %1 of the diagram is one too many: a diagram has at most %2 nodes (dimensions).</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterinden başlayan bağlı parçası sonsuz bir yansıma grubu verir; yalnızca sonlu gruplar (A, B, D, E6–E8, F4, H3, H4 ve I2(p)) politop verir.</source>
+        <comment>DiagramInfiniteGroup</comment>
+        <translation>The connected part of the diagram that starts at character %1 belongs to an infinite reflection group; only the finite groups (A, B, D, E6–E8, F4, H3, H4 and I2(p)) give polytopes.</translation>
+    </message>
+    <message>
+        <source>Diyagramın %1. karakterinden başlayan bağlı parçasında halkalı düğüm (x) yok; her parçada en az bir x olmalıdır.</source>
+        <comment>DiagramUnringedPart</comment>
+        <translation>The connected part of the diagram that starts at character %1 has no ringed node (x); every part needs at least one x.</translation>
+    </message>
+    <message>
+        <source>%1 diyagramlı düzgün politop</source>
+        <comment>SubjectWythoff</comment>
+        <translation>The uniform polytope %1</translation>
+    </message>
+    <message>
+        <source>düzgün politop</source>
+        <comment>NounWythoff</comment>
+        <translation>uniform polytope</translation>
+    </message>
+    <message>
+        <source>Coxeter–Dynkin…</source>
+        <comment>CaptionWythoff</comment>
+        <translation>Coxeter–Dynkin…</translation>
+    </message>
+    <message>
+        <source>--diagram yalnızca wythoff türü için verilir</source>
+        <comment>CliDiagramOnlyForWythoff</comment>
+        <translation>--diagram is only for the kind wythoff</translation>
+    </message>
+    <message>
+        <source>wythoff türü --diagram ister (örneğin --diagram x4o3o)</source>
+        <comment>CliWythoffNeedsDiagram</comment>
+        <translation>the kind wythoff needs --diagram (for example --diagram x4o3o)</translation>
+    </message>
+    <message>
+        <source>--dim: %1 diyagramı %2 boyutludur (%3 verildi)</source>
+        <comment>CliDiagramDimensions</comment>
+        <translation>--dim: the diagram %1 has %2 dimensions (%3 given)</translation>
+    </message>
 </context>
 <context>
     <name>OperationPrompts</name>
@@ -1088,6 +1318,347 @@
     </message>
 </context>
 <context>
+    <name>TEditCommands</name>
+    <message>
+        <source>%1-örtü</source>
+        <translation>%1-hull</translation>
+    </message>
+</context>
+<context>
+    <name>TFileCommands</name>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Farklı kaydet</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Adsız%1</source>
+        <translation>Untitled%1</translation>
+    </message>
+    <message>
+        <source>Yeni arakesit...</source>
+        <translation>New section...</translation>
+    </message>
+    <message>
+        <source>Boyut sayısı:</source>
+        <translation>Number of dimensions:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; değişti. Kaydedilsin mi?</source>
+        <translation>&quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>TDiagramForm</name>
+    <message>
+        <source>Üçgen</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Kare</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Beşgen</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>Altıgen</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>Sekizgen</source>
+        <translation>Octagon</translation>
+    </message>
+    <message>
+        <source>Ongen</source>
+        <translation>Decagon</translation>
+    </message>
+    <message>
+        <source>Dörtyüzlü</source>
+        <translation>Tetrahedron</translation>
+    </message>
+    <message>
+        <source>Küp</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Sekizyüzlü</source>
+        <translation>Octahedron</translation>
+    </message>
+    <message>
+        <source>Onikiyüzlü</source>
+        <translation>Dodecahedron</translation>
+    </message>
+    <message>
+        <source>Yirmiyüzlü</source>
+        <translation>Icosahedron</translation>
+    </message>
+    <message>
+        <source>Kesik dörtyüzlü</source>
+        <translation>Truncated tetrahedron</translation>
+    </message>
+    <message>
+        <source>Küp-sekizyüzlü</source>
+        <translation>Cuboctahedron</translation>
+    </message>
+    <message>
+        <source>Kesik küp</source>
+        <translation>Truncated cube</translation>
+    </message>
+    <message>
+        <source>Kesik sekizyüzlü</source>
+        <translation>Truncated octahedron</translation>
+    </message>
+    <message>
+        <source>Eşkenar küp-sekizyüzlü</source>
+        <translation>Rhombicuboctahedron</translation>
+    </message>
+    <message>
+        <source>Kesik küp-sekizyüzlü</source>
+        <translation>Truncated cuboctahedron</translation>
+    </message>
+    <message>
+        <source>Onikiyüzlü-yirmiyüzlü</source>
+        <translation>Icosidodecahedron</translation>
+    </message>
+    <message>
+        <source>Kesik onikiyüzlü</source>
+        <translation>Truncated dodecahedron</translation>
+    </message>
+    <message>
+        <source>Kesik yirmiyüzlü</source>
+        <translation>Truncated icosahedron</translation>
+    </message>
+    <message>
+        <source>Eşkenar onikiyüzlü-yirmiyüzlü</source>
+        <translation>Rhombicosidodecahedron</translation>
+    </message>
+    <message>
+        <source>Kesik onikiyüzlü-yirmiyüzlü</source>
+        <translation>Truncated icosidodecahedron</translation>
+    </message>
+    <message>
+        <source>Beşgen prizma</source>
+        <translation>Pentagonal prism</translation>
+    </message>
+    <message>
+        <source>Dörtyüzlü prizma</source>
+        <translation>Tetrahedral prism</translation>
+    </message>
+    <message>
+        <source>Onikiyüzlü prizma</source>
+        <translation>Dodecahedral prism</translation>
+    </message>
+    <message>
+        <source>5 hücreli</source>
+        <translation>5-cell</translation>
+    </message>
+    <message>
+        <source>Tesserakt</source>
+        <translation>Tesseract</translation>
+    </message>
+    <message>
+        <source>16 hücreli</source>
+        <translation>16-cell</translation>
+    </message>
+    <message>
+        <source>24 hücreli</source>
+        <translation>24-cell</translation>
+    </message>
+    <message>
+        <source>120 hücreli</source>
+        <translation>120-cell</translation>
+    </message>
+    <message>
+        <source>600 hücreli</source>
+        <translation>600-cell</translation>
+    </message>
+    <message>
+        <source>Kesik 5 hücreli</source>
+        <translation>Truncated 5-cell</translation>
+    </message>
+    <message>
+        <source>Düzeltilmiş 5 hücreli</source>
+        <translation>Rectified 5-cell</translation>
+    </message>
+    <message>
+        <source>Kantellenmiş 5 hücreli</source>
+        <translation>Cantellated 5-cell</translation>
+    </message>
+    <message>
+        <source>Runsinlenmiş 5 hücreli</source>
+        <translation>Runcinated 5-cell</translation>
+    </message>
+    <message>
+        <source>Tümden kesik 5 hücreli</source>
+        <translation>Omnitruncated 5-cell</translation>
+    </message>
+    <message>
+        <source>Kesik tesserakt</source>
+        <translation>Truncated tesseract</translation>
+    </message>
+    <message>
+        <source>Düzeltilmiş tesserakt</source>
+        <translation>Rectified tesseract</translation>
+    </message>
+    <message>
+        <source>Kantellenmiş tesserakt</source>
+        <translation>Cantellated tesseract</translation>
+    </message>
+    <message>
+        <source>Tümden kesik tesserakt</source>
+        <translation>Omnitruncated tesseract</translation>
+    </message>
+    <message>
+        <source>Kesik 16 hücreli</source>
+        <translation>Truncated 16-cell</translation>
+    </message>
+    <message>
+        <source>Kesik 24 hücreli</source>
+        <translation>Truncated 24-cell</translation>
+    </message>
+    <message>
+        <source>Düzeltilmiş 24 hücreli</source>
+        <translation>Rectified 24-cell</translation>
+    </message>
+    <message>
+        <source>Kantellenmiş 24 hücreli</source>
+        <translation>Cantellated 24-cell</translation>
+    </message>
+    <message>
+        <source>Tümden kesik 24 hücreli</source>
+        <translation>Omnitruncated 24-cell</translation>
+    </message>
+    <message>
+        <source>Kesik 120 hücreli</source>
+        <translation>Truncated 120-cell</translation>
+    </message>
+    <message>
+        <source>Düzeltilmiş 120 hücreli</source>
+        <translation>Rectified 120-cell</translation>
+    </message>
+    <message>
+        <source>Kantellenmiş 120 hücreli</source>
+        <translation>Cantellated 120-cell</translation>
+    </message>
+    <message>
+        <source>Runsinlenmiş 120 hücreli</source>
+        <translation>Runcinated 120-cell</translation>
+    </message>
+    <message>
+        <source>Tümden kesik 120 hücreli</source>
+        <translation>Omnitruncated 120-cell</translation>
+    </message>
+    <message>
+        <source>Kesik 600 hücreli</source>
+        <translation>Truncated 600-cell</translation>
+    </message>
+    <message>
+        <source>Düzeltilmiş 600 hücreli</source>
+        <translation>Rectified 600-cell</translation>
+    </message>
+    <message>
+        <source>3,3-duoprizma</source>
+        <translation>3,3-duoprism</translation>
+    </message>
+    <message>
+        <source>3,4-duoprizma</source>
+        <translation>3,4-duoprism</translation>
+    </message>
+    <message>
+        <source>3,5-duoprizma</source>
+        <translation>3,5-duoprism</translation>
+    </message>
+    <message>
+        <source>5,5-duoprizma</source>
+        <translation>5,5-duoprism</translation>
+    </message>
+    <message>
+        <source>6,8-duoprizma</source>
+        <translation>6,8-duoprism</translation>
+    </message>
+    <message>
+        <source>3,3,3-trioprizma</source>
+        <translation>3,3,3-trioprism</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu simpleks</source>
+        <translation>%1-simplex</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu küp</source>
+        <translation>%1-cube</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu çapraz politop</source>
+        <translation>%1-dimensional cross-polytope</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu yarı küp</source>
+        <translation>%1-demicube</translation>
+    </message>
+    <message>
+        <source>2₂₁ (E6)</source>
+        <translation>2₂₁ (E6)</translation>
+    </message>
+    <message>
+        <source>1₂₂ (E6)</source>
+        <translation>1₂₂ (E6)</translation>
+    </message>
+    <message>
+        <source>3₂₁ (E7)</source>
+        <translation>3₂₁ (E7)</translation>
+    </message>
+    <message>
+        <source>2₃₁ (E7)</source>
+        <translation>2₃₁ (E7)</translation>
+    </message>
+    <message>
+        <source>1₃₂ (E7)</source>
+        <translation>1₃₂ (E7)</translation>
+    </message>
+    <message>
+        <source>4₂₁ (E8)</source>
+        <translation>4₂₁ (E8)</translation>
+    </message>
+    <message>
+        <source>Coxeter–Dynkin diyagramı</source>
+        <translation>Coxeter–Dynkin diagram</translation>
+    </message>
+    <message>
+        <source>Düğümler x (halkalı) ya da o, aralarında dal dereceleri: x4o3o3o tesserakt; *b parçanın ikinci düğümüne döner (x3o3o *b3o); boşlukla ayrılan parçalar çarpılır (x3o x5o)</source>
+        <translation>Nodes x (ringed) or o with the orders of the branches between them: x4o3o3o is the tesseract; *b goes back to the part&apos;s second node (x3o3o *b3o); parts separated by blanks multiply (x3o x5o)</translation>
+    </message>
+    <message>
+        <source>&amp;Diyagram:</source>
+        <translation>&amp;Diagram:</translation>
+    </message>
+    <message>
+        <source>Ö&amp;rnekler:</source>
+        <translation>E&amp;xamples:</translation>
+    </message>
+    <message>
+        <source>Büyüklük:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>&amp;Tamam</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 boyutlu; köşelerden başlayarak eleman sayıları: %2 (toplam %3)</source>
+        <translation>%1 dimensions; elements from the vertices up: %2 (%3 in all)</translation>
+    </message>
+</context>
+<context>
     <name>TMDIChild</name>
     <message>
         <source>Adsız</source>
@@ -1241,36 +1812,12 @@
         <translation>Help topics</translation>
     </message>
     <message>
-        <source>Aç</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Farklı kaydet</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>Yeni arakesit...</source>
-        <translation>New section...</translation>
-    </message>
-    <message>
-        <source>Boyut sayısı:</source>
-        <translation>Number of dimensions:</translation>
-    </message>
-    <message>
-        <source>Adsız%1</source>
-        <translation>Untitled%1</translation>
-    </message>
-    <message>
         <source>Dışbükey örtü...</source>
         <translation>Convex &amp;hull...</translation>
     </message>
     <message>
         <source>Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar</source>
         <translation>Builds the convex hull of the active body&apos;s vertices in a new window</translation>
-    </message>
-    <message>
-        <source>%1-örtü</source>
-        <translation>%1-hull</translation>
     </message>
     <message>
         <source>Cisim dosyaları (*.body)</source>
@@ -1379,10 +1926,6 @@
     <message>
         <source>Büyütme: %1</source>
         <translation>Zoom: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; değişti. Kaydedilsin mi?</source>
-        <translation>&quot;%1&quot; has changed. Save the changes?</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,16 @@
 
 #include <QCoreApplication>
 
+#include "cli/CliMessages.h"
 #include "cli/Verb.h"
+
+CLI::Option* AddInputOption(CLI::App& verb, std::string& input, const std::string& name) {
+  return verb.add_option(name, input, "Body or OFF file to read, or - for standard input")->required();
+}
+
+CLI::Option* AddOutputOption(CLI::App& verb, std::string& output) {
+  return verb.add_option("-o,--output", output, "Body or OFF file to write, or - for standard output")->required();
+}
 
 std::string ReadStandardInput() {
   std::string text;

@@ -10,8 +10,8 @@ struct TCentreArgs {
 };
 
 void Declare(CLI::App& verb, TCentreArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file ('-' for standard input)")->required();
-  verb.add_option("-o,--output", args.Output, "Output body or OFF file ('-' for standard output)")->required();
+  AddInputOption(verb, args.Input);
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const TCentreArgs& args) {

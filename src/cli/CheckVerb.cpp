@@ -9,7 +9,7 @@ struct TCheckArgs {
 };
 
 void Declare(CLI::App& verb, TCheckArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file to check (- for standard input)")->required();
+  AddInputOption(verb, args.Input);
 }
 
 void Run(const TCheckArgs& args) {

@@ -15,8 +15,8 @@ struct TConvertArgs {
 };
 
 void Declare(CLI::App& verb, TConvertArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file to read, or - for standard input")->required();
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write, or - for standard output")->required();
+  AddInputOption(verb, args.Input);
+  AddOutputOption(verb, args.Output);
   verb.add_option("--from", args.From, "Format of IN: body or off (default: by its extension)");
   verb.add_option("--to", args.To, "Format of the output: body or off (default: by its extension)");
 }

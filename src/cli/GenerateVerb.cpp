@@ -1,14 +1,17 @@
+#include "cli/CliMessages.h"
+#include "cli/DiagramOption.h"
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
 #include "construct/Generators.h"
 
-// tessarim-cli generate KIND [--dim N] [--size S] [--detail D] -o OUT
+// tessarim-cli generate KIND [--dim N] [--size S] [--detail D] [--diagram D] -o OUT
 namespace {
 
 struct TGenerateArgs {
   std::string Kind;
   TBodyParams Params;
   bool DimensionsGiven = false;
+  TDiagramOption Diagram;
   std::string Output;
 };
 
@@ -20,18 +23,20 @@ void Declare(CLI::App& verb, TGenerateArgs& args) {
             args.Params.Dimensions = n;
             args.DimensionsGiven = true;
           },
-          "Number of dimensions, 0 to 10 (the 24-, 120- and 600-cell have 4)")
+          "Number of dimensions, 0 to 10 (the 24-, 120- and 600-cell have 4, a diagram as many as its nodes)")
       ->default_str(std::to_string(args.Params.Dimensions));
   verb.add_option("--size", args.Params.Size, "Size, 10 to 500 in steps of 10")->capture_default_str();
   verb.add_option("--detail", args.Params.Detail, "Steps of a full turn, 4 to 256 in steps of 4")
       ->capture_default_str();
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write, or - for standard output")->required();
+  DeclareDiagramOption(verb, args.Diagram);
+  AddOutputOption(verb, args.Output);
 }
 
 // The ranges are those of the new-body dialog.
 void Run(const TGenerateArgs& args) {
   TBodyParams params = args.Params;
   params.Kind = ParseBodyKind(args.Kind);
+  ApplyDiagramOption(args.Diagram, args.DimensionsGiven, params);
   const TBodyKindInfo& kind = *FindBodyKind(params.Kind);
   if (kind.FixedDimensions >= 0) {
     if (args.DimensionsGiven && params.Dimensions != kind.FixedDimensions)

@@ -17,7 +17,7 @@ void Declare(CLI::App& verb, THullArgs& args) {
                   "Points file: one point per line, coordinates separated by blanks or commas, # comments; "
                   "- for standard input")
       ->required();
-  verb.add_option("-o,--output", args.Output, "Body file to write, or - for standard output")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const THullArgs& args) {

@@ -13,7 +13,7 @@ struct TInfoArgs {
 };
 
 void Declare(CLI::App& verb, TInfoArgs& args) {
-  verb.add_option("FILE", args.Input, "Body or OFF file ('-' for standard input)")->required();
+  AddInputOption(verb, args.Input, "FILE");
   verb.add_flag("--json", args.Json, "One line of JSON: {\"dimension\": d, \"counts\": [n0, ..., nd]}");
 }
 

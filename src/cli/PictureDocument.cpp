@@ -1,26 +1,20 @@
 #include "cli/PictureDocument.h"
 
 #include "cli/Verb.h"
+#include "document/SectionRefusal.h"
 
 TPictureDocument::TPictureDocument(std::unique_ptr<TObj> body, const std::vector<int>& sections) {
   Source.SetView(&SourceView);
-  Source.BodySlot() = std::move(body);
-  Source.BodyChanged(TChange::Dimension);
   // Not turned: the axes overlay shows the axes as the file has them.
-  Source.BodyOpened(true);
+  Source.Open(std::move(body), TBodyOrigin::File);
   for (int dimension : sections) {
     SectionViews.push_back(std::make_unique<THeadlessView>(1, 1));
     Sections.push_back(std::make_unique<TDocument>());
     TDocument& section = *Sections.back();
     section.SetView(SectionViews.back().get());
     const int d = Source.Body().GetDim();
-    switch (Source.OpenSection(section, dimension)) {
-      case TSectionOutcome::Opened:
-        break;
-      case TSectionOutcome::TooManySections:
-        throw TUsageError(Msg::SectionLimit(TDocument::MaxSections));
-      default:
-        throw TUsageError(Msg::CliRenderSectionRange(d - 1, dimension));
-    }
+    const TSectionOutcome outcome = Source.OpenSection(section, dimension);
+    if (outcome != TSectionOutcome::Opened)
+      throw TUsageError(Msg::SectionRefused(outcome, d, dimension, TSectionRequest::SectionOption));
   }
 }

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "cli/CliMessages.h"
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
 

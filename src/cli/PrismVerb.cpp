@@ -11,9 +11,9 @@ struct TPrismArgs {
 };
 
 void Declare(CLI::App& verb, TPrismArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file to read, or - for standard input")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("--depth", args.Params.Depth, "Distance between the two layers on the new axis")->required();
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write, or - for standard output")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const TPrismArgs& args) {

@@ -11,10 +11,10 @@ struct TPyramidArgs {
 };
 
 void Declare(CLI::App& verb, TPyramidArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file to read, or - for standard input")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("--height", args.Params.Height, "Apex's coordinate on the new axis, above the centroid")
       ->required();
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write, or - for standard output")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const TPyramidArgs& args) {

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cli/CliMessages.h"
 #include "cli/PictureDocument.h"
 #include "cli/Png.h"
 #include "cli/ProgressLine.h"
@@ -27,7 +28,7 @@ struct TRecordArgs {
 };
 
 void Declare(CLI::App& verb, TRecordArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file, or - for standard input")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("-o,--output", args.Output,
                   "An animated .gif file, or a folder (new or empty) for numbered PNG frames")
       ->required();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CliMessages.h"
 #include "cli/PictureDocument.h"
 #include "cli/Png.h"
 #include "cli/ProgressLine.h"
@@ -30,7 +31,7 @@ struct TRenderArgs {
 };
 
 void Declare(CLI::App& verb, TRenderArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file, or - for standard input")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("-o,--output", args.Output,
                   "Picture to write: a .png or .svg file, or - for PNG on standard output")
       ->required();
@@ -64,8 +65,8 @@ void Run(const TRenderArgs& args) {
   // from a file has not been turned, and its drag planes are the default ones.
   TPictureDocument picture(std::move(body), args.Sections);
   TDocument& document = picture.Document();
-  document.DepthCue = args.DepthCue;
-  document.ShowAxes = args.Axes;
+  document.SetDepthCue(args.DepthCue);
+  document.SetShowAxes(args.Axes);
   document.SetZoom(args.Fit ? FitZoom(std::as_const(document).Body(), size.Width, size.Height) : args.Zoom);
 
   if (format == TPictureFormat::Svg) {

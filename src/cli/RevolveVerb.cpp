@@ -11,12 +11,12 @@ struct TRevolveArgs {
 };
 
 void Declare(CLI::App& verb, TRevolveArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file to read, or - for standard input")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("--axis", args.Params.Axis, "Axis that turns with the new axis, 0 to the body's dimension - 1")
       ->required();
   verb.add_option("--detail", args.Params.Detail, "Number of steps in a full turn")->required();
   verb.add_option("--ratio", args.Params.Ratio, "Part of a full turn to sweep; exactly 1 closes the turn")->required();
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write, or - for standard output")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const TRevolveArgs& args) {

@@ -1,6 +1,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "cli/CliMessages.h"
 #include "cli/Verb.h"
 #include "cli/VerbArgs.h"
 #include "document/Document.h"
@@ -17,10 +18,10 @@ struct TRotateArgs {
 };
 
 void Declare(CLI::App& verb, TRotateArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file ('-' for standard input)")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("--plane", args.Plane, "The two axes of the plane, 0-based: A,B")->required();
   verb.add_option("--degrees", args.Degrees, "The angle in degrees")->required();
-  verb.add_option("-o,--output", args.Output, "Output body or OFF file ('-' for standard output)")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 // The document's rule decides which planes belong to the body.
@@ -29,7 +30,7 @@ void Run(const TRotateArgs& args) {
   std::tie(rotation.Axis1, rotation.Axis2) = ParsePlane(args.Plane, "--plane");
   rotation.Radians = ParseFiniteReal(args.Degrees, "--degrees") * std::numbers::pi / 180.0;
   TDocument document;
-  document.BodySlot() = ReadBody(args.Input);
+  document.Open(ReadBody(args.Input), TBodyOrigin::File);
   if (!document.RotateBy(rotation)) {
     throw TRefusedError(Msg::CliPlaneOutside(rotation.Axis1, rotation.Axis2, document.Body().GetDim()));
   }

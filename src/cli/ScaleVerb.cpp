@@ -11,9 +11,9 @@ struct TScaleArgs {
 };
 
 void Declare(CLI::App& verb, TScaleArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file ('-' for standard input)")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("--percent", args.Percent, "Scale factor in percent (100 keeps the size)")->required();
-  verb.add_option("-o,--output", args.Output, "Output body or OFF file ('-' for standard output)")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const TScaleArgs& args) {

@@ -16,11 +16,11 @@ struct TSectionArgs {
 };
 
 void Declare(CLI::App& verb, TSectionArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file to cut (- for standard input)")->required();
+  AddInputOption(verb, args.Input);
   verb.add_option("--dim", args.Dimension, "Dimension of the section (at or above the body's: a copy)")->required();
   verb.add_option("--position", args.Position,
                   "Position of the body, x0,x1,... (missing values are 0); only the last axis moves the cut");
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write (- for standard output)")->required();
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const TSectionArgs& args) {

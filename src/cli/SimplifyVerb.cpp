@@ -9,8 +9,8 @@ struct TSimplifyArgs {
 };
 
 void Declare(CLI::App& verb, TSimplifyArgs& args) {
-  verb.add_option("IN", args.Input, "Body or OFF file to simplify (- for standard input)")->required();
-  verb.add_option("-o,--output", args.Output, "Body or OFF file to write (- for standard output)")->required();
+  AddInputOption(verb, args.Input);
+  AddOutputOption(verb, args.Output);
 }
 
 void Run(const TSimplifyArgs& args) {

@@ -36,6 +36,13 @@ bool RegisterVerb(const char* name, const char* description, void (*declare)(CLI
   });
 }
 
+// The options of a verb that reads a body and of one that writes one, the same
+// for every verb: the positional IN (named so in the usage, or FILE, ...), a
+// body or OFF file to read ("-" for standard input), and -o/--output, a body
+// or OFF file to write ("-" for standard output). Both are required.
+CLI::Option* AddInputOption(CLI::App& verb, std::string& input, const std::string& name = "IN");
+CLI::Option* AddOutputOption(CLI::App& verb, std::string& output);
+
 // The whole of standard input. Throws TFileError.
 std::string ReadStandardInput();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "cli/CliMessages.h"
 #include "cli/Verb.h"
 #include "construct/Generators.h"
 #include "model/RealFormat.h"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "construct/ConstructMessages.h"
 #include "model/Errors.h"
 
 namespace {

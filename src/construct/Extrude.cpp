@@ -7,6 +7,7 @@
 #include "construct/SideCells.h"
 #include "model/Errors.h"
 #include "model/Marks.h"
+#include "model/ModelMessages.h"
 
 void BuildSideCells(TObj& body) {
   const int n = body.GetDim();

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "construct/ConstructMessages.h"
 #include "model/Errors.h"
 
 // Why the facets of a face F of dimension k are the largest of its

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "construct/Budget.h"
+#include "construct/ConstructMessages.h"
 #include "construct/Extrude.h"
 #include "construct/Polytopes.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
+#include "construct/Wythoff.h"
 #include "model/Errors.h"
 
 namespace {
@@ -217,6 +219,15 @@ TCounts ToroidCounts(const TBodyParams& params, int startDim) {
   return RevolvedCounts(c, params.Detail, 1.0);
 }
 
+// A diagram that is refused builds nothing.
+TCounts WythoffKindCounts(const TBodyParams& params, int startDim) {
+  try {
+    return DiagramCounts(params.Diagram);
+  } catch (const TRefusedError&) {
+    return EmptyCounts(startDim);
+  }
+}
+
 constexpr TBodyKindInfo Kinds[] = {
     {TBodyKind::Cube, "cube", TMessageId::NounCube, TMessageId::CaptionCube, false, -1,
      [](TObj& body, const TBodyParams& p) { CreateCube(body, p.Dimensions, p.Size); }, CubeCounts},
@@ -246,6 +257,8 @@ constexpr TBodyKindInfo Kinds[] = {
     {TBodyKind::Cell600, "600-cell", TMessageId::Noun600Cell, TMessageId::Caption600Cell, false, 4,
      [](TObj& body, const TBodyParams& p) { CreatePolytope(body, TPolytope::Cell600, 4, p.Size); },
      [](const TBodyParams&, int) { return PolytopeCounts(TPolytope::Cell600, 4); }},
+    {TBodyKind::Wythoff, "wythoff", TMessageId::NounWythoff, TMessageId::CaptionWythoff, false, -1,
+     [](TObj& body, const TBodyParams& p) { CreateWythoff(body, p.Diagram, p.Size); }, WythoffKindCounts},
 };
 
 // FindBodyKind(TBodyKind) indexes the table by the kind.

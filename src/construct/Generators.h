@@ -58,7 +58,10 @@ const TBodyKindInfo* FindBodyKind(std::string_view name);
 // nothing. Throws TRefusedError, leaving the body empty, when the body would
 // not fit in memory. The regular polytopes (orthoplex, 24-, 120- and 600-cell)
 // come from construct/Polytopes.h, whose refusals leave the body as it was;
-// the orthoplex of 0 dimensions is a point.
+// the orthoplex of 0 dimensions is a point. The uniform polytope of
+// params.Diagram (construct/Wythoff.h) has as many dimensions as the diagram
+// has nodes, whatever params.Dimensions says; its refusals (a text that is no
+// diagram, a diagram without a uniform polytope) also leave the body as it was.
 void GenerateBody(TObj& body, const TBodyParams& params);
 
 // The counts that GenerateBody(body, params) will build on a body of

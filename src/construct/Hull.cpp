@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "construct/Budget.h"
+#include "construct/ConstructMessages.h"
 #include "construct/FaceLattice.h"
 #include "model/Errors.h"
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "construct/ConstructMessages.h"
 #include "model/Errors.h"
 
 // Vertex coordinates of the regular 4-polytopes as in H. S. M. Coxeter,

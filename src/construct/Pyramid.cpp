@@ -6,6 +6,7 @@
 #include "construct/Budget.h"
 #include "model/Errors.h"
 #include "model/Marks.h"
+#include "model/ModelMessages.h"
 
 // Joins every element to the apex. The cone of an element is bounded by the
 // element and the cones of its boundary elements; dimensions are taken in

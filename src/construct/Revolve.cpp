@@ -6,9 +6,11 @@
 #include <string>
 
 #include "construct/Budget.h"
+#include "construct/ConstructMessages.h"
 #include "construct/SideCells.h"
 #include "model/Errors.h"
 #include "model/Marks.h"
+#include "model/ModelMessages.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "construct/ConstructMessages.h"
 #include "construct/SectionRule.h"
 #include "model/Errors.h"
 #include "model/Marks.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 // What both cuts (construct/Section.cpp on a body's elements, construct/
-// FlatSection.cpp on a body in arrays) decide alike: which side of the
+// FlatCutter.h on a body in arrays) decide alike: which side of the
 // hyperplane a vertex lies on, and where an edge crosses it. They must agree
 // bit for bit, so the arithmetic lives here once.
 namespace section_rule {

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "construct/FlatSection.h"
+#include "construct/BodyParams.h"
 #include "document/History.h"
 #include "document/Navigation.h"
+#include "document/SectionCascade.h"
+#include "document/Sweep.h"
 #include "model/Body.h"
+#include "model/FileFormats.h"
 #include "model/FlatBody.h"
+#include "render/Frame.h"
 #include "render/FrameOptions.h"
 #include "render/Surface.h"
 
@@ -57,32 +61,33 @@ enum class TChange {
   Dimension,    // The dimension may have changed too: the navigation is reset.
 };
 
-// The outcome of TDocument::OpenSection.
-enum class TSectionOutcome {
-  Opened,
-  SourceClosed,         // The source's window has closed.
-  NothingToCut,         // The source's body has a dimension below 1.
-  DimensionOutOfRange,  // The dimension asked for is not below the source's.
-  TooManySections,      // The source already has MaxSections sections.
+// Where a body opened into a document comes from.
+enum class TBodyOrigin {
+  File,  // Read from a file: it matches the file until it changes.
+  Made,  // Made anew (generated, a hull): modified until it is saved.
 };
 
+// The measuring run: this many ticks, each turning the body by
+// MeasuringRunTurn radian in its vertical drag plane (TDocument::MeasureTick).
+inline constexpr int MeasuringRunTicks = 360;
+inline constexpr double MeasuringRunTurn = 0.1;
+
 // One document: a body, how the mouse turns or shifts it, and the links to
-// the section documents cut from it. Holds no Qt type, so a test or the
-// command line runs exactly the code that a drag in the window runs.
+// the section documents cut from it (document/SectionCascade.h). Holds no Qt
+// type, so a test or the command line runs exactly the code that a drag in
+// the window runs.
 //
 // A live section is recut on every drag of its source. Between drags it is
 // kept in flat form (model/FlatBody.h), which is cut, projected and drawn as
 // it is; the first access to its body through Body or BodySlot makes the
 // object, element for element the body that SectionInto gives. The source
-// keeps the index form of its own body from drag to drag (construct/
-// FlatSection.h: TLiveCut): a drag changes only coordinates and Position, and
-// whatever else changes the body reaches it through Body, BodySlot or
-// BodyChanged, each of which makes the index be built afresh. On a body of
-// many elements, the sections are cut on a second thread while the body is
-// projected and drawn.
+// keeps the index form of its own body from drag to drag: a drag changes only
+// coordinates and Position, and whatever else changes the body reaches it
+// through Body, BodySlot or BodyChanged, each of which makes the index be
+// built afresh.
 class TDocument {
 public:
-  static constexpr int MaxSections = 10;
+  static constexpr int MaxSections = TSectionCascade::MaxSections;
   // A drag turns by 1/180 radian per pixel; in shift mode a drag amount a
   // moves the body by 40 a units, so 40/180 units per pixel.
   static constexpr double PixelsPerRadian = 180.0;
@@ -104,30 +109,51 @@ public:
   void SetView(TDocumentView* view) { View = view; }
   TDocumentView* GetView() const { return View; }
 
+  // --- Opening a body (document/DocumentOpen.cpp) ---
+  //
+  // The one way a body enters a document as a new one, whatever made it: the
+  // body becomes the document's with no undo history, not turned, its
+  // position the start, and modified unless it came from a file; then the
+  // default navigation (ResetAxes) and a recomputing redraw.
+
+  // Opens the body that the caller has made in place through Body().
+  void Open(TBodyOrigin origin);
+  // Opens body in place of the document's.
+  void Open(std::unique_ptr<TObj> body, TBodyOrigin origin);
+  // Generates a body (construct/Generators.h: GenerateBody) and opens it as
+  // made. Throws what the generator throws; the body is then what the
+  // generator left, and is not opened.
+  void OpenGenerated(const TBodyParams& params);
+  // Reads the body from a file in the given format (model/FileFormats.h:
+  // LoadBody) and opens it. Throws TFileError; the body then stays as it was.
+  void OpenFile(const std::string& path, TFileFormat format);
+
+  // One tick of the measuring run: a turn by MeasuringRunTurn in the vertical
+  // drag plane, as a drag does it (ApplyDrag), with the full redraw. The run
+  // is one undo step: a tick opens it when none is open, EndStep closes it.
+  void MeasureTick();
+
   // What a horizontal and a vertical drag do.
   TNavigation Navigation;
-  bool Dragging = false;
-  int LastX = 0, LastY = 0;
 
-  // When set, a recomputing redraw recuts and redraws the sections and draws
-  // them bold over this body.
-  bool UpdateSections = true;
+  // Whether a recomputing redraw recuts and redraws the sections and draws
+  // them bold over this body (the default). As the command always has, a
+  // change does not redraw: the sections keep their pictures until the next
+  // recomputing redraw.
+  bool UpdateSections() const { return SectionsFollow; }
+  void SetUpdateSections(bool follow) { SectionsFollow = follow; }
 
-  const std::vector<TDocument*>& Sections() const { return SectionList; }
+  const std::vector<TDocument*>& Sections() const { return Cascade.Sections(); }
   TDocument* Source() const { return SourceDoc; }
   // True once Close has run.
   bool IsClosed() const { return Closed; }
 
   // Whether the document has room for another section (fewer than MaxSections).
-  bool HasRoomForSection() const { return static_cast<int>(SectionList.size()) < MaxSections; }
+  bool HasRoomForSection() const { return Cascade.HasRoom(); }
 
   // Makes section (a new document) a live section of this one, of the given
-  // dimension: its body takes the dimension, it enters this document's
-  // sections, takes the default navigation, and this document redraws with
-  // recomputation, which cuts and draws it. Refuses, changing nothing, in this
-  // order: this document closed; its body of a dimension below 1; a dimension
-  // outside 0 .. the body's dimension - 1; no room for another section.
-  TSectionOutcome OpenSection(TDocument& section, int dimension);
+  // dimension (TSectionCascade::Open).
+  TSectionOutcome OpenSection(TDocument& section, int dimension) { return Cascade.Open(section, dimension); }
 
   // The default navigation for the body's dimension, then
   // View->NavigationChanged().
@@ -164,10 +190,18 @@ public:
   std::vector<const TObj*> ShownOverlays() const;
 
   // Mouse handlers of the drawing area (client pixels). Only the left button
-  // drags: a press toggles Dragging, a release ends it.
+  // drags: a press toggles Dragging, a release ends it. A double-click sets
+  // Dragging and is taken as the press that follows it at once, which
+  // toggles it off again: no drag is left running after it.
   void MouseDown(bool leftButton, int x, int y);
   void MouseUp(bool leftButton);
   void MouseMove(int x, int y);
+  void MouseDoubleClick(int x, int y);
+  // Whether a move of the mouse turns or shifts the body now.
+  bool Dragging() const { return DragOn; }
+  // A step of the drag failed: the moves that follow do nothing until the
+  // next press (the drag's undo step stays open until then).
+  void AbandonDrag() { DragOn = false; }
 
   // The window closes: the sections lose their source, this document leaves
   // its source's list, and no drawing reaches the view any more.
@@ -180,11 +214,6 @@ public:
   // and RotateBy outside a drag, ScaleBody, CentreBody, MoveTo, BackToStart,
   // SweepBy, and each ChangeBody. Undo and Redo redraw with recomputation, so
   // the live sections follow.
-
-  // The body was opened, generated or made anew by the caller: no history,
-  // not turned, its position the start. saved tells whether it matches a
-  // file (an opened body) or not (a new one, which counts as modified).
-  void BodyOpened(bool saved);
 
   // Groups every change until EndStep into one undo step (the mouse handlers
   // do this for a drag; the measuring run and the sweep for their runs).
@@ -245,33 +274,42 @@ public:
   // The zoom at which the projected body fills the window (FitZoom).
   void FitToWindow();
 
-  bool ShowAxes = false;
-  bool DepthCue = false;
+  // The axes overlay and the depth cue (TFrameOptions). A change redraws,
+  // sections included.
+  bool ShowAxes() const { return AxesShown; }
+  void SetShowAxes(bool show);
+  bool DepthCue() const { return DepthCued; }
+  void SetDepthCue(bool cue);
   // What the window draws beyond the wireframe: zoom, depth cue, and the axes
   // overlay of the accumulated turn with the drag planes.
   TFrameOptions FrameOptions() const;
 
-  // The extent of the body along its last axis: the lowest and highest last
-  // coordinate of its vertices. False for a body without vertices or of
-  // dimension below 1.
+  // --- The section sweep (document/Sweep.h) ---
+
+  // The extent of the body along its last axis (SweepExtent).
   bool SweepExtent(double& low, double& high) const;
   // Steps of a sweep across the extent, each way.
-  static constexpr int SweepSteps = 40;
+  static constexpr int SweepSteps = TSweep::Steps;
   // Moves the body along its last axis by steps / SweepSteps of the extent
   // (positive steps raise the position): one undo step. False when there is
   // no extent.
   bool SweepBy(int steps);
-  // The sweep's play mode: the cut passes from the low end of the extent to
-  // the high end and back, one step per tick; then the body is where it was
-  // (the sweep changes nothing). StartSweep is false without an extent;
-  // SweepTick is false once the sweep has ended (it then redraws at the
-  // original position); StopSweep ends it early the same way.
+  // The sweep's play mode (TSweep): the cut passes from the low end of the
+  // extent to the high end and back, one step per tick; then the body is
+  // where it was (the sweep changes nothing). StartSweep is false without an
+  // extent; SweepTick is false once the sweep has ended (it then redraws at
+  // the original position); StopSweep ends it early the same way.
   bool StartSweep();
   bool SweepTick();
   void StopSweep();
-  bool Sweeping() const { return SweepTicks >= 0; }
+  bool Sweeping() const { return Sweep.Running(); }
 
 private:
+  friend class TSectionCascade;
+
+  // The history and the start pose of a body just opened (Open): no history,
+  // not turned, its position the start; saved when it matches a file.
+  void BodyOpened(bool saved);
   // Tells the view when the modified state or the undo and redo counts moved.
   void NotifyHistory();
   // Ends a running sweep and an open step before anything else changes.
@@ -286,10 +324,11 @@ private:
   bool LastCanUndo = false;
   bool LastCanRedo = false;
   double ZoomFactor = 1.0;
-  int SweepTicks = -1;  // Ticks of the running sweep, -1 when none runs.
-  double SweepLow = 0, SweepHigh = 0;
-  TPosition SweepOrigin;
-
+  bool AxesShown = false;
+  bool DepthCued = false;
+  TSweep Sweep;
+  bool DragOn = false;
+  int LastX = 0, LastY = 0;
 
   // The body as an object to turn or shift, without forgetting its index.
   TObj& Object();
@@ -297,25 +336,19 @@ private:
   // Replaces the body by the empty flat form of a section, returned for a
   // recut to fill.
   TFlatBody& FlatTarget();
-  void RecutSections(TSurface& surface, const TFrameOptions& options);
   void ProjectBody();
-  void DrawBody(TSurface& surface, const TFrameOptions& options) const;
-  void DrawOverlays(TSurface& surface, const TFrameOptions& options) const;
-  void DrawAxes(TSurface& surface, const TFrameOptions& options) const;
+  // The body, and the bodies of the sections, in the form each has now.
+  TFrameBody FrameBody() const;
+  std::vector<TFrameBody> SectionBodies() const;
 
   // Exactly one of the two holds the body: the object, or (for a section
   // recut since it was last read) the flat form.
   mutable std::unique_ptr<TObj> BodyPtr;
   mutable std::unique_ptr<TFlatBody> FlatPtr;
-  // The cut of the body object, followed from drag to drag, and for cutting
-  // the sections further down: the levels that no section shows, and the
-  // working memory.
-  TLiveCut LiveCut;
-  std::vector<std::unique_ptr<TFlatBody>> Levels;
-  TCutScratch Scratch;
   TDocumentView* View = nullptr;
-  std::vector<TDocument*> SectionList;
+  TSectionCascade Cascade{*this};
   TDocument* SourceDoc = nullptr;
+  bool SectionsFollow = true;
   bool Closed = false;
   bool SectionsShown = false;
 };

@@ -1,4 +1,5 @@
-// The document window's view aids: zoom, the frame options, the section sweep.
+// The document window's view aids: zoom, the axes and the depth cue, the
+// section sweep.
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +24,18 @@ void TDocument::ZoomBy(int steps) {
   SetZoom(zoom);
 }
 
+void TDocument::SetShowAxes(bool show) {
+  if (show == AxesShown) return;
+  AxesShown = show;
+  Redraw(true);
+}
+
+void TDocument::SetDepthCue(bool cue) {
+  if (cue == DepthCued) return;
+  DepthCued = cue;
+  Redraw(true);
+}
+
 void TDocument::FitToWindow() {
   TSurface* surface = View ? View->BackSurface() : nullptr;
   if (!surface) return;
@@ -33,9 +46,9 @@ void TDocument::FitToWindow() {
 TFrameOptions TDocument::FrameOptions() const {
   TFrameOptions options;
   options.Zoom = ZoomFactor;
-  options.DepthCue = DepthCue;
-  options.Axes = ShowAxes;
-  if (ShowAxes) {
+  options.DepthCue = DepthCued;
+  options.Axes = AxesShown;
+  if (AxesShown) {
     TAxesPicture& picture = options.AxesPicture;
     const int d = std::clamp(BodyDim(), 0, MaxDim);
     picture.Turn = PoseState.Turn.Dim == d ? PoseState.Turn : ResizedTurn(PoseState.Turn, d);
@@ -55,31 +68,7 @@ TFrameOptions TDocument::FrameOptions() const {
   return options;
 }
 
-bool TDocument::SweepExtent(double& low, double& high) const {
-  const TObj& body = Body();
-  const int d = body.GetDim();
-  if (d < 1 || d > MaxDim) return false;
-  bool any = false;
-  for (const TElement* v : body.Lists[0]) {
-    if (!v || !v->Coords || v->Coords->Count < d || !std::isfinite(v->Coords->X[d - 1])) continue;
-    const double x = v->Coords->X[d - 1];
-    low = any ? std::min(low, x) : x;
-    high = any ? std::max(high, x) : x;
-    any = true;
-  }
-  return any;
-}
-
-namespace {
-
-// The length of one sweep step: a part of the extent, or 1 for a body flat
-// along the axis.
-double SweepStepLength(double low, double high) {
-  const double extent = high - low;
-  return extent > 0 ? extent / TDocument::SweepSteps : 1.0;
-}
-
-}  // namespace
+bool TDocument::SweepExtent(double& low, double& high) const { return ::SweepExtent(Body(), low, high); }
 
 bool TDocument::SweepBy(int steps) {
   double low, high;
@@ -88,38 +77,29 @@ bool TDocument::SweepBy(int steps) {
   TObj& body = Object();
   const int d = body.GetDim();
   BeginStep();
-  body.Position[d - 1] += steps * SweepStepLength(low, high);
+  body.Position[d - 1] += steps * TSweep::StepLength(low, high);
   EndStep();
   BodyChanged(TChange::Coordinates);
   return true;
 }
 
-// The cut is the hyperplane where the last coordinate plus the position's
-// last entry is 0: at position p it passes through the body's points of last
-// coordinate -p. Tick i of 2 SweepSteps puts it at the low end, then a step
-// further each tick to the high end, then back.
+// The cut at position p passes through the body's points of last
+// coordinate -p.
 bool TDocument::StartSweep() {
   double low, high;
   if (!SweepExtent(low, high)) return false;
   Settle();
-  SweepLow = low;
-  SweepHigh = high;
-  SweepOrigin = Object().GetPosition();
-  SweepTicks = 0;
+  Sweep.Start(low, high, Object().GetPosition());
   return true;
 }
 
 bool TDocument::SweepTick() {
-  if (!Sweeping()) return false;
-  const int i = SweepTicks++;
-  if (i > 2 * SweepSteps) {
+  if (!Sweep.Running()) return false;
+  double cut;
+  if (!Sweep.Next(cut)) {
     StopSweep();
     return false;
   }
-  const int along = i <= SweepSteps ? i : 2 * SweepSteps - i;
-  // The ends exactly: the first and the middle tick reach low and high.
-  const double cut = along == SweepSteps ? SweepHigh
-                                          : SweepLow + (SweepHigh - SweepLow) * along / SweepSteps;
   TObj& body = Object();
   body.Position[body.GetDim() - 1] = -cut;
   Redraw(true);
@@ -127,8 +107,7 @@ bool TDocument::SweepTick() {
 }
 
 void TDocument::StopSweep() {
-  if (!Sweeping()) return;
-  SweepTicks = -1;
-  Object().SetPosition(SweepOrigin);
+  if (!Sweep.Running()) return;
+  Object().SetPosition(Sweep.Stop());
   Redraw(true);
 }

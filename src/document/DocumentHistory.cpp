@@ -120,7 +120,7 @@ void TDocument::BackToStart() {
 
 void TDocument::Undo() {
   // An undo in the middle of a drag ends the drag.
-  Dragging = false;
+  DragOn = false;
   Settle();
   if (!History.CanUndo()) return;
   History.Undo({BodySlot(), PoseState, Navigation});
@@ -131,7 +131,7 @@ void TDocument::Undo() {
 }
 
 void TDocument::Redo() {
-  Dragging = false;
+  DragOn = false;
   Settle();
   if (!History.CanRedo()) return;
   History.Redo({BodySlot(), PoseState, Navigation});

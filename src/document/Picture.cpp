@@ -6,10 +6,22 @@
 #include "document/Document.h"
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
+
+namespace {
+
+using namespace MessageArgs;
+
+TMessage PictureSizeOutside(uint32_t width, uint32_t height, uint32_t maxSide) {
+  return {TMessageId::PictureSizeOutside,
+          {Whole(static_cast<int64_t>(width)), Whole(static_cast<int64_t>(height)), Whole(static_cast<int64_t>(maxSide))}};
+}
+
+}  // namespace
 
 void CheckPictureSize(uint32_t width, uint32_t height) {
   if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide)
-    throw TRefusedError(Msg::PictureSizeOutside(width, height, MaxPictureSide));
+    throw TRefusedError(PictureSizeOutside(width, height, MaxPictureSide));
 }
 
 bool HasExtension(std::string_view name, std::string_view extension) {

@@ -11,6 +11,7 @@
 #include "geometry/Matrix.h"
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "render/GifWriter.h"
 
 TRecordingFormat RecordingFormatOf(const std::string& name) {
@@ -46,9 +47,18 @@ void TRecorder::Commit() {
 
 namespace {
 
+using namespace MessageArgs;
+
+TMessage RecordingFrames(int most, int frames) { return {TMessageId::RecordingFrames, {Whole(most), Whole(frames)}}; }
+
+// A turn needs two different axes of the body's dim axes.
+TMessage TurnPlaneOutside(int axis1, int axis2, int dim) {
+  return {TMessageId::TurnPlaneOutside, {Whole(axis1), Whole(axis2), Whole(dim), Whole(dim - 1)}};
+}
+
 void RequireFrames(int frames) {
   if (frames < 1 || frames > MaxRecordingFrames)
-    throw TRefusedError(Msg::RecordingFrames(MaxRecordingFrames, frames));
+    throw TRefusedError(RecordingFrames(MaxRecordingFrames, frames));
 }
 
 // Puts the vertex coordinates and the position of a body back as they were
@@ -89,7 +99,7 @@ void RecordTurn(TDocument& document, const TRecordingParams& params, TRecorder& 
   const int a2 = params.Axis2;
   if (!std::isfinite(params.Degrees)) throw TRefusedError(TMessageId::TurnNotFinite);
   if (a1 < 0 || a2 < 0 || a1 >= d || a2 >= d || a1 == a2)
-    throw TRefusedError(Msg::TurnPlaneOutside(a1, a2, d));
+    throw TRefusedError(TurnPlaneOutside(a1, a2, d));
   TBodyRestorer restorer(document);
   for (int k = 0; k < params.Frames; ++k) {
     ReportProgress(progress, static_cast<double>(k) / params.Frames);
@@ -111,14 +121,13 @@ void RecordTurn(TDocument& document, const TRecordingParams& params, TRecorder& 
 
 void RecordMeasuringRun(TDocument& document, TRecorder& recorder, const TProgress& progress) {
   // One undo step, as the run in the window is; also when it is cancelled.
-  document.BeginStep();
   struct TStepEnd {
     TDocument& Document;
     ~TStepEnd() { Document.EndStep(); }
   } stepEnd{document};
   for (int t = 0; t < MeasuringRunTicks; ++t) {
     ReportProgress(progress, static_cast<double>(t) / MeasuringRunTicks);
-    document.ApplyDrag(0.0, 0.1);
+    document.MeasureTick();
     recorder.Capture(document);
   }
   ReportProgress(progress, 1.0);

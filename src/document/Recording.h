@@ -53,7 +53,7 @@ private:
 // How a recording moves the document.
 enum class TRecordingMotion {
   Turn,          // Frames of a turn by an angle in a plane.
-  MeasuringRun,  // The measuring run: MeasuringRunTicks vertical drags of 0.1 radian.
+  MeasuringRun,  // The measuring run: MeasuringRunTicks of its ticks (TDocument::MeasureTick).
   Sweep,         // The body slides along its last axis through the cutting hyperplane.
   Drag,          // What the user's drags show, until the recording is stopped.
 };
@@ -70,8 +70,6 @@ struct TRecordingParams {
   int Axis2 = 1;
   double Degrees = 360.0;
 };
-
-inline constexpr int MeasuringRunTicks = 360;
 
 // The most frames a Turn or a Sweep makes.
 inline constexpr int MaxRecordingFrames = 100000;

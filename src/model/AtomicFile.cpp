@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 
 TAtomicFile::TAtomicFile(const std::string& fileName) : FileName(fileName), Target(fileName) {
   struct stat info {};

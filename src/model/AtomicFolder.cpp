@@ -10,6 +10,7 @@
 
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 
 namespace {
 

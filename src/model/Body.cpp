@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 
 TObj::TObj() {
   View.Dim = MaxDim;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,7 +8,9 @@
 #include "model/AtomicFile.h"
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "model/RealFormat.h"
+#include "model/WriteChecks.h"
 
 // The body file is text: the dimension, then for each dimension from the
 // highest down to 1 a count and one line per element listing the 1-based
@@ -200,36 +201,17 @@ void PrepareToWrite(TObj& body, const TMessage& target) {
   const int d = body.GetDim();
   auto refuse = [&](TMessage why) -> void { throw TFileError(Msg::CannotSave(target, std::move(why))); };
   if (d < 0 || d > MaxDim) refuse(Msg::BodyDimensionOutside(d, MaxDim));
-
-  for (int k = 0; k <= d; ++k) {
-    int32_t number = 0;
-    for (TElement* e : body.Lists[k]) {
-      if (!e) refuse(Msg::ElementMissing(static_cast<std::size_t>(number) + 1, k));
-      e->Number = ++number;
-    }
-  }
-
+  if (auto fault = NumberElements(body, d)) refuse(std::move(*fault));
+  // Every reference must be an element of the list below, or the number
+  // written would point at some other element (or at none).
   for (int k = d; k >= 1; --k) {
     const TElementList& below = body.Lists[k - 1];
-    for (const TElement* e : body.Lists[k]) {
-      for (const TElement* b : e->Bounds) {
-        // Every reference must be an element of the list below, or the number
-        // written would point at some other element (or at none).
-        if (!b || b->Number < 1 || static_cast<std::size_t>(b->Number) > below.size() ||
-            below[static_cast<std::size_t>(b->Number - 1)] != b) {
-          const auto number = static_cast<std::size_t>(e->Number);
-          refuse(b ? Msg::ElementRefersOutside(number, k) : Msg::ElementMissingBound(number, k));
-        }
-      }
-    }
+    for (const TElement* e : body.Lists[k])
+      if (!BoundsInList(*e, below)) refuse(BoundsFault(*e, k, below));
   }
-  for (const TElement* v : body.Lists[0]) {
-    if (!v->Coords) refuse(Msg::VertexWithoutCoordinates(static_cast<std::size_t>(v->Number)));
-    // The format writes such a value as "Nan" or "+Inf", which no reader
-    // takes: the file would not open again.
-    for (int i = 0; i < d; ++i)
-      if (!std::isfinite(v->Coords->X[i])) refuse(Msg::VertexNotFinite(static_cast<std::size_t>(v->Number)));
-  }
+  // A coordinate that is not finite would be written as "Nan" or "+Inf",
+  // which no reader takes: the file would not open again.
+  if (auto fault = VerticesFault(body.Lists[0], d)) refuse(std::move(*fault));
 }
 
 std::size_t DecimalDigits(std::size_t n) {

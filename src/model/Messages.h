@@ -9,8 +9,11 @@
 
 // What a user reads about a failure is a message: an identifier and its
 // arguments (a file name, a line, a count, a smaller message). The core holds
-// no sentence of any language: it builds messages with the factories below
-// and throws them (model/Errors.h). The shells turn a message into a sentence
+// no sentence of any language: it builds messages with factories (namespace
+// Msg) that live beside their callers, one file of them per layer (model/
+// ModelMessages.h, construct/ConstructMessages.h, cli/CliMessages.h; a
+// factory of one file's own messages in that file), and throws them
+// (model/Errors.h). The shells turn a message into a sentence
 // of the user's language (text/MessageText.h), where every identifier has its
 // Turkish text and its English translation. The shells' own failures (a
 // refused section, a bad number typed into a prompt, a wrong command line)
@@ -96,6 +99,29 @@
   X(LatticeTooFewFacets)                                                                           \
   X(LatticeRidgeInFacets)                                                                          \
   X(LatticeEuler)                                                                                  \
+  /* Products, joins, free sums and duals (construct/CombineMessages.h). */                        \
+  X(SubjectProduct)                                                                                \
+  X(SubjectJoin)                                                                                   \
+  X(SubjectFreeSum)                                                                                \
+  X(SubjectDual)                                                                                   \
+  X(CombinedDimensionAbove)                                                                        \
+  X(JoinHeightNotFinite)                                                                           \
+  X(OperandBoundOutside)                                                                           \
+  X(FreeSumFirstBody)                                                                              \
+  X(FreeSumSecondBody)                                                                             \
+  X(ConvexTopCount)                                                                                \
+  X(ConvexTopBounds)                                                                               \
+  X(ConvexRepeatedBound)                                                                           \
+  X(ConvexRidgeFacets)                                                                             \
+  X(ConvexTooFewCofaces)                                                                           \
+  X(ConvexFacetDegenerate)                                                                         \
+  X(ConvexFacetNotFlat)                                                                            \
+  X(ConvexCentroidOnFacet)                                                                         \
+  X(ConvexRidgeReflex)                                                                             \
+  X(ConvexOriginOutside)                                                                           \
+  X(ConvexWinding)                                                                                 \
+  X(DualLinkNotCycle)                                                                              \
+  X(CliBothStandardInput)                                                                          \
   /* Files: where, and what the system said. */                                                    \
   X(FileLine)                                                                                      \
   X(CannotOpen)                                                                                    \
@@ -202,7 +228,29 @@
   X(NothingRecorded)                                                                               \
   X(TurnPlaneOutside)                                                                              \
   X(TurnNotFinite)                                                                                 \
-  X(GifFailed)
+  X(GifFailed)                                                                                     \
+  /* Uniform polytopes from Coxeter–Dynkin diagrams (construct/DiagramMessages.h). */              \
+  X(DiagramEmpty)                                                                                  \
+  X(DiagramNodeExpected)                                                                           \
+  X(DiagramBranchExpected)                                                                         \
+  X(DiagramOrderExpected)                                                                          \
+  X(DiagramEndsEarly)                                                                              \
+  X(DiagramSnubNode)                                                                               \
+  X(DiagramFractionalOrder)                                                                        \
+  X(DiagramOrderBelowTwo)                                                                          \
+  X(DiagramReferenceLetter)                                                                        \
+  X(DiagramReferenceOutside)                                                                       \
+  X(DiagramBranchTwice)                                                                            \
+  X(DiagramSelfBranch)                                                                             \
+  X(DiagramTooManyNodes)                                                                           \
+  X(DiagramInfiniteGroup)                                                                          \
+  X(DiagramUnringedPart)                                                                           \
+  X(SubjectWythoff)                                                                                \
+  X(NounWythoff)                                                                                   \
+  X(CaptionWythoff)                                                                                \
+  X(CliDiagramOnlyForWythoff)                                                                      \
+  X(CliWythoffNeedsDiagram)                                                                        \
+  X(CliDiagramDimensions)
 
 enum class TMessageId : uint16_t {
 #define TESSARIM_MESSAGE_ENUM(name) name,
@@ -257,146 +305,16 @@ public:
 // and test output.
 std::string DebugText(const TMessage& message);
 
-// The factories, one per identifier that takes arguments; the arguments are
-// those that the sentence names, in the order of its placeholders. Elements
-// are numbered from 1 as in body files, OFF indices from 0 as in OFF files.
-namespace Msg {
+// The arguments as the factories of every layer make them.
+namespace MessageArgs {
 
-// -- Constructions -----------------------------------------------------------
-// A body of maxDim dimensions cannot be raised by prism, pyramid, revolution
-// or another coordinate.
-TMessage CannotRaiseAboveMaxDim(int maxDim);
-// The axis of a revolution is not one of b0 .. b(lastAxis).
-TMessage RevolveAxisOutside(int axis, int lastAxis);
-TMessage RevolveTooManySteps(double maxSteps);
-// A body of dimension dim outside 1 .. maxDim has no section.
-TMessage SectionOfBodyDimension(int dim, int maxDim);
-TMessage SectionDimensionNegative(int dim);
-// A generated body of kind noun (NounCube ...) cannot have n dimensions.
-TMessage GeneratedDimensionOutside(TMessageId noun, int n, int maxDim);
-TMessage PolytopeDimensionOutside(TMessageId noun, int n, int maxDim);
-TMessage PolytopeSizeNotPositive(TMessageId noun);
-// The subject (SubjectPrism, SubjectGenerated ...) would have total elements,
-// more than the limit that fits in the memory budget.
-TMessage TooManyElements(TMessage subject, double total, double limit);
-TMessage SubjectGenerated(TMessageId noun, int n);
-TMessage SubjectGeneratedWithDetail(TMessageId noun, int n, int detail);
+// A smaller message that the sentence is built around.
+TMessageArg Nested(TMessage message);
+// A whole number; a size beyond INT64_MAX is shown as INT64_MAX.
+TMessageArg Whole(int64_t value);
+TMessageArg Whole(std::size_t value);
+TMessageArg Whole(int value);
+// A token of a file as a message shows it: its first 40 bytes, marked when cut.
+std::string Shown(std::string_view token);
 
-// -- Hulls ---------------------------------------------------------------------
-TMessage HullCoordinateCount(int maxDim, std::size_t coordinates);
-TMessage HullTooManyPoints(double maxPoints);
-// Point `point` (from 1) has `coordinates`, the first one `first`.
-TMessage HullMixedCoordinates(std::size_t point, std::size_t coordinates, std::size_t first);
-TMessage HullNotFinite(std::size_t coordinate, std::size_t point);
-TMessage HullTooFewPoints(int dim, int needed, std::size_t points);
-// Qhull's refusals; code is Qhull's message code ("QH6154"), or empty.
-TMessage HullNoMemory(const std::string& code);
-TMessage HullImprecise(const std::string& code);
-TMessage HullQhullFailed(const std::string& code);
-TMessage HullFlat(int rank, int dim);
-TMessage HullTooManyElements(std::size_t points, double total, double limit);
-TMessage HullFacetsInconsistent(TMessage why);
-TMessage LatticeFaceWithPoints(int dim, std::size_t points);
-TMessage LatticeFaceWithSides(int dim, std::size_t sides);
-TMessage LatticeRidgeInFacets(int ridgeDim, std::size_t facets, int faceDim);
-
-// -- Files -------------------------------------------------------------------
-// The reason at a line of a file (the first line is 1).
-TMessage FileLine(const std::string& file, std::size_t line, TMessage reason);
-TMessage CannotOpen(const std::string& file, int error);
-TMessage CannotRead(const std::string& file, int error);
-// The target is TargetBody (text in memory) or TargetFile(name).
-TMessage CannotSave(TMessage target, TMessage reason);
-// The system refused to write the file.
-TMessage CannotSave(const std::string& file, int error);
-TMessage CannotSaveAsOff(TMessage target, TMessage reason);
-TMessage TargetFile(const std::string& file);
-
-// A token that is no number where `expected` (ExpectedInteger ...) was due.
-// Shows the first 40 bytes of the token.
-TMessage InvalidNumber(std::string_view token, TMessage expected);
-// The number of below-elements of an element of dimension dim (OFF).
-TMessage ExpectedItemSize(int dim, int belowDim);
-TMessage ExpectedIndex(int belowDim);
-TMessage BodyCountTooLarge(int64_t count, int dim);
-// dim is shown as read (it may not fit a number); low .. high is the range.
-TMessage DimensionOutside(const std::string& dim, int low, int high);
-TMessage BodyEndInElement(int64_t element, int dim);
-TMessage BodyDimensionOutside(int dim, int maxDim);
-TMessage ElementMissing(std::size_t element, int dim);
-TMessage ElementRefersOutside(std::size_t element, int dim);
-TMessage ElementMissingBound(std::size_t element, int dim);
-TMessage VertexWithoutCoordinates(std::size_t vertex);
-TMessage VertexNotFinite(std::size_t vertex);
-
-// -- OFF files -----------------------------------------------------------------
-// Element kinds are given by their dimension: 0 vertices, 1 edges, 2 faces,
-// k k-elements.
-TMessage SpaceDimensionOutside(int64_t dim, int maxDim);
-TMessage OffUnknownHeader(std::string_view token, int maxDim);
-TMessage OffCountsCutShort(int dim, int counts);
-TMessage OffCountNegative(int elementDim, int64_t count);
-TMessage OffCountTooLarge(int elementDim, int64_t count);
-TMessage OffSegmentVertices(int64_t vertices);
-TMessage OffItemsCutShort(int64_t read, int64_t count, int elementDim);
-TMessage OffVertexLineShort(int read, int dim);
-// An element of dimension dim listing `size` elements of dimension belowDim.
-TMessage OffItemSize(int dim, int64_t size, int belowDim);
-TMessage OffItemTooSmall(int dim, int64_t size, int belowDim, int64_t minimum);
-TMessage OffItemLineShort(int dim, int64_t size, int belowDim, int64_t read);
-// An index into the `count` elements of dimension belowDim.
-TMessage OffIndexOutOfRange(int belowDim, int64_t index, int64_t count);
-TMessage OffFacePassesTwice(int64_t vertex);
-TMessage OffMoreData(std::string_view token);
-TMessage OffBodyDimension(int maxDim, int dim);
-TMessage OffEdgeNotTwoVertices(std::size_t edge);
-TMessage OffEdgeRepeated(std::size_t edge, std::size_t other);
-TMessage OffFaceNotCycle(std::size_t face);
-TMessage OffEdgeBoundsNoFace(std::size_t edge);
-TMessage OffSeveralTops(int dim, std::size_t count);
-TMessage OffNoTop(int dim);
-TMessage OffTopNotBoundedByAll(int dim);
-// The word for elements of dimension dim, in the form that a number n asks
-// for (one vertex, two vertices).
-TMessage ElementNoun(int dim, int64_t n);
-
-// -- Files of points -------------------------------------------------------------
-TMessage PointsMixedCount(std::size_t coordinates, std::size_t first);
-TMessage PointsTooLarge(std::string_view token);
-TMessage PointsNotFinite(std::string_view token);
-TMessage PointsNotANumber(std::string_view token);
-TMessage PointsTooMany(int maxDim);
-TMessage PointsNone(const std::string& file);
-
-// -- The desktop program ---------------------------------------------------------
-TMessage SectionDimensionRange(int highest);
-TMessage SectionLimit(int most);
-TMessage NotAnInteger(const std::string& text);
-TMessage NotAFloat(const std::string& text);
-
-// -- tessarim-cli ----------------------------------------------------------------
-TMessage CliNotANumber(const std::string& option, const std::string& text);
-TMessage CliTooManyCoordinates(const std::string& option, int maxDim);
-TMessage CliNotAPlane(const std::string& option, const std::string& text);
-TMessage CliNotASize(const std::string& option, const std::string& text, int maxSide);
-TMessage CliNotAFormat(const std::string& option, const std::string& text);
-// A kind (its noun) of one number of dimensions asked for another.
-TMessage CliFixedDimensions(TMessageId noun, int fixed, int given);
-TMessage CliUnknownKind(const std::string& name, const std::string& known);
-TMessage CliOutOfRange(const std::string& option, int low, int high, int step, int value);
-TMessage CliSectionsRange(int highest);
-TMessage CliZoomRange(double zoom);
-TMessage CliRenderSectionRange(int highest, int dim);
-TMessage CliPlaneOutside(int axis1, int axis2, int dim);
-TMessage CliCannotReadStdin(int error);
-TMessage CliCannotWriteStdout(int error);
-
-// -- Pictures and recordings --------------------------------------------------------
-TMessage PictureSizeOutside(uint32_t width, uint32_t height, uint32_t maxSide);
-TMessage RecordingFrames(int most, int frames);
-// A turn needs two different axes of the body's dim axes.
-TMessage TurnPlaneOutside(int axis1, int axis2, int dim);
-// giflib's reason, in its words.
-TMessage GifFailed(const std::string& reason);
-
-}  // namespace Msg
+}  // namespace MessageArgs

@@ -7,6 +7,7 @@
 #include "geometry/Vector.h"
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "model/RealFormat.h"
 
 namespace {

@@ -12,8 +12,12 @@
 #include <unordered_map>
 
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 
 namespace {
+
+// giflib's reason, in its words.
+TMessage GifFailed(const std::string& reason) { return {TMessageId::GifFailed, {reason}}; }
 
 using TColourIndex = std::unordered_map<uint32_t, uint8_t>;
 
@@ -167,7 +171,7 @@ TGifWriter::~TGifWriter() = default;
 void TGifWriter::Check(int result) {
   if (result != GIF_ERROR) return;
   if (Gif->WriteError) std::rethrow_exception(Gif->WriteError);
-  throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(GifReason(Gif->File ? Gif->File->Error : 0))));
+  throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), GifFailed(GifReason(Gif->File ? Gif->File->Error : 0))));
 }
 
 void TGifWriter::AddFrame(const TSurface& frame) {
@@ -231,7 +235,7 @@ void TGifWriter::Commit() {
   // Writes the trailer and frees the writer, also when it fails.
   if (EGifCloseFile(gif, &error) == GIF_ERROR) {
     if (Gif->WriteError) std::rethrow_exception(Gif->WriteError);
-    throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), Msg::GifFailed(GifReason(error))));
+    throw TFileError(Msg::CannotSave(Msg::TargetFile(FileName), GifFailed(GifReason(error))));
   }
   File.Commit();
 }

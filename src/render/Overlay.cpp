@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Body.h"
+#include "render/DrawEdges.h"
 #include "render/Project.h"
 
 double FitZoom(const TObj& body, uint32_t width, uint32_t height) {

@@ -5,10 +5,6 @@
 
 #include "render/Surface.h"
 
-class TObj;
-struct TElement;
-struct TFlatBody;
-
 // The largest surface side that is drawn on. Screen coordinates are clamped to
 // +-ScreenLimit before they are converted to whole pixels, so that every
 // coordinate that reaches the clipper, plus the surface centre, fits in 32 bits.
@@ -94,25 +90,3 @@ bool ClipLine(uint32_t width, uint32_t height, int32_t& x1, int32_t& y1, int32_t
 // are clipped away.
 void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t red,
               uint8_t green, uint8_t blue, bool bold);
-
-// Draws one edge from the Screen positions of the first two entries of its
-// Bounds, around the surface centre, in the edge's colour (or bold red). An
-// edge with fewer than two entries, a nil entry, or an end without a usable
-// screen position is skipped.
-void DrawEdge(TDrawState& state, const TElement& edge, bool bold);
-
-// The pixel of a vertex's Screen position around the surface centre, scaled
-// by the drawing's Zoom, as DrawEdge takes it. False for a nil vertex or one
-// without a usable screen position.
-bool VertexPixel(const TDrawState& state, const TElement* vertex, int32_t& x, int32_t& y);
-
-// Draws every edge of the body into the drawing in progress, in list order,
-// as DrawEdge does. Numbers the vertices 1, 2, ... in list order, as saving
-// does.
-void DrawEdges(const TObj& body, TDrawState& state, bool bold);
-
-// Draws every edge of a body in flat form from its last projection (its
-// Screen), black or, when bold, bold red, in list order, as DrawEdges draws
-// the edges of MakeBody(body). Draws nothing when the body was never
-// projected.
-void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold);

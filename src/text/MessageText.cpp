@@ -18,16 +18,6 @@ QLocale NumberLocale() {
                                                  : QLocale(QLocale::Turkish, QLocale::Turkey);
 }
 
-// From 10^15 on a count is an estimate of a body far too large to build.
-QString CountText(double value) {
-  const QLocale locale = NumberLocale();
-  if (value < 1e15) return locale.toString(static_cast<qlonglong>(std::llround(value)));
-  // QLocale writes the exponent with a capital E; the decimal separator is the language's.
-  QString mantissa = QString::number(value, 'e', 2);
-  mantissa.replace(QLatin1Char('.'), locale.decimalPoint());
-  return QCoreApplication::translate("Message", "yaklaşık %1", "Approximately").arg(mantissa);
-}
-
 QString SystemErrorText(int number) {
   for (const TSystemErrorEntry& entry : SystemErrorCatalogue())
     if (entry.Number == number)
@@ -76,6 +66,16 @@ QString Substitute(const QString& text, const QStringList& args) {
 }
 
 }  // namespace
+
+// From 10^15 on a count is an estimate of a body far too large to build.
+QString CountText(double value) {
+  const QLocale locale = NumberLocale();
+  if (value < 1e15) return locale.toString(static_cast<qlonglong>(std::llround(value)));
+  // QLocale writes the exponent with a capital E; the decimal separator is the language's.
+  QString mantissa = QString::number(value, 'e', 2);
+  mantissa.replace(QLatin1Char('.'), locale.decimalPoint());
+  return QCoreApplication::translate("Message", "yaklaşık %1", "Approximately").arg(mantissa);
+}
 
 QString MessageText(const TMessage& message) {
   const auto catalogue = MessageCatalogue();

@@ -10,3 +10,7 @@
 // texts as they are (UTF-8), system errors in the language's words where the
 // catalogue has them, smaller messages as their own sentences.
 QString MessageText(const TMessage& message);
+
+// A count as the messages show it: with the digit grouping of the language
+// installed, and from 10^15 on as an approximation.
+QString CountText(double value);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The conversion errors of typed text, English in Turkish too, as designed.
+TMessage NotAnInteger(const std::string& text) { return {TMessageId::NotAnInteger, {text}}; }
+TMessage NotAFloat(const std::string& text) { return {TMessageId::NotAFloat, {text}}; }
+
 QLocale UserLocale() {
   QLocale locale;
   locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
@@ -19,7 +23,7 @@ QLocale UserLocale() {
 int StrToInt(const QString& text) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok, 10);
-  if (!ok) throw TError(Msg::NotAnInteger(text.toStdString()));
+  if (!ok) throw TError(NotAnInteger(text.toStdString()));
   return value;
 }
 
@@ -31,7 +35,7 @@ double StrToFloat(const QString& text) {
   bool ok = false;
   const double value = UserLocale().toDouble(text.trimmed(), &ok);
   // The locale also reads "inf" and "nan"; no command can work with those.
-  if (!ok || !std::isfinite(value)) throw TError(Msg::NotAFloat(text.toStdString()));
+  if (!ok || !std::isfinite(value)) throw TError(NotAFloat(text.toStdString()));
   return value;
 }
 

@@ -6,6 +6,7 @@
 
 #include "text/MessageText.h"
 #include "ui/CommandRunner.h"
+#include "ui/DiagramForm.h"
 #include "ui/DialogSupport.h"
 #include "ui/SpinEdit.h"
 
@@ -42,6 +43,7 @@ TCreatorForm::TCreatorForm(QWidget* parent) : QDialog(parent) {
   // The dialog closes with OK also when the generator fails: its message has
   // been shown and the body is what the generator left.
   connect(OkBtn, &QPushButton::clicked, this, [this] {
+    if (Params().Kind == TBodyKind::Wythoff && !ChooseDiagram()) return;
     RunCommand(this, [this] { OkBtnClick(); });
     accept();
   });
@@ -66,13 +68,11 @@ void TCreatorForm::FormCreate() {
 void TCreatorForm::KindChanged(int row) {
   const TBodyKindInfo* kind = FindBodyKind(static_cast<TBodyKind>(row));
   const bool fixed = kind && kind->FixedDimensions >= 0;
-  if (fixed) {
-    if (DimCountUpDown->isEnabled()) FreeDimensions = DimCountUpDown->value();
-    DimCountUpDown->setValue(kind->FixedDimensions);
-  } else if (!DimCountUpDown->isEnabled()) {
-    DimCountUpDown->setValue(FreeDimensions);
-  }
-  DimCountUpDown->setEnabled(!fixed);
+  // A diagram brings its own number of dimensions.
+  const bool locked = fixed || (kind && kind->Kind == TBodyKind::Wythoff);
+  if (DimCountUpDown->isEnabled()) FreeDimensions = DimCountUpDown->value();
+  DimCountUpDown->setValue(fixed ? kind->FixedDimensions : FreeDimensions);
+  DimCountUpDown->setEnabled(!locked);
 }
 
 TBodyParams TCreatorForm::Params() const {
@@ -82,7 +82,18 @@ TBodyParams TCreatorForm::Params() const {
   params.Dimensions = kind && kind->FixedDimensions >= 0 ? kind->FixedDimensions : DimCountUpDown->value();
   params.Size = SizeUpDown->value();
   params.Detail = DetailUpDown->value();
+  params.Diagram = Diagram;
   return params;
+}
+
+bool TCreatorForm::ChooseDiagram() {
+  if (!DiagramForm) DiagramForm = new TDiagramForm(this);
+  DiagramForm->SetSize(SizeUpDown->value());
+  if (DiagramForm->exec() != QDialog::Accepted) return false;
+  const TBodyParams chosen = DiagramForm->Params();
+  Diagram = chosen.Diagram;
+  SizeUpDown->setValue(chosen.Size);
+  return true;
 }
 
 void TCreatorForm::OkBtnClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QDialog>
 
 #include "construct/Generators.h"
@@ -7,6 +9,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TDiagramForm;
 class TObj;
 class TSpinEdit;
 
@@ -15,7 +18,12 @@ class TSpinEdit;
 // (under the wait cursor) before the dialog closes; Cancel leaves it alone.
 // While a kind of one number of dimensions (the 24-, 120- and 600-cell) is
 // chosen, the dimensions show that number and cannot be changed; choosing
-// another kind brings back the number shown before.
+// another kind brings back the number shown before. The last kind,
+// "Coxeter–Dynkin…", takes its dimensions from a diagram: while it is chosen
+// the dimensions cannot be changed, and OK opens the diagram dialog
+// (ui/DiagramForm.h), made at its first use and kept, with the size shown
+// here. Its OK builds the diagram's polytope into Target and closes both
+// dialogs, taking its size back; its Cancel comes back here.
 class TCreatorForm : public QDialog {
   Q_OBJECT
 public:
@@ -34,6 +42,8 @@ private:
   // Runs the generator of the selected kind on Target under the wait cursor.
   // Throws what the generator throws (the cursor is restored first).
   void OkBtnClick();
+  // Asks for a diagram; true when one was chosen (Diagram then holds it).
+  bool ChooseDiagram();
 
   QLabel* Label1;
   QLabel* Label2;
@@ -50,4 +60,8 @@ private:
   QPushButton* CancelBtn;
   // The number of dimensions shown before a kind fixed it.
   int FreeDimensions = 3;
+  // The diagram dialog, once used.
+  TDiagramForm* DiagramForm = nullptr;
+  // The diagram last chosen there.
+  std::string Diagram;
 };

@@ -117,13 +117,10 @@ void TMDIChild::DXDrawMouseUp(bool leftButton) {
 
 void TMDIChild::DXDrawMouseMove(int x, int y) {
   // One message for a failed step, not one per move.
-  if (!RunCommand(window(), [&] { Document.MouseMove(x, y); })) Document.Dragging = false;
+  if (!RunCommand(window(), [&] { Document.MouseMove(x, y); })) Document.AbandonDrag();
 }
 
 void TMDIChild::DXDrawDblClick(int x, int y) {
   emit PlanesRequested();
-  Document.Dragging = true;
-  // A double-click is followed by a press of the left button, which toggles
-  // the drag off again: no drag is left running after the dialog.
-  Document.MouseDown(true, x, y);
+  Document.MouseDoubleClick(x, y);
 }

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QVector>
 
+#include "ui/DocumentWindows.h"
+
 class QAction;
-class QFileDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -16,24 +16,31 @@ class QToolBar;
 class TAboutBox;
 class TBoundMenuItem;
 class TCreatorForm;
-class TDXTimer;
+class TEditCommands;
+class TFileCommands;
 class TImageList;
 class TMDIChild;
 class TPictureCommands;
 class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
+class TViewCommands;
+class TWindowCommands;
 
 // The main window: an MDI frame with the menu bar, the tool bar, the status
-// bar, the whole command set, the two file dialogs and the frame timer. Every
-// command is a QAction that runs its handler (named after the action) through
-// the one command runner, which shows what the handler raises. The frame
-// shows the state of the active document window: it looks again whenever a
-// window is activated or tells that its state changed (UpdateMenus).
+// bar and the whole command set. Every command is a QAction that runs its
+// handler through the one command runner, which shows what the handler
+// raises. The handlers live in command families of their own, one per menu:
+// files (ui/FileCommands.h, with the two file dialogs), edits (ui/
+// EditCommands.h), the view (ui/ViewCommands.h, with the frame timer), the
+// windows (ui/WindowCommands.h) and pictures (ui/PictureCommands.h); the
+// frame keeps the actions, the menus and the state, and shows the state of
+// the active document window: it looks again whenever a window is activated
+// or tells that its state changed (UpdateMenus).
 //
 // The widgets are private; each has an objectName (the action's, the menu's,
 // "StatusPanel0" ...) by which tests find it.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TDocumentWindows {
   Q_OBJECT
 public:
   // The filters of the open and save dialogs, in their order; all files is
@@ -52,31 +59,19 @@ public:
   // has been shown.
   void CreateDialogs();
 
-  // The active document window, or nullptr (also while the last active window
-  // is closing).
-  TMDIChild* ActiveDocument() const;
-  // The number of open document windows, sections included.
-  int DocumentCount() const;
-
-  // A new document window in the client area, shown and active, with the
-  // given caption and an empty body of dimension 10.
-  TMDIChild* AddDocumentWindow(const QString& caption);
-
-  // Creates a document window and fills it: with a section of source (the
-  // dimension asked for with a prompt) when source is given, else from the
-  // file name when it exists (under the wait cursor; an OFF file when the
-  // name ends in ".off", a body file otherwise), else with a new body
-  // from the new-body dialog. The caption is the file-name part of name, the
-  // folder its directory part (empty for a bare name). Returns the window, or
-  // nullptr when source already holds the most sections or the new window
-  // was closed while its prompt or dialog was open. Throws what the
-  // prompt's conversion or the load throws, and TRefusedError for a section
-  // that the document refuses (TDocument::OpenSection); the new window is
-  // closed again before the throw.
-  TMDIChild* OpenDocument(const QString& name, TMDIChild* source);
+  // TDocumentWindows.
+  TMDIChild* ActiveDocument() const override;
+  int DocumentCount() const override;
+  TMDIChild* AddDocumentWindow(const QString& caption) override;
+  // TFileCommands::OpenDocument, then UpdateMenus when a window opened.
+  TMDIChild* OpenDocument(const QString& name, TMDIChild* source) override;
+  // Shows the active document's state, or the state without a document: the
+  // status bar, the check mark of the update-sections command, the reload
+  // item and the document commands.
+  void UpdateMenus() override;
 
   // Ticks done in the measuring run.
-  int MeasureTicks() const { return Ticks; }
+  int MeasureTicks() const;
 
   // Where the frame keeps its size and position and the view toggles
   // between runs (an INI file); empty, as at first, keeps nothing. The
@@ -84,9 +79,7 @@ public:
   // own or none, never the user's.
   static void SetSettingsFile(const QString& path);
 
-  // Asks whether to save a modified document (save, discard, cancel) and
-  // saves it when told to. True when the document may be closed or
-  // reloaded: it was not modified, it was saved, or its changes were discarded.
+  // Asks whether to save a modified document (TFileCommands::MaySave).
   bool MaySave(TMDIChild* document);
 
 protected:
@@ -96,12 +89,11 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  void CreateCommands();
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
-  void CreateFileDialogs();
-  void CreateTimer();
   QAction* AddAction(const char* name, const QString& caption, const char* shortcut, int image,
                      bool enabled, const char* category, std::function<void()> handler);
 
@@ -109,78 +101,14 @@ private:
   // second), 1 (the vertical plane) or 2 (the dimension, first).
   static QString StatusText(int panel, int first, int second = 0);
 
-  // Shows the active document's state, or the state without a document: the
-  // status bar, the check mark of the update-sections command, the reload
-  // item and the document commands.
-  void UpdateMenus();
   // Enables or disables the ten document commands and the simplify, check
   // and hull commands together.
   void SetDocumentCommandsEnabled(bool enabled);
-  // Brings the window commands and the window list up to date with the
-  // document windows.
+  // Brings the window commands up to date with the document windows.
   void UpdateWindowCommands();
-  void UpdateWindowMenu();
 
-  // Shows the open or the save dialog modally. Returns true after OK, with the
-  // chosen path.
-  bool ExecuteOpenDialog(QString& path);
-  bool ExecuteSaveDialog(QString& path);
-
-  // The handlers, one per command.
-  void FileNew1Execute();
-  void FileOpen1Execute();
-  void FileSave1Execute();
-  void FileSaveAs1Execute();
-  void ReloadExecute();
-  void FileExit1Execute();
-  void HelpAbout1Execute();
-  void NewIntersectionActExecute();
-  void UpdateIntersectionsActExecute();
-  void RotateActExecute();
-  void RotatingPlanesActExecute();
-  void VectorizeActExecute();
-  void MakePrismActExecute();
-  void MakeCylinderActExecute();
-  void MakePyramidActExecute();
-  void ScaleActExecute();
-  void CenterizeActExecute();
-  // Opens the hull of the active body's vertices in a new window; a refusal
-  // opens nothing and leaves the active body as it was.
-  void HullActExecute();
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void DXTimerTimer();
-  void UndoActExecute();
-  void RedoActExecute();
-  void StartPoseActExecute();
-  void ZoomInActExecute();
-  void ZoomOutActExecute();
-  void FitActExecute();
-  void AxesActExecute();
-  void DepthCueActExecute();
-  void SweepActExecute();
-  void SweepStep(int steps);
-  // Saves one document under its path, or asks for one; false when the
-  // save was cancelled or failed (the failure has been shown).
-  bool SaveDocument(TMDIChild* document, bool askForPath);
   void ReadSettings();
   void WriteSettings();
-  // The timer's run ends: the measuring run's step closes, a sweep stops.
-  void StopTimerRun();
-
-  // The standard window commands. Tiling in rows gives every window the
-  // whole width, in columns the whole height; minimised windows stay as icons
-  // along the bottom and the others share the space above them.
-  enum class TTiling { Rows, Columns };
-  void CloseActiveDocument();
-  void CascadeDocuments();
-  void TileDocuments(TTiling tiling);
-  void MinimizeAllDocuments();
-  // Lines the minimised windows up from the bottom left, row by row upwards.
-  void ArrangeIcons();
-  // Arranges the icons and returns the top of the lowest free space above them.
-  int ArrangeIconsBelow();
 
   // The actions, in the order of the action list.
   QAction* FileNew1;
@@ -245,27 +173,22 @@ private:
   QToolBar* ToolBar2;
   QStatusBar* StatusBar;
   QVector<QLabel*> StatusPanels;
-  QFileDialog* OpenDialog;
-  QFileDialog* SaveDialog;
-  TDXTimer* DXTimer;
   QMdiArea* MdiArea;
-  QAction* WindowListSeparator = nullptr;
-  QVector<QAction*> WindowListItems;
 
   TAboutBox* AboutBox = nullptr;
   TCreatorForm* CreatorForm = nullptr;
   TRotPlanesForm* RotPlanesForm = nullptr;
   TRotateForm* RotateForm = nullptr;
   TVectorForm* VectorForm = nullptr;
+
+  // The command families, one per menu.
+  TFileCommands* FileCommands = nullptr;
+  TEditCommands* EditCommands = nullptr;
+  TViewCommands* ViewCommands = nullptr;
+  TWindowCommands* WindowCommands = nullptr;
   // Save, copy and record pictures of the active document ("&Cisim").
   TPictureCommands* PictureCommands = nullptr;
 
-  int Ticks = 0;
-  // What the frame timer drives: the measuring run or a sweep, and the
-  // document of the run.
-  enum class TTimerRun { Measure, Sweep };
-  TTimerRun TimerRun = TTimerRun::Measure;
-  QPointer<TMDIChild> RunDocument;
   // A release of the memory of destroyed windows is queued.
   bool MemoryReleasePending = false;
 };

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "--frame: '800' is not WIDTHxHEIGHT"},
         TFailureCase{"BenchSectionOutsideTheBody", {"bench", "cube", "--dim", "3", "--sections", "3"}, "", 2,
                      "--sections: a section needs a dimension from 0 to 2"},
+        TFailureCase{"BenchSectionFarOutside", {"bench", "cube", "--dim", "3", "--sections", "1e300"}, "", 2,
+                     "--sections: a section needs a dimension from 0 to 2"},
         TFailureCase{"BenchSectionOfAPoint", {"bench", "point", "--sections", "0"}, "", 2,
                      "--sections: a section needs a dimension from 0 to -1"},
         TFailureCase{"BenchEleventhSection",

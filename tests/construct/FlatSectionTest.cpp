@@ -1,4 +1,5 @@
 #include "construct/FlatSection.h"
+#include "construct/LiveCut.h"
 
 #include <cmath>
 #include <functional>

@@ -19,6 +19,7 @@ TBodyParams Params(TBodyKind kind, int n, int s = 100, int detail = 16) {
   p.Dimensions = n;
   p.Size = s;
   p.Detail = detail;
+  p.Diagram = "x5o3x";  // Only the uniform polytope reads it.
   return p;
 }
 

@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "construct/Budget.h"
+#include "construct/ConstructMessages.h"
 #include "construct/Generators.h"
 #include "model/Errors.h"
-#include "support/MessageChecks.h"
 #include "support/ConstructChecks.h"
+#include "support/MessageChecks.h"
 #include "support/PolytopeChecks.h"
 
 namespace {

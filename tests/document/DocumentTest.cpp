@@ -11,7 +11,6 @@
 #include "document/HeadlessView.h"
 #include "geometry/Matrix.h"
 #include "support/Fixtures.h"
-#include "support/NewBody.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ namespace {
 struct TViewedDocument {
   explicit TViewedDocument(TBodyKind kind = TBodyKind::Cube, int dimensions = 3) {
     Document.SetView(&View);
-    GenerateNewBody(Document, {kind, dimensions, 100, 8});
+    Document.OpenGenerated({kind, dimensions, 100, 8});
   }
 
   THeadlessView View{160, 120};
@@ -131,7 +130,7 @@ TEST(Document, OnlyTheLeftButtonDrags) {
   EXPECT_EQ(d.Document.Body().SaveToText(), before);
   d.Document.MouseDown(true, 0, 0);
   d.Document.MouseDown(true, 0, 0);
-  EXPECT_FALSE(d.Document.Dragging);
+  EXPECT_FALSE(d.Document.Dragging());
   d.Document.MouseDown(true, 0, 0);
   d.Document.MouseUp(true);
   d.Document.MouseMove(90, 90);
@@ -239,7 +238,7 @@ TEST(Document, LiveSectionsFollowTheirSource) {
   source.Document.ApplyDrag(0.3, 0.2);
   EXPECT_NE(section.Body().SaveToText(), cut);
 
-  source.Document.UpdateSections = false;
+  source.Document.SetUpdateSections(false);
   const std::string kept = section.Body().SaveToText();
   const int frames = sectionView.Frames;
   source.Document.ApplyDrag(0.3, 0.2);
@@ -247,7 +246,7 @@ TEST(Document, LiveSectionsFollowTheirSource) {
   EXPECT_EQ(sectionView.Frames, frames);
   EXPECT_EQ(RedPixels(source.View, 160, 120), 0);
 
-  source.Document.UpdateSections = true;
+  source.Document.SetUpdateSections(true);
   source.Document.Redraw(false);
   EXPECT_EQ(RedPixels(source.View, 160, 120), 0);
 }

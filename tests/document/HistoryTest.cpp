@@ -17,7 +17,6 @@
 #include "document/Document.h"
 #include "document/HeadlessView.h"
 #include "model/Errors.h"
-#include "support/NewBody.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ std::unique_ptr<TObj> CopyOf(const TObj& body) {
 struct TViewed {
   explicit TViewed(TBodyKind kind, int dimensions, int detail = 8) {
     Document.SetView(&View);
-    GenerateNewBody(Document, {kind, dimensions, 100, detail});
+    Document.OpenGenerated({kind, dimensions, 100, detail});
   }
   THeadlessView View{120, 90};
   TDocument Document;

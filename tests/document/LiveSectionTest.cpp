@@ -37,8 +37,7 @@ TObj& Generate(TDocument& document, TBodyKind kind, int n, int detail) {
   params.Kind = kind;
   params.Dimensions = n;
   params.Detail = detail;
-  GenerateBody(document.Body(), params);
-  document.BodyChanged(TChange::Dimension);
+  document.OpenGenerated(params);
   return document.Body();
 }
 
@@ -175,12 +174,12 @@ TEST(LiveSection, FollowsEveryChangeOfTheSourcesStructure) {
   source.Document.ApplyDrag(0.1, 0.1);
   EXPECT_EQ(SectionDifference(section.Document, *body), "");
 
-  source.Document.UpdateSections = false;
+  source.Document.SetUpdateSections(false);
   source.Document.ApplyDrag(0.1, 0.1);
   Extrude(source.Document.Body(), 40);
   source.Document.BodyChanged(TChange::Dimension);
   EXPECT_EQ(std::as_const(section.Document).Body().GetDim(), 2);
-  source.Document.UpdateSections = true;
+  source.Document.SetUpdateSections(true);
   source.Document.ApplyDrag(0.1, 0.1);
   EXPECT_EQ(SectionDifference(section.Document, source.Document.Body()), "");
 }
@@ -217,7 +216,7 @@ TEST(LiveSection, DrawsAndOutlivesItsSource) {
   Project(body, 2);
   Project(*expected, 2);
   TPixelBuffer frame(96, 72);
-  const TObj* overlays[] = {expected.get()};
+  const TFrameBody overlays[] = {*expected};
   RenderFrame(frame.Surface, body, overlays);
   EXPECT_EQ(Pixels(frame), overlay);
   RenderFrame(frame.Surface, *expected);

@@ -12,14 +12,13 @@
 #include "document/Document.h"
 #include "document/HeadlessView.h"
 #include "render/Overlay.h"
-#include "support/NewBody.h"
 
 namespace {
 
 struct TViewed {
   explicit TViewed(TBodyKind kind = TBodyKind::Cube, int dimensions = 4) {
     Document.SetView(&View);
-    GenerateNewBody(Document, {kind, dimensions, 100, 8});
+    Document.OpenGenerated({kind, dimensions, 100, 8});
   }
   THeadlessView View{80, 60};
   TDocument Document;
@@ -76,7 +75,7 @@ TEST(Modified, FollowsTheSavedState) {
   TViewed viewed;
   TDocument& doc = viewed.Document;
   EXPECT_TRUE(doc.Modified());
-  doc.BodyOpened(true);
+  doc.Open(TBodyOrigin::File);
   EXPECT_FALSE(doc.Modified());
   doc.MouseDown(true, 0, 0);
   doc.MouseMove(5, 5);

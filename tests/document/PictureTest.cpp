@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "construct/Generators.h"
+#include "construct/BodyParams.h"
 #include "document/Document.h"
 #include "document/HeadlessView.h"
 #include "model/Errors.h"
@@ -21,8 +21,7 @@ struct TSectionedDocument {
     params.Kind = TBodyKind::Sphere;
     params.Dimensions = 4;
     params.Detail = 8;
-    GenerateBody(Source.Body(), params);
-    Source.BodyChanged(TChange::Dimension);
+    Source.OpenGenerated(params);
     Source.OpenSection(Section, 3);
     Source.ApplyDrag(0.3, 0.2);
   }
@@ -74,8 +73,8 @@ TEST(DocumentPicture, IsTheFrameOnScreen) {
 // The view's aids come along: zoom, depth cue and axes overlay.
 TEST(DocumentPicture, KeepsTheAidsOfTheView) {
   TSectionedDocument d;
-  d.Source.DepthCue = true;
-  d.Source.ShowAxes = true;
+  d.Source.SetDepthCue(true);
+  d.Source.SetShowAxes(true);
   d.Source.SetZoom(1.5);
   TPixelBuffer picture(173, 131);
   d.Source.DrawFrame(picture.Surface);

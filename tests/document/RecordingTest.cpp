@@ -13,7 +13,6 @@
 #include "document/HeadlessView.h"
 #include "document/Picture.h"
 #include "model/Errors.h"
-#include "support/NewBody.h"
 #include "support/TempFiles.h"
 
 namespace {
@@ -54,7 +53,7 @@ int RedPixels(const TPixels& pixels) {
 struct TRecordedDocument {
   explicit TRecordedDocument(TBodyKind kind = TBodyKind::Cube, int dimensions = 4, int section = -1) {
     Document.SetView(&View);
-    GenerateNewBody(Document, {kind, dimensions, 20, 8});
+    Document.OpenGenerated({kind, dimensions, 20, 8});
     if (section >= 0) {
       Section.SetView(&SectionView);
       Document.OpenSection(Section, section);

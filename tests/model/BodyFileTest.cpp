@@ -18,6 +18,7 @@
 
 #include "model/Body.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "model/RealFormat.h"
 #include "support/Fixtures.h"
 #include "support/MessageChecks.h"

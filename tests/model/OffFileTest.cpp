@@ -18,6 +18,7 @@
 #include "construct/Section.h"
 #include "model/Errors.h"
 #include "model/FileFormats.h"
+#include "model/ModelMessages.h"
 #include "support/ConstructChecks.h"
 #include "support/MessageChecks.h"
 #include "support/TempFiles.h"

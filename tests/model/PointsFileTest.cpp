@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "support/MessageChecks.h"
 #include "support/TempFiles.h"
 

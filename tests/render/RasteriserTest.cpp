@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Body.h"
+#include "render/DrawEdges.h"
 #include "render/Frame.h"
 #include "render/Project.h"
 #include "render/Surface.h"
@@ -374,7 +375,7 @@ TEST(RenderFrame, DrawsTheBodyThinAndOverlaysBoldOnWhite) {
   Project(overlay, 2);
 
   TPixelBuffer buffer(301, 201, 24, 0, 0x11);  // Centre (150, 100).
-  const TObj* overlays[] = {&overlay};
+  const TFrameBody overlays[] = {overlay};
   ASSERT_TRUE(RenderFrame(buffer.Surface, *square, overlays));
   auto colour = [&](uint32_t x, uint32_t y) {
     const uint8_t* p = buffer.PixelAt(x, y);

@@ -20,6 +20,7 @@
 // - a section that differs from the reference cut (tests/support/
 //   SectionReference.h) while no vertex lies near a cutting hyperplane;
 // - a refusal that changes the body;
+// - a product, join, free sum or dual that changes the body it is built from;
 // - a saved body that does not load back to the same text.
 // Crashes, hangs, leaks and sanitizer reports are caught by the tools around.
 
@@ -33,8 +34,12 @@
 #include <vector>
 
 #include "construct/Budget.h"
+#include "construct/Dual.h"
 #include "construct/Extrude.h"
+#include "construct/FreeSum.h"
 #include "construct/Generators.h"
+#include "construct/Join.h"
+#include "construct/Product.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
 #include "construct/Section.h"
@@ -101,7 +106,7 @@ inline void Draw(TObj& body) {
   // A 4-byte surface, with the body's edges thin and then bold over them.
   Project(body, 2);
   TPixelBuffer frame(40, 30, 32);
-  const TObj* overlays[] = {&body};
+  const TFrameBody overlays[] = {body};
   RenderFrame(frame.Surface, body, overlays);
 }
 
@@ -147,7 +152,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
   TBudgetGuard budget;
 
   auto body = std::make_unique<TObj>();
-  // Whether the body is a generated cube or simplex that has only been moved
+  // Whether the body is a generated cube, simplex or uniform polytope that has only been moved
   // since: every section of such a convex body must pass the check.
   bool convex = false;
   const int kindCount = static_cast<int>(BodyKinds().size());
@@ -159,11 +164,19 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
     params.Dimensions = choose.Int(0, 5);
     params.Size = 10 * choose.Int(1, 50);
     params.Detail = 4 * choose.Int(1, 3);
+    if (params.Kind == TBodyKind::Wythoff) {
+      static const char* const Diagrams[] = {"x4o3o3o", "x3x3o", "o5o3x", "x3o x4o", "x3o3o *b3o",
+                                             "o3x4o3o", "x x",   "x",     "x6x",     "x3o3o3o3x"};
+      params.Diagram = Diagrams[choose.Int(0, static_cast<int>(std::size(Diagrams)) - 1)];
+    }
     note("generate " + std::string(kind.Name) + " dim " + std::to_string(params.Dimensions) +
-         " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail));
+         " size " + std::to_string(params.Size) + " detail " + std::to_string(params.Detail) +
+         (params.Diagram.empty() ? "" : " diagram " + params.Diagram));
     try {
       GenerateBody(*body, params);
-      convex = (params.Kind == TBodyKind::Cube || params.Kind == TBodyKind::Simplex) && !body->Lists[0].empty() && body->GetDim() >= 1;
+      convex = (params.Kind == TBodyKind::Cube || params.Kind == TBodyKind::Simplex ||
+                params.Kind == TBodyKind::Wythoff) &&
+               !body->Lists[0].empty() && body->GetDim() >= 1;
     } catch (const TRefusedError&) {
       note("  refused");
       if (CountsOf(*body).Total() != 0) throw TOperationFault("a refused generator left elements in the body");
@@ -175,7 +188,7 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
 
   for (int step = 0; step < maxSteps && choose.More(); ++step) {
     const bool consistentBefore = Consistent(*body);
-    const int operation = choose.Int(0, 10);
+    const int operation = choose.Int(0, 14);
     note("step " + std::to_string(step + 1));
     bool construction = false;    // Must keep a consistent body consistent.
     bool rebuilds = false;        // Builds or frees elements: must leave no stray reference.
@@ -302,6 +315,43 @@ void RunRandomOperations(TChooser& choose, int maxSteps,
             std::copy(std::begin(body->Position), std::end(body->Position), std::begin(loaded->Position));
             body = std::move(loaded);
           }
+          break;
+        }
+        case 11:
+        case 12:
+        case 13: {
+          // With the body itself, or with a segment about its origin (for a
+          // join, a point); the body must stay as it was, refused or not.
+          const bool itself = choose.Int(0, 1) == 0;
+          const double h = choose.Real(-200.0, 200.0);
+          auto other = std::make_unique<TObj>();
+          if (!itself) {
+            other->SetDim(0);
+            other->Lists[0].Append(NewVertex(0));
+            if (operation != 12) Extrude(*other, h);
+          }
+          const TObj& second = itself ? *body : *other;
+          const char* names[] = {"product", "join", "free sum"};
+          what = std::string(names[operation - 11]) + (itself ? " with itself" : " with a segment or point");
+          construction = rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          convex = false;
+          std::unique_ptr<TObj> result;
+          if (operation == 11) result = MakeProduct(*body, second);
+          else if (operation == 12) result = MakeJoin(*body, second, TJoinParams{h});
+          else result = MakeFreeSum(*body, second);
+          if (Fingerprint(*body) != before) throw TOperationFault("'" + what + "' changed the body");
+          body = std::move(result);
+          break;
+        }
+        case 14: {
+          what = "dual";
+          construction = rebuilds = refusalKeeps = true;
+          before = Fingerprint(*body);
+          convex = false;
+          std::unique_ptr<TObj> dual = MakeDual(*body);
+          if (Fingerprint(*body) != before) throw TOperationFault("'dual' changed the body");
+          body = std::move(dual);
           break;
         }
         default:

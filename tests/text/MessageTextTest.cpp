@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "construct/ConstructMessages.h"
+#include "document/SectionRefusal.h"
 #include "model/Messages.h"
+#include "model/ModelMessages.h"
 #include "support/MessageChecks.h"
 #include "text/Language.h"
 #include "text/MessageCatalogue.h"
@@ -125,11 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "The section's number of dimensions must be between 0 and 3."},
         TDesignedText{"SectionLimit", Msg::SectionLimit(10), "Bir cismin en çok 10 arakesiti olabilir.",
                       "A body can have at most 10 sections."},
-        // The conversion errors of typed text are English in Turkish too.
-        TDesignedText{"NotAnInteger", Msg::NotAnInteger("b"), "'b' is not a valid integer value",
-                      "'b' is not a valid integer value"},
-        TDesignedText{"NotAFloat", Msg::NotAFloat("1,5x"), "'1,5x' is not a valid floating point value",
-                      "'1,5x' is not a valid floating point value"}),
+        // The conversion errors of typed text are English in Turkish too (the
+        // desktop program's conversions make them: tests/ui/ConvertTest).
+        TDesignedText{"NotAnInteger", TMessage(TMessageId::NotAnInteger, {std::string("b")}),
+                      "'b' is not a valid integer value", "'b' is not a valid integer value"},
+        TDesignedText{"NotAFloat", TMessage(TMessageId::NotAFloat, {std::string("1,5x")}),
+                      "'1,5x' is not a valid floating point value", "'1,5x' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The arguments: nested messages in their place, counts grouped as the

@@ -9,6 +9,7 @@
 #include "RecordingPrompts.h"
 #include "UiTestMain.h"
 #include "model/Errors.h"
+#include "model/ModelMessages.h"
 #include "text/Language.h"
 #include "ui/CommandRunner.h"
 

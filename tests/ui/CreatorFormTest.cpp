@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -6,8 +7,13 @@
 
 #include "DialogTestSupport.h"
 #include "UiTestMain.h"
+#include "construct/DiagramMessages.h"
+#include "construct/Wythoff.h"
 #include "model/Body.h"
+#include "text/MessageText.h"
 #include "ui/CreatorForm.h"
+#include "ui/DiagramExamples.h"
+#include "ui/DiagramForm.h"
 #include "ui/SpinEdit.h"
 
 namespace {
@@ -57,7 +63,7 @@ private slots:
     QStringList kinds;
     for (int i = 0; i < c.ObjListBox->count(); ++i) kinds << c.ObjListBox->item(i)->text();
     QCOMPARE(kinds, QStringList({"Küp", "Küre", "Silindir", "Koni", "Simplex", "Nokta", "Toroid", "Çapraz politop",
-                                 "24 hücreli", "120 hücreli", "600 hücreli"}));
+                                 "24 hücreli", "120 hücreli", "600 hücreli", "Coxeter–Dynkin…"}));
     QCOMPARE(c.ObjListBox->currentRow(), 0);
     QCOMPARE(c.ObjListBox->selectionMode(), QAbstractItemView::SingleSelection);
     const TBodyParams params = form.Params();
@@ -144,6 +150,76 @@ private slots:
     QTest::mouseClick(c.OkBtn, Qt::LeftButton);
     QCOMPARE(body.GetDim(), 4);
     QCOMPARE(body.Lists[3].size(), std::size_t{120});
+  }
+
+  // The last kind asks for a diagram: its own dialog opens on OK, shows
+  // the counts or the refusal of what is typed, and its OK builds the
+  // diagram's polytope; its Cancel comes back to the new-body dialog.
+  void DiagramKindAsksForADiagram() {
+    TCreatorForm form;
+    const TCreatorControls c(form);
+    QVERIFY(ShowActive(form));
+    c.DimCountUpDown->setValue(6);
+    c.ObjListBox->setCurrentRow(c.ObjListBox->count() - 1);
+    QVERIFY(form.Params().Kind == TBodyKind::Wythoff);
+    QVERIFY(!c.DimCountUpDown->isEnabled());
+
+    bool answered = false;
+    WhenModalActive([&](QWidget* modal) {
+      auto* dialog = qobject_cast<TDiagramForm*>(modal);
+      QVERIFY(dialog);
+      Child<QPushButton>(dialog, "DiagramCancelBtn")->click();
+      answered = true;
+    });
+    QTest::mouseClick(c.OkBtn, Qt::LeftButton);
+    QVERIFY(answered);
+    QVERIFY(form.isVisible());
+
+    TObj body;
+    form.Target = &body;
+    QString shown;
+    WhenModalActive([&](QWidget* modal) {
+      auto* edit = Child<QLineEdit>(modal, "DiagramEdit");
+      auto* ok = Child<QPushButton>(modal, "DiagramOkBtn");
+      const auto* forecast = Child<QLabel>(modal, "ForecastLabel");
+      edit->clear();
+      QTest::keyClicks(edit, "x3o3o3s");
+      QVERIFY(!ok->isEnabled());
+      QCOMPARE(forecast->text(), MessageText(Msg::DiagramSnubNode(7)));
+      edit->clear();
+      QTest::keyClicks(edit, "x3o3o *b3o");
+      QVERIFY(ok->isEnabled());
+      shown = forecast->text();
+      Child<TSpinEdit>(modal, "SizeUpDown")->setValue(70);
+      ok->click();
+    });
+    QTest::mouseClick(c.OkBtn, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("4 boyutlu; köşelerden başlayarak eleman sayıları: 8 · 24 · 32 · 16 · 1 (toplam 81)"));
+    QVERIFY(form.isHidden());
+    QCOMPARE(body.GetDim(), 4);
+    QCOMPARE(body.Lists[3].size(), std::size_t{16});
+    QCOMPARE(c.SizeUpDown->value(), 70);
+    QCOMPARE(form.Params().Diagram, std::string("x3o3o *b3o"));
+    // Another kind brings back the dimensions shown before.
+    c.ObjListBox->setCurrentRow(0);
+    QCOMPARE(c.DimCountUpDown->value(), 6);
+    QVERIFY(c.DimCountUpDown->isEnabled());
+  }
+
+  // Every example is a diagram that the program builds, and choosing it puts
+  // it into the text.
+  void ExamplesAreAccepted() {
+    TDiagramForm dialog;
+    auto* list = Child<QListWidget>(&dialog, "ExampleList");
+    QCOMPARE(list->count(), static_cast<int>(DiagramExamples().size()));
+    for (int row = 0; row < list->count(); ++row) {
+      list->setCurrentRow(row);
+      const TBodyParams params = dialog.Params();
+      const TDiagramExample& example = DiagramExamples()[static_cast<std::size_t>(row)];
+      QCOMPARE(params.Diagram, std::string(example.Diagram));
+      QVERIFY2(Child<QPushButton>(&dialog, "DiagramOkBtn")->isEnabled(), example.Diagram);
+      if (example.Dimensions > 0) QCOMPARE(params.Dimensions, example.Dimensions);
+    }
   }
 
   void OkWithoutATargetOnlyCloses() {

@@ -133,7 +133,7 @@ private slots:
 
     // Update sections is the document's own state.
     updateSections->trigger();
-    QVERIFY(!cube->Document.UpdateSections);
+    QVERIFY(!cube->Document.UpdateSections());
     QVERIFY(!updateSections->isChecked());
     TMDIChild* point = f.NewBody(5, 0);
     QCOMPARE(StatusTexts(f.Form), QStringList({"Yatay: b0 - b0", "Dikey: b0 - b0", "0 boyutlu."}));
@@ -176,7 +176,7 @@ private slots:
     window->Body().CopyTo(expected);
 
     ::Drag(window, 180, 0);
-    QVERIFY(!window->Document.Dragging);
+    QVERIFY(!window->Document.Dragging());
     TMatrix turn;
     turn.Dim = 3;
     SetRotation(turn, 2, 0, 1.0);
@@ -197,7 +197,7 @@ private slots:
     TDrawArea* area = DrawArea(window);
     QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(30, 30));
     QTest::mouseMove(area, QPoint(90, 60));
-    QVERIFY(!window->Document.Dragging);
+    QVERIFY(!window->Document.Dragging());
     QCOMPARE(window->Body().Position[2], 20.0);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
 
@@ -210,7 +210,7 @@ private slots:
     });
     QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(30, 30));
     QVERIFY(planesShown);
-    QVERIFY(!window->Document.Dragging);
+    QVERIFY(!window->Document.Dragging());
     QTest::mouseMove(area, QPoint(120, 90));
     QCOMPARE(window->Body().Position[2], 20.0);
     QVERIFY(Distance(window->Body(), expected) < 1e-9);
@@ -246,7 +246,7 @@ private slots:
 
     // Off: the sections keep their bodies and pictures, the source shows no overlay.
     f.Trigger("UpdateIntersectionsAct");
-    QVERIFY(!source->Document.UpdateSections);
+    QVERIFY(!source->Document.UpdateSections());
     const std::string kept = Text(solid->Body());
     const QImage keptImage = DrawArea(solid)->BackImage().copy();
     ::Drag(source, 40, 25);

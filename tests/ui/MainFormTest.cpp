@@ -351,7 +351,7 @@ private slots:
     const auto* list = Child<QListWidget>(&form, "ObjListBox");
     for (int i = 0; i < list->count(); ++i) kinds << list->item(i)->text();
     QCOMPARE(kinds, QStringList({"Cube", "Sphere", "Cylinder", "Cone", "Simplex", "Point", "Toroid", "Cross-polytope",
-                                 "24-cell", "120-cell", "600-cell"}));
+                                 "24-cell", "120-cell", "600-cell", "Coxeter–Dynkin…"}));
   }
 
   // Every label and button of every dialog shows its whole text inside the

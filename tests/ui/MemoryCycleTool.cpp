@@ -94,8 +94,7 @@ int main(int argc, char** argv) {
   form.CreateDialogs();
   if (beside) {
     TMDIChild* cube = form.AddDocumentWindow(QStringLiteral("Küp"));
-    GenerateBody(cube->Body(), {TBodyKind::Cube, 3, 100, 16});
-    cube->Document.BodyChanged(TChange::Dimension);
+    cube->Document.OpenGenerated({TBodyKind::Cube, 3, 100, 16});
   }
   Settle();
   const double start = ResidentMegabytes();
@@ -107,8 +106,7 @@ int main(int argc, char** argv) {
       window = form.OpenDocument(file, nullptr);
     } else {
       window = form.AddDocumentWindow(QStringLiteral("Adsız"));
-      GenerateBody(window->Body(), params);
-      window->Document.BodyChanged(TChange::Dimension);
+      window->Document.OpenGenerated(params);
     }
     Settle();
     const double open = ResidentMegabytes();

@@ -27,6 +27,7 @@
 #include "ui/DrawArea.h"
 #include "ui/ImageList.h"
 #include "ui/CreatorForm.h"
+#include "ui/DiagramForm.h"
 #include "ui/MDIChild.h"
 #include "ui/MainForm.h"
 #include "ui/PictureForm.h"
@@ -258,6 +259,48 @@ int main(int argc, char** argv) {
   Action(form, "WindowTileVertical1")->trigger();
   Settle();
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("hull"));
+
+  // The diagram dialog with 4_21 typed, then with a text it refuses; then
+  // 4_21 built through it, turned, with its live 7-dimensional section.
+  {
+    TDiagramForm diagram(&form);
+    auto* text = Child<QLineEdit>(&diagram, "DiagramEdit");
+    text->setText(QStringLiteral("x3o3o3o3o3o3o *e3o"));
+    ShootDialog(&diagram, dir, QStringLiteral("diagram"));
+    text->setText(QStringLiteral("x3o3o3o3o *c3o3o3o3o"));
+    ShootDialog(&diagram, dir, QStringLiteral("diagram-refused"));
+  }
+  for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
+  Settle();
+  WhenModal([creator, kinds](QWidget* modal) {
+    if (modal != creator) return false;
+    kinds->setCurrentRow(kinds->count() - 1);
+    WhenModal([](QWidget* nested) {
+      auto* text = nested->findChild<QLineEdit*>(QStringLiteral("DiagramEdit"));
+      if (!text) return false;
+      text->setText(QStringLiteral("x3o3o3o3o3o3o *e3o"));
+      Child<QPushButton>(nested, "DiagramOkBtn")->click();
+      return true;
+    });
+    Child<QPushButton>(creator, "OkBtn")->click();
+    return true;
+  });
+  Action(form, "FileNew1")->trigger();
+  TMDIChild* gosset = form.ActiveDocument();
+  prompts.Answers << QStringLiteral("7");
+  Action(form, "NewIntersectionAct")->trigger();
+  Action(form, "WindowTileVertical1")->trigger();
+  Area(form)->setActiveSubWindow(gosset);
+  Settle();
+  TDrawArea* gossetArea = DrawArea(gosset);
+  QTest::mousePress(gossetArea, Qt::LeftButton, {}, start);
+  for (int step = 1; step <= 10; ++step) {
+    QTest::mouseMove(gossetArea, start + QPoint(5 * step, 2 * step));
+    QApplication::processEvents();
+  }
+  QTest::mouseRelease(gossetArea, Qt::LeftButton, {}, start + QPoint(50, 20));
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("diagram-session"));
 
   for (const QString& error : prompts.Errors) qWarning("error: %s", qPrintable(error));
   return 0;
