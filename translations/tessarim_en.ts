@@ -1325,6 +1325,68 @@
     </message>
 </context>
 <context>
+    <name>TCombineCommands</name>
+    <message>
+        <source>Çarpım</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Birleşim</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Toplam</source>
+        <translation>Free sum</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 ∗ %2</source>
+        <translation>%1 ∗ %2</translation>
+    </message>
+    <message>
+        <source>%1 ⊕ %2</source>
+        <translation>%1 ⊕ %2</translation>
+    </message>
+    <message>
+        <source>%1-ikiz</source>
+        <translation>%1-dual</translation>
+    </message>
+</context>
+<context>
+    <name>TOperandForm</name>
+    <message>
+        <source>İ&amp;kinci cisim:</source>
+        <translation>&amp;Second body:</translation>
+    </message>
+    <message>
+        <source>iki cismin çaplarından büyüğü</source>
+        <translation>the larger of the two diameters</translation>
+    </message>
+    <message>
+        <source>İkinci cismin birinciden uzaklığı, yeni son eksen boyunca</source>
+        <translation>The distance of the second body from the first, along the new last axis</translation>
+    </message>
+    <message>
+        <source>&amp;Yükseklik:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Tamam</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Birinci cisim: %1</source>
+        <translation>First body: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFileCommands</name>
     <message>
         <source>Aç</source>
@@ -1926,6 +1988,38 @@
     <message>
         <source>Büyütme: %1</source>
         <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>Ça&amp;rpım...</source>
+        <translation>Pro&amp;duct...</translation>
+    </message>
+    <message>
+        <source>Etkin cisimle seçilen bir cismin Kartezyen çarpımını yeni bir pencerede kurar</source>
+        <translation>Builds the Cartesian product of the active body and a chosen one in a new window</translation>
+    </message>
+    <message>
+        <source>Bir&amp;leşim...</source>
+        <translation>&amp;Join...</translation>
+    </message>
+    <message>
+        <source>Etkin cisimle seçilen bir cismi ayrı uzaylara koyup birleştirir (her öğeyi ötekinin her öğesine bağlar); sonucu yeni bir pencerede açar</source>
+        <translation>Joins the active body and a chosen one, placed in spaces of their own (every element joined to every element of the other), in a new window</translation>
+    </message>
+    <message>
+        <source>&amp;Toplam...</source>
+        <translation>Fr&amp;ee sum...</translation>
+    </message>
+    <message>
+        <source>Etkin cisimle seçilen bir cismin serbest toplamını (ayrı eksenlerdeki iki dışbükey cismin ortak örtüsünü) yeni bir pencerede kurar</source>
+        <translation>Builds the free sum of the active body and a chosen one (the hull of the two convex bodies in axes of their own) in a new window</translation>
+    </message>
+    <message>
+        <source>İki&amp;z</source>
+        <translation>Dual</translation>
+    </message>
+    <message>
+        <source>Etkin dışbükey cismin ikizini (fasetleri köşe, köşeleri faset olan cismi) yeni bir pencerede kurar</source>
+        <translation>Builds the dual of the active convex body (its facets become vertices and its vertices facets) in a new window</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "model/Body.h"
 #include "ui/AboutBox.h"
 #include "ui/BoundMenuItem.h"
+#include "ui/CombineCommands.h"
 #include "ui/CommandRunner.h"
 #include "ui/CreatorForm.h"
 #include "ui/EditCommands.h"
@@ -95,6 +96,7 @@ void TMainForm::CreateCommands() {
   EditCommands = new TEditCommands(this, *this);
   ViewCommands = new TViewCommands(this, MdiArea, *this);
   WindowCommands = new TWindowCommands(this, MdiArea);
+  CombineCommands = new TCombineCommands(this, MdiArea, *this);
 }
 
 QAction* TMainForm::AddAction(const char* name, const QString& caption, const char* shortcut,
@@ -199,6 +201,24 @@ void TMainForm::CreateActions() {
                       edit(&TEditCommands::Hull));
   HullAct->setStatusTip(tr("Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar"));
   HullAct->setToolTip(HullAct->statusTip());
+  const auto combine = handlersOf(CombineCommands);
+  auto combineAction = [&](const char* name, const QString& caption, auto member, const QString& hint) {
+    QAction* action = AddAction(name, caption, none, NoImage, off, none, combine(member));
+    action->setStatusTip(hint);
+    action->setToolTip(hint);
+    return action;
+  };
+  ProductAct = combineAction("ProductAct", tr("Ça&rpım..."), &TCombineCommands::Product,
+                             tr("Etkin cisimle seçilen bir cismin Kartezyen çarpımını yeni bir pencerede kurar"));
+  JoinAct = combineAction("JoinAct", tr("Bir&leşim..."), &TCombineCommands::Join,
+                          tr("Etkin cisimle seçilen bir cismi ayrı uzaylara koyup birleştirir (her öğeyi ötekinin "
+                             "her öğesine bağlar); sonucu yeni bir pencerede açar"));
+  FreeSumAct = combineAction("FreeSumAct", tr("&Toplam..."), &TCombineCommands::FreeSum,
+                             tr("Etkin cisimle seçilen bir cismin serbest toplamını (ayrı eksenlerdeki iki dışbükey "
+                                "cismin ortak örtüsünü) yeni bir pencerede kurar"));
+  DualAct = combineAction("DualAct", tr("İki&z"), &TCombineCommands::Dual,
+                          tr("Etkin dışbükey cismin ikizini (fasetleri köşe, köşeleri faset olan cismi) yeni bir "
+                             "pencerede kurar"));
 
   // Undo, the start pose and the view aids. Their captions go through the
   // translation; their hints say what they do.
@@ -290,7 +310,8 @@ void TMainForm::CreateMenus() {
   Dzen1->addSeparator();
   Dzen1->addActions({CenterizeAct, ScaleAct});
   Dzen1->addSeparator();
-  Dzen1->addActions({MakePrismAct, MakePyramidAct, MakeCylinderAct, HullAct});
+  Dzen1->addActions({MakePrismAct, MakePyramidAct, MakeCylinderAct, HullAct, ProductAct, JoinAct, FreeSumAct,
+                     DualAct});
   Dzen1->addSeparator();
   Dzen1->addActions({SimplifyAct, CheckAct, MeasureAct});
 
@@ -456,7 +477,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
   for (QAction* action :
        {RotateAct, RotatingPlanesAct, NewIntersectionAct, UpdateIntersectionsAct, MakePrismAct,
         MakeCylinderAct, VectorizeAct, MakePyramidAct, ScaleAct, CenterizeAct, SimplifyAct,
-        CheckAct, HullAct}) {
+        CheckAct, HullAct, ProductAct, JoinAct, FreeSumAct, DualAct}) {
     action->setEnabled(enabled);
   }
   PictureCommands->SetDocumentActive(enabled);

@@ -15,6 +15,7 @@ class QMenu;
 class QToolBar;
 class TAboutBox;
 class TBoundMenuItem;
+class TCombineCommands;
 class TCreatorForm;
 class TEditCommands;
 class TFileCommands;
@@ -32,7 +33,7 @@ class TWindowCommands;
 // handler through the one command runner, which shows what the handler
 // raises. The handlers live in command families of their own, one per menu:
 // files (ui/FileCommands.h, with the two file dialogs), edits (ui/
-// EditCommands.h), the view (ui/ViewCommands.h, with the frame timer), the
+// EditCommands.h, and ui/CombineCommands.h for products and duals), the view (ui/ViewCommands.h, with the frame timer), the
 // windows (ui/WindowCommands.h) and pictures (ui/PictureCommands.h); the
 // frame keeps the actions, the menus and the state, and shows the state of
 // the active document window: it looks again whenever a window is activated
@@ -101,8 +102,8 @@ private:
   // second), 1 (the vertical plane) or 2 (the dimension, first).
   static QString StatusText(int panel, int first, int second = 0);
 
-  // Enables or disables the ten document commands and the simplify, check
-  // and hull commands together.
+  // Enables or disables the ten document commands and the simplify, check,
+  // hull, product, join, free sum and dual commands together.
   void SetDocumentCommandsEnabled(bool enabled);
   // Brings the window commands up to date with the document windows.
   void UpdateWindowCommands();
@@ -140,6 +141,11 @@ private:
   QAction* CheckAct;
   QAction* MeasureAct;
   QAction* HullAct;
+  // The products, joins, free sums and duals, after the hull.
+  QAction* ProductAct;
+  QAction* JoinAct;
+  QAction* FreeSumAct;
+  QAction* DualAct;
   // The undo commands and the way back to the start, at the top of the edit
   // menu; the view menu's commands.
   QAction* UndoAct;
@@ -186,6 +192,8 @@ private:
   TEditCommands* EditCommands = nullptr;
   TViewCommands* ViewCommands = nullptr;
   TWindowCommands* WindowCommands = nullptr;
+  // New bodies out of open ones, in the edit menu after the constructions.
+  TCombineCommands* CombineCommands = nullptr;
   // Save, copy and record pictures of the active document ("&Cisim").
   TPictureCommands* PictureCommands = nullptr;
 

@@ -69,6 +69,10 @@ const TActionRow ActionTable[] = {
     {"CheckAct", "Kontrol et", "Chec&k", "", true, false},
     {"MeasureAct", "Ölç", "&Measure", "", true, true},
     {"HullAct", "Dışbükey örtü...", "Convex &hull...", "", false, false},
+    {"ProductAct", "Ça&rpım...", "Pro&duct...", "", false, false},
+    {"JoinAct", "Bir&leşim...", "&Join...", "", false, false},
+    {"FreeSumAct", "&Toplam...", "Fr&ee sum...", "", false, false},
+    {"DualAct", "İki&z", "Dual", "", false, false},
     {"UndoAct", "G&eri al", "U&ndo", "Ctrl+Z", false, false},
     {"RedoAct", "&Yinele", "Red&o", "Ctrl+Y", false, false},
     {"StartPoseAct", "Başlangıç &konumu", "Back to s&tart", "Ctrl+Home", false, false},
@@ -89,8 +93,29 @@ const char* const AidCommands[] = {"UndoAct", "RedoAct", "StartPoseAct", "ZoomIn
                                    "AxesAct", "DepthCueAct", "SweepAct", "SweepUpAct", "SweepDownAct"};
 
 // The commands whose hint says more than their caption.
-const char* const HullHint = "Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar";
-const char* const EnglishHullHint = "Builds the convex hull of the active body's vertices in a new window";
+const struct {
+  const char* Name;
+  const char* Hint;
+  const char* English;
+} LongHints[] = {
+    {"HullAct", "Etkin cismin köşelerinin dışbükey örtüsünü yeni bir pencerede kurar",
+     "Builds the convex hull of the active body's vertices in a new window"},
+    {"ProductAct", "Etkin cisimle seçilen bir cismin Kartezyen çarpımını yeni bir pencerede kurar",
+     "Builds the Cartesian product of the active body and a chosen one in a new window"},
+    {"JoinAct",
+     "Etkin cisimle seçilen bir cismi ayrı uzaylara koyup birleştirir (her öğeyi ötekinin her öğesine bağlar); "
+     "sonucu yeni bir pencerede açar",
+     "Joins the active body and a chosen one, placed in spaces of their own (every element joined to every "
+     "element of the other), in a new window"},
+    {"FreeSumAct",
+     "Etkin cisimle seçilen bir cismin serbest toplamını (ayrı eksenlerdeki iki dışbükey cismin ortak örtüsünü) "
+     "yeni bir pencerede kurar",
+     "Builds the free sum of the active body and a chosen one (the hull of the two convex bodies in axes of "
+     "their own) in a new window"},
+    {"DualAct", "Etkin dışbükey cismin ikizini (fasetleri köşe, köşeleri faset olan cismi) yeni bir pencerede kurar",
+     "Builds the dual of the active convex body (its facets become vertices and its vertices facets) in a new "
+     "window"},
+};
 
 // Installs a language for the life of a test and puts Turkish back.
 class TLanguageScope {
@@ -130,11 +155,12 @@ TMDIChild* AddDocument(TMainForm& form, const QString& title) {
 
 QMenu* Menu(const TMainForm& form, const char* name) { return Child<QMenu>(&form, name); }
 
-// The thirteen commands that act on the active document.
+// The seventeen commands that act on the active document.
 const char* const DocumentCommands[] = {"RotateAct", "RotatingPlanesAct", "NewIntersectionAct",
                                         "UpdateIntersectionsAct", "MakePrismAct", "MakeCylinderAct",
                                         "VectorizeAct", "MakePyramidAct", "ScaleAct",
-                                        "CenterizeAct", "SimplifyAct", "CheckAct", "HullAct"};
+                                        "CenterizeAct", "SimplifyAct", "CheckAct", "HullAct",
+                                        "ProductAct", "JoinAct", "FreeSumAct", "DualAct"};
 
 // Enables or disables them as the frame does for an active document or none.
 void SetDocumentCommandsEnabled(const TMainForm& form, bool enabled) {
@@ -180,9 +206,10 @@ private slots:
         QCOMPARE(action->toolTip(), action->statusTip());
         continue;
       }
-      const QString hint = name == QLatin1String("Reload")    ? QString()
-                           : name == QLatin1String("HullAct") ? QString::fromUtf8(english ? EnglishHullHint : HullHint)
-                                                              : QString(caption).remove(QLatin1Char('&'));
+      QString hint = name == QLatin1String("Reload") ? QString() : QString(caption).remove(QLatin1Char('&'));
+      for (const auto& own : LongHints) {
+        if (name == QLatin1String(own.Name)) hint = QString::fromUtf8(english ? own.English : own.Hint);
+      }
       QCOMPARE(action->statusTip(), hint);
     }
     QCOMPARE(Child<QToolBar>(&form, "ToolBar2")->widgetForAction(Action(form, "FileNew1"))->toolTip(),
@@ -243,7 +270,8 @@ private slots:
              QStringList({"UndoAct", "RedoAct", "-", "RotateAct", "Yervektr1", "Dndrmeveteleme1", "StartPoseAct",
                           "-", "UpdateIntersectionsAct",
                           "Yeniarakesit1", "-", "CenterizeAct", "ScaleAct", "-", "MakePrismAct",
-                          "MakePyramidAct", "MakeCylinderAct", "HullAct", "-", "SimplifyAct", "CheckAct",
+                          "MakePyramidAct", "MakeCylinderAct", "HullAct", "ProductAct", "JoinAct", "FreeSumAct",
+                          "DualAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
     QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
              QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "-", "SweepAct",

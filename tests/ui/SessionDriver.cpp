@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -45,6 +46,9 @@ const QSet<QString> CannotFail{"WindowCascade1", "WindowTileHorizontal1", "Windo
 // recording follows the recording of drags.
 const QSet<QString> OwnEnabling{"Tekrarykle1", "SweepAct", "SweepUpAct", "SweepDownAct", "StopRecordAct"};
 
+// The commands that build a new body out of open ones, in a window of its own.
+const char* const CombiningCommands[] = {"ProductAct", "JoinAct", "FreeSumAct", "DualAct"};
+
 // Steps kept in the trace of a fault.
 constexpr int TraceSteps = 25;
 
@@ -56,6 +60,13 @@ QStringList PanelTexts(const TMainForm& form) {
     texts << (panel ? panel->text() : QString());
   }
   return texts;
+}
+
+// A body's dimension and element counts, "3: 8 12 6 1".
+QString Shape(const TObj& body) {
+  QStringList counts;
+  for (int k = 0; k <= body.GetDim() && k <= MaxDim; ++k) counts << QString::number(body.Lists[k].size());
+  return QStringLiteral("%1: %2").arg(body.GetDim()).arg(counts.join(QLatin1Char(' ')));
 }
 
 bool HasToken(const QString& text, const QString& token) {
@@ -82,6 +93,7 @@ private:
   void Reshape();
   void Ticks();
   void DamageFile();
+  void Combine();
 
   // After a step: lets the queued work and the deferred deletions run.
   void Settle();
@@ -119,6 +131,8 @@ private:
   // The step may have read a file into a body (open, new, reload).
   bool StepLoads = false;
   QString StepCommand;
+  // What the step itself found wrong.
+  QString StepFault;
   // Documents that may hold an inconsistent body: sections (a cut through a
   // body that is not convex can give an edge with more than two ends) and
   // documents read from a file that is (or was) inconsistent. Whatever is
@@ -167,6 +181,7 @@ TSessionOutcome TSession::Run(int steps) {
   if (!Area) return fail(QStringLiteral("the frame has no client area"));
   for (StepNumber = 1; StepNumber <= steps; ++StepNumber) {
     Answerer->Log = {};
+    StepFault.clear();
     const QString before = Tracing ? DescribeWindows() : QString();
     QElapsedTimer clock;
     clock.start();
@@ -180,6 +195,7 @@ TSessionOutcome TSession::Run(int steps) {
     if (StepCannotFail && !Answerer->Log.WentOn && !Answerer->Log.Errors.isEmpty()) {
       return fail(QStringLiteral("an error box in a step that cannot fail: %1").arg(Answerer->Log.Errors.join(" / ")));
     }
+    if (!StepFault.isEmpty()) return fail(StepFault);
     const QString fault = CheckState();
     if (!fault.isEmpty()) return fail(fault);
   }
@@ -219,7 +235,7 @@ void TSession::Step() {
   const int windows = static_cast<int>(Area->subWindowList().size());
   // Many windows make every drag slow: closing grows likelier with their number.
   const int closeWeight = 4 + 3 * std::max(0, windows - 6);
-  const int weights[] = {45, 6, 5, 12, 3, 7, closeWeight, 4, 8, 3};
+  const int weights[] = {45, 6, 5, 12, 3, 7, closeWeight, 4, 8, 3, 4};
   int total = 0;
   for (int w : weights) total += w;
   int pick = Random.Int(0, total - 1);
@@ -235,7 +251,8 @@ void TSession::Step() {
     case 6: return CloseWindow();
     case 7: return Reshape();
     case 8: return Ticks();
-    default: return DamageFile();
+    case 9: return DamageFile();
+    default: return Combine();
   }
 }
 
@@ -282,14 +299,10 @@ QString TSession::DescribeWindows() const {
   QStringList lines;
   const TMDIChild* active = Form ? Form->ActiveDocument() : nullptr;
   for (const TMDIChild* window : Windows()) {
-    const TObj& body = window->Document.Body();
-    QStringList counts;
-    for (int k = 0; k <= body.GetDim() && k <= MaxDim; ++k) counts << QString::number(body.Lists[k].size());
     const TDocument* source = window->Document.Source();
-    lines << QStringLiteral("  %1%2: %3 dimensions, counts %4%5, %6 sections")
-                 .arg(window == active ? QStringLiteral("* ") : QString(), window->windowTitle())
-                 .arg(body.GetDim())
-                 .arg(counts.join(QLatin1Char(' ')),
+    lines << QStringLiteral("  %1%2: dimension and counts %3%4, %5 sections")
+                 .arg(window == active ? QStringLiteral("* ") : QString(), window->windowTitle(),
+                      Shape(window->Document.Body()),
                       source ? QStringLiteral(", section of %1").arg(TMDIChild::Of(source)->windowTitle()) : QString())
                  .arg(window->Document.Sections().size());
   }
@@ -457,6 +470,30 @@ void TSession::DamageFile() {
   const int which = Random.Int(0, static_cast<int>(std::size(damaged)) - 1);
   Note(QStringLiteral("damage %1 (way %2)").arg(path).arg(which), true);
   Files->Damage(path, damaged[which]);
+}
+
+void TSession::Combine() {
+  QList<QAction*> enabled;
+  for (const char* name : CombiningCommands) {
+    auto* action = Form->findChild<QAction*>(QString::fromLatin1(name));
+    if (action && action->isEnabled()) enabled << action;
+  }
+  if (enabled.isEmpty()) return Note(QStringLiteral("no combining command enabled"), true);
+  // The bodies combined stay as they were. Sections are left out: a sweep
+  // running under the dialog cuts them anew.
+  QList<QPair<QPointer<TMDIChild>, QString>> before;
+  for (TMDIChild* window : Windows()) {
+    if (!window->Document.Source()) before.append({window, Shape(window->Document.Body())});
+  }
+  QAction* action = Random.Pick(enabled);
+  Triggered(action, QStringLiteral("combine"));
+  action->trigger();
+  for (const auto& [window, shape] : before) {
+    if (!window || window->IsClosed() || Shape(window->Document.Body()) == shape) continue;
+    StepFault = QStringLiteral("%1 changed %2 from %3 to %4")
+                    .arg(action->objectName(), window->windowTitle(), shape, Shape(window->Document.Body()));
+    return;
+  }
 }
 
 // --- Checks ----------------------------------------------------------------------
