@@ -55,7 +55,7 @@ std::vector<std::size_t> Counts(const TObj& body) {
 
 double Circumradius(const TObj& body) {
   double largest = 0;
-  for (const TElem* vertex : body.Lists[0]) {
+  for (const TElement* vertex : body.Lists[0]) {
     double sum = 0;
     for (int k = 0; k < body.GetDim(); ++k) sum += vertex->Coords->X[k] * vertex->Coords->X[k];
     largest = std::max(largest, std::sqrt(sum));
@@ -154,7 +154,7 @@ private slots:
       QCOMPARE(join->Caption(), segment->Caption() + QStringLiteral(" ∗ ") + segment->Caption());
       QCOMPARE(Counts(join->Body()), (std::vector<std::size_t>{4, 6, 4, 1}));
       const double half = typed.isEmpty() ? diameter / 2 : 15;
-      for (const TElem* vertex : join->Body().Lists[0]) QCOMPARE(std::abs(vertex->Coords->X[2]), half);
+      for (const TElement* vertex : join->Body().Lists[0]) QCOMPARE(std::abs(vertex->Coords->X[2]), half);
     }
 
     TMDIChild* square = f.NewBody(CubeKind, 2);
@@ -169,7 +169,7 @@ private slots:
   }
 
   // The dual of the cube is the octahedron, as far from the centre; its dual
-  // is a cube again.
+  // is a cube again. A body off centre is centred first.
   void DualOfTheCubeIsTheOctahedron() {
     TFrameFixture f;
     QVERIFY(f.WaitActive());
@@ -186,6 +186,15 @@ private slots:
     QCOMPARE(Counts(f.Form.ActiveDocument()->Body()), (std::vector<std::size_t>{8, 12, 6, 1}));
     f.Activate(cube);
     QCOMPARE(TSnapshot(f).Bodies.first(), before.Bodies.first());
+
+    // A pyramid over a square, centred first, is its own dual.
+    f.NewBody(CubeKind, 2);
+    f.Prompts.Answers = {"100"};
+    f.Trigger("MakePyramidAct");
+    f.Trigger("CenterizeAct");
+    f.Trigger("DualAct");
+    QVERIFY(f.Prompts.Errors.isEmpty());
+    QCOMPARE(Counts(f.Form.ActiveDocument()->Body()), (std::vector<std::size_t>{5, 8, 5, 1}));
   }
 
   // Cancel, Escape, the close box, and the chosen document closing while the
@@ -235,32 +244,38 @@ private slots:
   }
 
   // A refusal shows the core's message in the error box, opens nothing and
-  // leaves every document as it was.
+  // leaves every document as it was (the first of them a pyramid when asked).
   void RefusalsLeaveTheDocuments_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("firstKind");
     QTest::addColumn<int>("firstDims");
+    QTest::addColumn<bool>("pyramid");
     QTest::addColumn<int>("secondKind");
     QTest::addColumn<int>("secondDims");
     QTest::addColumn<QString>("height");
     QTest::addColumn<double>("budget");
     QTest::addColumn<QString>("says");
     QTest::newRow("product above ten dimensions")
-        << "ProductAct" << CubeKind << 6 << CubeKind << 5 << QString() << 0.0 << "boyutlu olurdu";
+        << "ProductAct" << CubeKind << 6 << false << CubeKind << 5 << QString() << 0.0 << "boyutlu olurdu";
     QTest::newRow("join above ten dimensions")
-        << "JoinAct" << CubeKind << 5 << CubeKind << 5 << QString() << 0.0 << "boyutlu olurdu";
+        << "JoinAct" << CubeKind << 5 << false << CubeKind << 5 << QString() << 0.0 << "boyutlu olurdu";
     QTest::newRow("join height no number")
-        << "JoinAct" << CubeKind << 2 << CubeKind << 1 << "abc" << 0.0 << "'abc'";
+        << "JoinAct" << CubeKind << 2 << false << CubeKind << 1 << "abc" << 0.0 << "'abc'";
     QTest::newRow("free sum of a toroid")
-        << "FreeSumAct" << CubeKind << 2 << ToroidKind << 3 << QString() << 0.0 << "Toplamın ikinci cismi";
-    QTest::newRow("dual of a toroid") << "DualAct" << ToroidKind << 3 << -1 << 0 << QString() << 0.0 << "";
-    QTest::newRow("product beyond the budget")
-        << "ProductAct" << CubeKind << 4 << CubeKind << 4 << QString() << 300.0 << "Çarpım 6.561 elemandan oluşurdu";
+        << "FreeSumAct" << CubeKind << 2 << false << ToroidKind << 3 << QString() << 0.0 << "Toplamın ikinci cismi";
+    QTest::newRow("free sum of a pyramid")
+        << "FreeSumAct" << CubeKind << 2 << true << CubeKind << 2 << QString() << 0.0 << "Toplamın birinci cismi";
+    QTest::newRow("dual of a toroid")
+        << "DualAct" << ToroidKind << 3 << false << -1 << 0 << QString() << 0.0 << "dışbükey değil";
+    QTest::newRow("dual of a pyramid") << "DualAct" << CubeKind << 2 << true << -1 << 0 << QString() << 0.0 << "Önce cismi ortalayın";
+    QTest::newRow("product beyond the budget") << "ProductAct" << CubeKind << 4 << false << CubeKind << 4 << QString()
+                                               << 300.0 << "Çarpım 6.561 elemandan oluşurdu";
   }
   void RefusalsLeaveTheDocuments() {
     QFETCH(QString, action);
     QFETCH(int, firstKind);
     QFETCH(int, firstDims);
+    QFETCH(bool, pyramid);
     QFETCH(int, secondKind);
     QFETCH(int, secondDims);
     QFETCH(QString, height);
@@ -269,6 +284,11 @@ private slots:
     TFrameFixture f;
     QVERIFY(f.WaitActive());
     TMDIChild* first = f.NewBody(firstKind, firstDims, 6);
+    if (pyramid) {
+      // Its base lies in the plane through the origin: the origin is on its boundary.
+      f.Prompts.Answers = {"100"};
+      f.Trigger("MakePyramidAct");
+    }
     if (secondKind >= 0) f.NewBody(secondKind, secondDims, 6);
     f.Activate(first);
     const TSnapshot before(f);
