@@ -30,6 +30,7 @@
 #include "ui/DiagramForm.h"
 #include "ui/MDIChild.h"
 #include "ui/MainForm.h"
+#include "ui/OperandForm.h"
 #include "ui/PictureForm.h"
 #include "ui/RadioGroup.h"
 #include "ui/RecordForm.h"
@@ -269,6 +270,14 @@ int main(int argc, char** argv) {
     ShootDialog(&diagram, dir, QStringLiteral("diagram"));
     text->setText(QStringLiteral("x3o3o3o3o *c3o3o3o3o"));
     ShootDialog(&diagram, dir, QStringLiteral("diagram-refused"));
+  }
+  // The dialog of the join, which asks for the second body and the height.
+  {
+    TOperandForm operand(&form);
+    operand.SetUp(QCoreApplication::translate("TCombineCommands", "Birleşim"), QStringLiteral("kare.body"),
+                  {QStringLiteral("kare.body"), QStringLiteral("beşgen.body"), QStringLiteral("kare.body-ikiz")}, 1,
+                  true);
+    ShootDialog(&operand, dir, QStringLiteral("operand"));
   }
   for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
   Settle();
