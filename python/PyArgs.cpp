@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <pybind11/stl.h>
+
 #include "model/Errors.h"
 #include "python/PyMessages.h"
 
