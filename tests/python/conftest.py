@@ -11,7 +11,7 @@ import numpy as np
 import pytest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-CLI = os.environ.get("TESSARIM_CLI", str(ROOT / "build" / "tessarim-cli"))
+CLI = os.path.abspath(os.environ.get("TESSARIM_CLI", str(ROOT / "build" / "tessarim-cli")))
 
 
 class Cli:

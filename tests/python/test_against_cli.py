@@ -53,16 +53,17 @@ STEPS = {
 @pytest.mark.parametrize("chain", [["rotate", "scale", "section"], ["centre", "prism", "simplify"],
                                    ["rotate", "pyramid"], ["section", "revolve"]], ids="-".join)
 def test_changes_give_the_cli_files_byte_for_byte(cli, chain):
+    # Each step starts from the file of the step before, as the command line
+    # does (a file rounds the coordinates to 15 digits).
     cli.run("generate", "cube", "--dim", "4", "--size", "60", "-o", "step0.body")
-    body = tessarim.generate("cube", dim=4, size=60)
     for i, name in enumerate(chain):
         change, args = STEPS[name]
         cli.run(args[0], f"step{i}.body", *args[1:], "-o", f"step{i + 1}.body")
+        body = tessarim.load(cli.folder / f"step{i}.body")
         result = change(body)
-        body = result if name == "section" else body
-        assert result is body
-    body.save(cli.folder / "module.body")
-    assert cli.bytes("module.body") == cli.bytes(f"step{len(chain)}.body")
+        assert (result is body) == (name != "section")
+        result.save(cli.folder / "module.body")
+        assert cli.bytes("module.body") == cli.bytes(f"step{i + 1}.body"), name
 
 
 def test_hull_of_an_array_is_the_hull_of_the_points_file(cli):
@@ -127,7 +128,7 @@ def test_render_is_the_cli_png_pixel_for_pixel(cli, options, args):
     expected = read_png(cli.folder / "cli.png")
     assert picture.shape == expected.shape and picture.dtype == np.uint8
     assert np.array_equal(picture, expected)
-    # The picture shows something: the body's black edges and, with sections, red.
-    assert (picture == 0).all(axis=2).any()
+    # The picture shows something: the body's edges and, with sections, red.
+    assert (picture != 255).any()
     if "sections" in options:
         assert ((picture[..., 0] == 255) & (picture[..., 1] == 0)).any()

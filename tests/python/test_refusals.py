@@ -62,7 +62,8 @@ def test_refusals_speak_as_the_cli(files, call, args):
         return
     with pytest.raises((tessarim.Error, MemoryError)) as refused:
         call()
-    assert str(refused.value) == sentence
+    # The module names an argument as Python spells it: size, not --size.
+    assert str(refused.value) == sentence.removeprefix("--")
     # The budget's refusal is a MemoryError, every other one an Error.
     assert isinstance(refused.value, MemoryError) == (refused.value.id == "TooManyElements")
 
@@ -134,4 +135,4 @@ def test_messages_follow_the_language_of_the_environment(tmp_path, language):
     program = subprocess.run([CLI, "generate", "cube", "--size", "15", "-o", "x"], env=environment,
                              capture_output=True, text=True, cwd=tmp_path)
     assert module[0] == language
-    assert module[1] == program.stderr.strip().removeprefix("tessarim-cli: ")
+    assert module[1] == program.stderr.strip().removeprefix("tessarim-cli: ").removeprefix("--")
