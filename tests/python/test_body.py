@@ -153,6 +153,6 @@ def test_the_readme_example_runs_as_written(tmp_path, monkeypatch, capsys):
     monkeypatch.chdir(tmp_path)
     exec(compile(example, "README.md", "exec"), {})
     printed = capsys.readouterr().out
-    assert "[24, 96, 96, 24, 1]" in printed
+    assert "[24, 96, 96, 24, 1]" in printed and "[20, 32, 14, 1] None" in printed
     for picture in shown:
         assert picture.shape == (480, 640, 3) and picture.dtype == np.uint8
