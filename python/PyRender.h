@@ -20,8 +20,9 @@ struct TRenderRequest {
 // The picture that `tessarim-cli render` writes as PNG for the same body and
 // options, drawn by the same document operations and frame composer, as
 // Height rows of Width pixels of red, green and blue bytes. Draws a copy of
-// the body; the body keeps everything but its elements' scratch links. Requires the core lock, the sides
-// in 1 .. MaxPictureSide and the zoom in MinZoom .. MaxZoom. Throws
-// TRefusedError for a section dimension outside 0 .. the body's dimension - 1
-// (PySectionRange) or more sections than a document holds (SectionLimit).
+// the body, which keeps everything but its elements' scratch links. Requires
+// the core lock, the sides in 1 .. MaxPictureSide and the zoom in MinZoom ..
+// MaxZoom. Throws TRefusedError for a section dimension outside 0 .. the
+// body's dimension - 1 (PySectionRange) or more sections than a document
+// holds (SectionLimit).
 std::vector<uint8_t> RenderPicture(TObj& body, const TRenderRequest& request);
