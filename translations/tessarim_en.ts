@@ -1135,6 +1135,61 @@
         <comment>CliDiagramDimensions</comment>
         <translation>--dim: the diagram %1 has %2 dimensions (%3 given)</translation>
     </message>
+    <message>
+        <source>faces: bu cismin öğelerinin boyutu 1 ile %1 arasındadır, %2 olamaz</source>
+        <comment>PyFacesDimension</comment>
+        <translation>faces: the elements of this body have dimensions from 1 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>Cismin öğeleri dizinlenemiyor: bir öğenin sınırında bir alt boyutun listesinde olmayan bir öğe var.</source>
+        <comment>PyFacesUnindexed</comment>
+        <translation>The body&apos;s elements cannot be indexed: the boundary of an element holds an element that is not in the list one dimension lower.</translation>
+    </message>
+    <message>
+        <source>%1: (n, d) biçiminde iki boyutlu bir dizi olmalıdır, %2 boyutlu bir dizi verildi</source>
+        <comment>PyArrayShape</comment>
+        <translation>%1: needs a two-dimensional array of shape (n, d), not an array of %2 dimensions</translation>
+    </message>
+    <message>
+        <source>%1: gerçek sayılardan bir dizi olmalıdır, %2 türünde bir dizi verildi</source>
+        <comment>PyArrayType</comment>
+        <translation>%1: needs an array of real numbers, not one of type %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 sonlu bir sayı değil</source>
+        <comment>PyNotFinite</comment>
+        <translation>%1: %2 is not a finite number</translation>
+    </message>
+    <message>
+        <source>dim: %1 %2 boyutludur (%3 verildi)</source>
+        <comment>PyFixedDimensions</comment>
+        <translation>dim: the %1 has %2 dimensions (got %3)</translation>
+    </message>
+    <message>
+        <source>diagram yalnızca wythoff türü için verilir</source>
+        <comment>PyDiagramOnlyForWythoff</comment>
+        <translation>diagram is only for the kind wythoff</translation>
+    </message>
+    <message>
+        <source>wythoff türü diagram ister (örneğin diagram=&quot;x4o3o&quot;)</source>
+        <comment>PyWythoffNeedsDiagram</comment>
+        <translation>the kind wythoff needs a diagram (for example diagram=&quot;x4o3o&quot;)</translation>
+    </message>
+    <message>
+        <source>dim: %1 diyagramı %2 boyutludur (%3 verildi)</source>
+        <comment>PyDiagramDimensions</comment>
+        <translation>dim: the diagram %1 has %2 dimensions (%3 given)</translation>
+    </message>
+    <message>
+        <source>zoom 0.015625 (1/64) ile 64 arasında olmalıdır, %1 olamaz</source>
+        <comment>PyZoomRange</comment>
+        <translation>zoom must be from 0.015625 (1/64) to 64, not %1</translation>
+    </message>
+    <message>
+        <source>sections: bu cismin bir arakesitinin boyutu 0 ile %1 arasında olmalıdır, %2 olamaz</source>
+        <comment>PySectionRange</comment>
+        <translation>sections: a section of this body needs a dimension from 0 to %1, not %2</translation>
+    </message>
 </context>
 <context>
     <name>OperationPrompts</name>

@@ -250,7 +250,19 @@
   X(CaptionWythoff)                                                                                \
   X(CliDiagramOnlyForWythoff)                                                                      \
   X(CliWythoffNeedsDiagram)                                                                        \
-  X(CliDiagramDimensions)
+  X(CliDiagramDimensions)                                                                          \
+  /* The Python module: its arguments (python/PyMessages.h). */                                    \
+  X(PyFacesDimension)                                                                              \
+  X(PyFacesUnindexed)                                                                              \
+  X(PyArrayShape)                                                                                  \
+  X(PyArrayType)                                                                                   \
+  X(PyNotFinite)                                                                                   \
+  X(PyFixedDimensions)                                                                             \
+  X(PyDiagramOnlyForWythoff)                                                                       \
+  X(PyWythoffNeedsDiagram)                                                                         \
+  X(PyDiagramDimensions)                                                                           \
+  X(PyZoomRange)                                                                                   \
+  X(PySectionRange)
 
 enum class TMessageId : uint16_t {
 #define TESSARIM_MESSAGE_ENUM(name) name,

@@ -32,13 +32,24 @@ TLanguage SystemLanguage() {
 
 bool InstallLanguage(TLanguage language) {
   QTranslator& english = EnglishTranslator();
-  QCoreApplication::removeTranslator(&english);
+  const bool application = QCoreApplication::instance() != nullptr;
+  if (application) QCoreApplication::removeTranslator(&english);
   Current = TLanguage::Turkish;
   if (language == TLanguage::Turkish) return true;
   if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/tessarim_en.qm"))) return false;
-  if (!QCoreApplication::installTranslator(&english)) return false;
+  // A library loaded into a program of someone else's (the Python module)
+  // must not make an application object of its own: TranslateText asks the
+  // translator itself when there is none.
+  if (application && !QCoreApplication::installTranslator(&english)) return false;
   Current = TLanguage::English;
   return true;
+}
+
+QString TranslateText(const char* context, const char* source, const char* disambiguation, int n) {
+  if (QCoreApplication::instance() || Current == TLanguage::Turkish)
+    return QCoreApplication::translate(context, source, disambiguation, n);
+  const QString text = EnglishTranslator().translate(context, source, disambiguation, n);
+  return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 TLanguage CurrentLanguage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The program speaks Turkish, as designed, or English. The choice follows the
@@ -20,9 +21,14 @@ TLanguage SystemLanguage();
 
 // Makes the language the one that tr() and MessageText speak: installs the
 // English translation, embedded in the program, into the application, or
-// removes it for Turkish, the source language. Needs a QCoreApplication.
+// removes it for Turkish, the source language. Without a QCoreApplication
+// only the catalogue's texts (TranslateText, MessageText) follow the choice.
 // Returns false, leaving Turkish, when the translation cannot be loaded.
 bool InstallLanguage(TLanguage language);
+
+// The text in the language installed: QCoreApplication::translate where there
+// is an application, else the installed translation itself (or the source).
+QString TranslateText(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
 
 // The language installed last; Turkish before any.
 TLanguage CurrentLanguage();

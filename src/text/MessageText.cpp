@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include "text/Language.h"
@@ -21,7 +20,7 @@ QLocale NumberLocale() {
 QString SystemErrorText(int number) {
   for (const TSystemErrorEntry& entry : SystemErrorCatalogue())
     if (entry.Number == number)
-      return QCoreApplication::translate(SystemErrorContext, entry.Text.Source, entry.Text.Disambiguation);
+      return TranslateText(SystemErrorContext, entry.Text.Source, entry.Text.Disambiguation);
   return QString::fromLocal8Bit(std::strerror(number));
 }
 
@@ -74,7 +73,8 @@ QString CountText(double value) {
   // QLocale writes the exponent with a capital E; the decimal separator is the language's.
   QString mantissa = QString::number(value, 'e', 2);
   mantissa.replace(QLatin1Char('.'), locale.decimalPoint());
-  return QCoreApplication::translate("Message", "yaklaşık %1", "Approximately").arg(mantissa);
+  static const char* const approximately[] = QT_TRANSLATE_NOOP3("Message", "yaklaşık %1", "Approximately");
+  return TranslateText("Message", approximately[0], approximately[1]).arg(mantissa);
 }
 
 QString MessageText(const TMessage& message) {
@@ -85,7 +85,7 @@ QString MessageText(const TMessage& message) {
   int n = -1;
   if (entry.Numerus >= 0 && static_cast<std::size_t>(entry.Numerus) < message.Args.size())
     n = NumerusOf(message.Args[static_cast<std::size_t>(entry.Numerus)]);
-  const QString text = QCoreApplication::translate(MessageContext, entry.Text.Source, entry.Text.Disambiguation, n);
+  const QString text = TranslateText(MessageContext, entry.Text.Source, entry.Text.Disambiguation, n);
   QStringList args;
   for (const TMessageArg& arg : message.Args) args << ArgText(arg);
   return Substitute(text, args);

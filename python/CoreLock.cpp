@@ -1,0 +1,6 @@
+#include "python/CoreLock.h"
+
+std::recursive_mutex& CoreMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
