@@ -25,6 +25,7 @@ class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
 class TViewCommands;
+class TProjectionMenu;
 class TWindowCommands;
 
 // The main window: an MDI frame with the menu bar, the tool bar, the status
@@ -185,6 +186,7 @@ private:
   TFileCommands* FileCommands = nullptr;
   TEditCommands* EditCommands = nullptr;
   TViewCommands* ViewCommands = nullptr;
+  TProjectionMenu* ProjectionMenu = nullptr;
   TWindowCommands* WindowCommands = nullptr;
   // Save, copy and record pictures of the active document ("&Cisim").
   TPictureCommands* PictureCommands = nullptr;
