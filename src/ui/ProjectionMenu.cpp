@@ -11,6 +11,7 @@ TProjectionMenu::TProjectionMenu(QWidget* frame, TDocumentWindows& windows) : QO
   setObjectName(QStringLiteral("ProjectionMenu"));
   Submenu = new QMenu(tr("İz&düşüm"), frame);
   Submenu->setObjectName(QStringLiteral("ProjectionMenu1"));
+  Submenu->menuAction()->setObjectName(QStringLiteral("ProjectionMenuAct"));
   Group = new QActionGroup(this);
   const struct {
     TProjection Projection;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST(Projection, LiveSectionsLieOverTheirSource) {
     // space (last coordinate 0 after the shift), projected as a whole.
     TObj lifted;
     source.Body().CopyTo(lifted);
-    const TObj& cut = section.Body();
+    const TObj& cut = std::as_const(section).Body();
     ASSERT_GT(cut.Lists[0].size(), 0u);
     const std::size_t first = lifted.Lists[0].size();
     for (const TElement* v : cut.Lists[0])

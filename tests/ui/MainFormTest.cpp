@@ -246,7 +246,7 @@ private slots:
                           "MakePyramidAct", "MakeCylinderAct", "HullAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
     QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
-             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "-", "SweepAct",
+             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "ProjectionMenuAct", "-", "SweepAct",
                           "SweepUpAct", "SweepDownAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
