@@ -128,10 +128,9 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
     }
     if (drawing) std::rethrow_exception(drawing);
     // A Schlegel diagram's sections shrink by the factor that the body's
-    // projection, drawn meanwhile, found.
+    // projection, drawn meanwhile, found: they are projected again with it.
     if (Source.SectionsMap.Scale != sectionsMap.Scale)
-      for (TDocument* section : flat)
-        for (double& x : section->FlatPtr->Screen) x *= Source.SectionsMap.Scale / sectionsMap.Scale;
+      for (TDocument* section : flat) ProjectFlatAs(*section->FlatPtr, Source.SectionsMap);
   }
   for (TDocument* section : List) section->ProjectionMap = Source.SectionsMap;
 

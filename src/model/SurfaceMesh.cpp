@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "model/Errors.h"
@@ -183,9 +184,14 @@ private:
     }
   }
 
+  // Vertices at the same place (a generated sphere's copies of its poles)
+  // become one point, and the triangles that this leaves without area (two
+  // corners at one point) are left out, so that such a body still gives a
+  // closed surface.
   TTriangleMesh Triangulate() const {
     TTriangleMesh mesh;
     std::vector<int64_t> pointOf(Body.Lists[0].size(), -1);
+    std::map<std::array<double, 3>, uint32_t> pointAt;
     std::vector<double> corners;
     std::vector<uint32_t> local;
     for (const TFaceCycle& cycle : Cycles) {
@@ -194,10 +200,19 @@ private:
       for (uint32_t v : cycle.Corners) {
         const double* x = Body.Lists[0][v]->Coords->X;
         corners.insert(corners.end(), {x[0], x[1], x[2]});
-        if (pointOf[v] < 0) pointOf[v] = mesh.AddPoint(x[0], x[1], x[2]);
+        if (pointOf[v] < 0) {
+          const auto [at, added] = pointAt.try_emplace({x[0], x[1], x[2]}, static_cast<uint32_t>(mesh.PointCount()));
+          if (added) mesh.AddPoint(x[0], x[1], x[2]);
+          pointOf[v] = at->second;
+        }
       }
       TriangulatePolygon(corners, local);
-      for (uint32_t corner : local) mesh.Triangles.push_back(static_cast<uint32_t>(pointOf[cycle.Corners[corner]]));
+      for (std::size_t t = 0; t + 2 < local.size(); t += 3) {
+        const auto a = static_cast<uint32_t>(pointOf[cycle.Corners[local[t]]]);
+        const auto b = static_cast<uint32_t>(pointOf[cycle.Corners[local[t + 1]]]);
+        const auto c = static_cast<uint32_t>(pointOf[cycle.Corners[local[t + 2]]]);
+        if (a != b && b != c && c != a) mesh.AddTriangle(a, b, c);
+      }
     }
     return mesh;
   }

@@ -12,7 +12,9 @@
 // every edge shared by two of them, and each connected piece so that it
 // encloses a positive volume: the normals of a closed surface point outward.
 // Only the vertices of those faces become points, in the order in which the
-// faces first pass them. Sets Number on the elements of lists 0 .. 3.
+// faces first pass them, vertices at the same place as one point; triangles
+// left without area by that (two corners at one point) are left out. Sets
+// Number on the elements of lists 0 .. 3.
 //
 // Requires a body of dimension 3. Throws TFileError
 // (CannotSaveAsModel(target, format, reason)) for a missing element or

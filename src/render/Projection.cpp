@@ -55,12 +55,15 @@ public:
     return Margin / (Margin - Near);
   }
 
-  void Reduce(double* p, TVector& s) const {
+  // s becomes the image of the point p, its coordinates first multiplied by scale.
+  void Reduce(const double* p, double scale, TVector& s) const {
     const int count = Points.Count;
     s.Count = std::max(count, Keep);
-    for (int a = 0; a < count; ++a) s.X[a] = p[a];
+    for (int a = 0; a < count; ++a) s.X[a] = p[a] * scale;
     for (int a = count; a < Keep; ++a) s.X[a] = 0.0;
-    if (count > Keep && Kind != TProjection::Orthographic) {
+    if (count > Keep && Kind == TProjection::Perspective) {
+      PerspectiveDrop(s, Keep);
+    } else if (count > Keep && Kind != TProjection::Orthographic) {
       const int last = count - 1;
       double factor = 1.0;
       if (Kind == TProjection::Stereographic) {
@@ -83,12 +86,6 @@ private:
   double Near = 0;
   double Margin = 0;
 };
-
-void ScaleScreen(TObj& body, int keep, double scale) {
-  for (TElement* v : body.Lists[0])
-    if (v->Screen)
-      for (int a = 0; a < keep; ++a) v->Screen->X[a] *= scale;
-}
 
 TProjectionMap SectionMap(const TProjectionMap& map, double scale) {
   // A section seen orthographically stays orthographic; the other kinds leave
@@ -129,10 +126,9 @@ const char* ProjectionName(TProjection projection) {
 
 TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map) {
   keep = std::clamp(keep, 0, MaxDim);
-  if (map.Kind == TProjection::Perspective) {
-    // The designed chain, untouched; a scale only for a Schlegel diagram's sections.
+  if (map.IsPlainPerspective()) {
+    // The designed chain, untouched.
     Project(body, keep);
-    if (map.Scale != 1.0) ScaleScreen(body, keep, map.Scale);
     return map;
   }
   const TElementList& vertices = body.Lists[0];
@@ -158,18 +154,15 @@ TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map) {
       MarkWithoutPosition(s, keep);
       continue;
     }
-    reducer.Reduce(points.Row(i), s);
-    for (int a = 0; a < keep; ++a) s.X[a] *= map.Scale;
+    reducer.Reduce(points.Row(i), map.Scale, s);
     if (!Finite(s, keep)) MarkWithoutPosition(s, keep);
   }
   return SectionMap(map, reducer.SectionScale());
 }
 
 TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map) {
-  if (map.Kind == TProjection::Perspective) {
+  if (map.IsPlainPerspective()) {
     ProjectFlat(body);
-    if (map.Scale != 1.0)
-      for (double& x : body.Screen) x *= map.Scale;
     return map;
   }
   TPoints points;
@@ -180,8 +173,7 @@ TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map) {
   body.Screen.resize(2 * body.VertexCount());
   TVector s;
   for (std::size_t i = 0; i < body.VertexCount(); ++i) {
-    reducer.Reduce(points.Row(i), s);
-    for (int a = 0; a < 2; ++a) s.X[a] *= map.Scale;
+    reducer.Reduce(points.Row(i), map.Scale, s);
     if (!Finite(s, 2)) MarkWithoutPosition(s, 2);
     body.Screen[2 * i] = s.X[0];
     body.Screen[2 * i + 1] = s.X[1];

@@ -32,8 +32,9 @@ enum class TProjection : uint8_t { Perspective, Orthographic, Stereographic, Sch
 std::optional<TProjection> ProjectionNamed(std::string_view name);
 const char* ProjectionName(TProjection projection);
 
-// How a body is projected: the kind and a scale applied to every screen
-// coordinate afterwards (1 but for the sections of a Schlegel diagram).
+// How a body is projected: the kind and a scale applied to every coordinate
+// before it is reduced (1 but for the sections of a Schlegel diagram, whose
+// hyperplane the diagram shrinks before the perspective goes on).
 struct TProjectionMap {
   TProjection Kind = TProjection::Perspective;
   double Scale = 1.0;

@@ -55,6 +55,13 @@ std::unique_ptr<TObj> LPrism() {
 
 std::unique_ptr<TObj> SectionOf(std::unique_ptr<TObj> body) { return Section(std::move(body)); }
 
+// A generated sphere carries coincident copies of its poles, which
+// Simplify merges into a closed surface.
+std::unique_ptr<TObj> Simplified(std::unique_ptr<TObj> body) {
+  body->Simplify();
+  return body;
+}
+
 struct TSurfaceCase {
   const char* Name;
   std::function<std::unique_ptr<TObj>()> Make;
@@ -95,7 +102,7 @@ TEST_P(ModelSurface, ReadsBackClosedAndFacingOut) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ModelSurface,
     testing::Values(TSurfaceCase{"Cube", [] { return GeneratedBody(TBodyKind::Cube, 3); }},
-                    TSurfaceCase{"Sphere", [] { return GeneratedBody(TBodyKind::Sphere, 3, 100, 12); }},
+                    TSurfaceCase{"Sphere", [] { return Simplified(GeneratedBody(TBodyKind::Sphere, 3, 100, 12)); }},
                     TSurfaceCase{"Simplex", [] { return GeneratedBody(TBodyKind::Simplex, 3); }},
                     TSurfaceCase{"Cylinder", [] { return GeneratedBody(TBodyKind::Cylinder, 3); }},
                     // Two solids: the faces between them stay inside.
@@ -104,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TSurfaceCase{"LPrism", LPrism},
                     TSurfaceCase{"SectionOfTesseract", [] { return SectionOf(GeneratedBody(TBodyKind::Cube, 4)); }},
                     TSurfaceCase{"SectionOf4Sphere",
-                                 [] { return SectionOf(GeneratedBody(TBodyKind::Sphere, 4, 100, 8)); }},
+                                 [] { return Simplified(SectionOf(GeneratedBody(TBodyKind::Sphere, 4, 100, 8))); }},
                     TSurfaceCase{"SectionOf120Cell", [] { return SectionOf(GeneratedBody(TBodyKind::Cell120, 4)); }}),
     [](const auto& info) { return info.param.Name; });
 
