@@ -534,6 +534,21 @@
         <translation>the body</translation>
     </message>
     <message>
+        <source>%1 %2 olarak kaydedilemiyor: %3</source>
+        <comment>CannotSaveAsModel</comment>
+        <translation>cannot save %1 as %2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: STL ve OBJ dosyalarına yalnızca yazılır, okunamazlar</source>
+        <comment>ModelWriteOnly</comment>
+        <translation>&apos;%1&apos;: STL and OBJ files are only written, they cannot be read</translation>
+    </message>
+    <message>
+        <source>bir STL dosyası yalnızca yüzleri olan 3 boyutlu bir cismin yüzeyini tutar; bu cismin tel kafesi OBJ olarak kaydedilebilir</source>
+        <comment>ModelNoSurface</comment>
+        <translation>an STL file holds only the surface of a 3-dimensional body with faces; this body&apos;s wireframe can be saved as OBJ</translation>
+    </message>
+    <message>
         <source>geçersiz sayı &apos;%1&apos; (%2 bekleniyordu)</source>
         <comment>InvalidNumber</comment>
         <translation>invalid numeric input &apos;%1&apos; (%2 was expected)</translation>
@@ -926,6 +941,16 @@
         <translation>cannot write to standard output: %1</translation>
     </message>
     <message>
+        <source>--tubes: yarıçap pozitif bir sayı olmalıdır, &apos;%1&apos; olamaz</source>
+        <comment>CliTubeRadius</comment>
+        <translation>--tubes: the radius must be a positive number, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--tubes yalnızca bir STL ya da OBJ çıktısıyla kullanılır</source>
+        <comment>CliTubesNeedModel</comment>
+        <translation>--tubes goes only with an STL or OBJ output</translation>
+    </message>
+    <message>
         <source>boş bir yüzeyden resim yapılamaz</source>
         <comment>CliEmptyPicture</comment>
         <translation>cannot make a picture of an empty surface</translation>
@@ -966,9 +991,14 @@
         <translation>600-cell</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; bir biçim değil (body ya da off)</source>
+        <source>%1: &apos;%2&apos; bir biçim değil (body, off, stl ya da obj)</source>
         <comment>CliNotAFormat</comment>
-        <translation>%1: &apos;%2&apos; is not a format (body or off)</translation>
+        <translation>%1: &apos;%2&apos; is not a format (body, off, stl or obj)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; bir izdüşüm değil (perspective, orthographic, stereographic ya da schlegel)</source>
+        <comment>CliNotAProjection</comment>
+        <translation>%1: &apos;%2&apos; is not a projection (perspective, orthographic, stereographic or schlegel)</translation>
     </message>
     <message>
         <source>--dim: %1 %2 boyutludur (%3 verildi)</source>
@@ -1443,6 +1473,10 @@
 </context>
 <context>
     <name>TFileCommands</name>
+    <message>
+        <source>3-B modeller (*.stl *.obj)</source>
+        <translation>3-D models (*.stl *.obj)</translation>
+    </message>
     <message>
         <source>Aç</source>
         <translation>Open</translation>
@@ -2324,6 +2358,45 @@
     <message>
         <source>İptal</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectionMenu</name>
+    <message>
+        <source>İz&amp;düşüm</source>
+        <translation>&amp;Projection</translation>
+    </message>
+    <message>
+        <source>&amp;Perspektif</source>
+        <translation>&amp;Perspective</translation>
+    </message>
+    <message>
+        <source>Fazla koordinatları göze uzaklığa bölerek düşürür</source>
+        <translation>Drops the extra coordinates dividing by the distance from the eye</translation>
+    </message>
+    <message>
+        <source>&amp;Dik</source>
+        <translation>&amp;Orthographic</translation>
+    </message>
+    <message>
+        <source>Fazla koordinatları bölmeden atar</source>
+        <translation>Drops the extra coordinates without dividing</translation>
+    </message>
+    <message>
+        <source>&amp;Stereografik</source>
+        <translation>&amp;Stereographic</translation>
+    </message>
+    <message>
+        <source>Bir küre üzerindeki köşeleri son eksendeki kutuptan düzleme izdüşürür</source>
+        <translation>Projects vertices on a sphere from the pole on the last axis onto the hyperplane</translation>
+    </message>
+    <message>
+        <source>S&amp;chlegel</source>
+        <translation>S&amp;chlegel</translation>
+    </message>
+    <message>
+        <source>Cismi göze en yakın yanının hemen dışındaki bir noktadan gösterir</source>
+        <translation>Shows the body from a point just outside its side nearest the eye</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/Verb.h"
+#include "model/ModelFile.h"
 
 CLI::Option* AddInputOption(CLI::App& verb, std::string& input, const std::string& name) {
   return verb.add_option(name, input, "Body or OFF file to read, or - for standard input")->required();
@@ -39,12 +40,16 @@ std::unique_ptr<TObj> ReadBody(const std::string& path, std::optional<TFileForma
   return body;
 }
 
-void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> format) {
+void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> format, double tubeRadius) {
   const TFileFormat chosen = format.value_or(FormatOfPath(path));
+  const bool model = IsModelFormat(chosen);
+  if (tubeRadius > 0 && !model) throw TUsageError(Msg::CliTubesNeedModel());
   if (path == "-") {
-    const std::string text = SaveBodyToText(body, chosen);
+    const std::string text = model ? SaveModelToText(body, chosen, tubeRadius) : SaveBodyToText(body, chosen);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
       throw TFileError(Msg::CliCannotWriteStdout(errno));
+  } else if (model) {
+    SaveModelFile(body, path, chosen, tubeRadius);
   } else {
     SaveBody(body, path, chosen);
   }

@@ -53,4 +53,12 @@ TMessage CliCannotReadStdin(int error) { return {TMessageId::CliCannotReadStdin,
 
 TMessage CliCannotWriteStdout(int error) { return {TMessageId::CliCannotWriteStdout, {TSystemError{error}}}; }
 
+TMessage CliTubeRadius(const std::string& text) { return {TMessageId::CliTubeRadius, {text}}; }
+
+TMessage CliTubesNeedModel() { return {TMessageId::CliTubesNeedModel, {}}; }
+
+TMessage CliNotAProjection(const std::string& option, const std::string& text) {
+  return {TMessageId::CliNotAProjection, {option, text}};
+}
+
 }  // namespace Msg

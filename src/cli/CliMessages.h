@@ -14,6 +14,7 @@ TMessage CliTooManyCoordinates(const std::string& option, int maxDim);
 TMessage CliNotAPlane(const std::string& option, const std::string& text);
 TMessage CliNotASize(const std::string& option, const std::string& text, int maxSide);
 TMessage CliNotAFormat(const std::string& option, const std::string& text);
+TMessage CliNotAProjection(const std::string& option, const std::string& text);
 // A kind (its noun) of one number of dimensions asked for another.
 TMessage CliFixedDimensions(TMessageId noun, int fixed, int given);
 TMessage CliUnknownKind(const std::string& name, const std::string& known);
@@ -22,5 +23,7 @@ TMessage CliZoomRange(double zoom);
 TMessage CliPlaneOutside(int axis1, int axis2, int dim);
 TMessage CliCannotReadStdin(int error);
 TMessage CliCannotWriteStdout(int error);
+TMessage CliTubeRadius(const std::string& text);
+TMessage CliTubesNeedModel();
 
 }  // namespace Msg

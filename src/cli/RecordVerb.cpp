@@ -12,7 +12,7 @@
 #include "document/Recording.h"
 
 // tessarim-cli record IN -o OUT.gif|DIR (--turn A,B [--degrees X] | --sweep) [--frames N] [--size WxH]
-//                     [--position x0,x1,...] [--section K ...]
+//                     [--position x0,x1,...] [--section K ...] [--projection P]
 namespace {
 
 struct TRecordArgs {
@@ -25,6 +25,7 @@ struct TRecordArgs {
   std::string Size = "800x600";
   std::string Position;
   std::vector<int> Sections;
+  std::string Projection;
 };
 
 void Declare(CLI::App& verb, TRecordArgs& args) {
@@ -44,6 +45,7 @@ void Declare(CLI::App& verb, TRecordArgs& args) {
                   "Cut a live section down to this dimension and draw it bold red over the body (repeatable)")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  AddProjectionOption(verb, args.Projection);
 }
 
 void Run(const TRecordArgs& args) {
@@ -65,12 +67,14 @@ void Run(const TRecordArgs& args) {
     throw TUsageError(TMessageId::CliRecordMotion);
   }
   const TPosition position = ParsePosition(args.Position, "--position");
+  const TProjection projection = ParseProjection(args.Projection, "--projection");
   // The target is checked, and its format chosen, before the body is read.
   RecordingFormatOf(params.Target);
 
   std::unique_ptr<TObj> body = ReadBody(args.Input);
   body->SetPosition(position);
   TPictureDocument picture(std::move(body), args.Sections);
+  picture.Document().SetProjection(projection);
   TRecorder recorder(OpenFrameSink(params.Target, params.Width, params.Height, EncodePng), params.Width,
                      params.Height);
   RecordMotion(picture.Document(), params, recorder, CommandLineProgress("frames"));

@@ -14,7 +14,7 @@
 #include "render/Overlay.h"
 
 // tessarim-cli render IN -o OUT.png|OUT.svg [--size WxH] [--position x0,x1,...] [--section K ...]
-//                     [--zoom Z | --fit] [--axes] [--depth-cue] [--transparent]
+//                     [--zoom Z | --fit] [--axes] [--depth-cue] [--transparent] [--projection P]
 namespace {
 
 struct TRenderArgs {
@@ -28,6 +28,7 @@ struct TRenderArgs {
   bool Axes = false;
   bool DepthCue = false;
   bool Transparent = false;
+  std::string Projection;
 };
 
 void Declare(CLI::App& verb, TRenderArgs& args) {
@@ -46,11 +47,13 @@ void Declare(CLI::App& verb, TRenderArgs& args) {
   verb.add_flag("--axes", args.Axes, "Draw the body's axes b0, b1, ... in the lower left corner (PNG)");
   verb.add_flag("--depth-cue", args.DepthCue, "Draw the thin edges in grey by depth, dark near and light far (PNG)");
   verb.add_flag("--transparent", args.Transparent, "An SVG picture without the white background");
+  AddProjectionOption(verb, args.Projection);
 }
 
 void Run(const TRenderArgs& args) {
   const TPictureSize size = ParsePictureSize(args.Size, "--size");
   const TPosition position = ParsePosition(args.Position, "--position");
+  const TProjection projection = ParseProjection(args.Projection, "--projection");
   if (!(args.Zoom >= MinZoom && args.Zoom <= MaxZoom))
     throw TUsageError(Msg::CliZoomRange(args.Zoom));
   // The name is checked before the body is read: a wrong one costs nothing.
@@ -65,6 +68,7 @@ void Run(const TRenderArgs& args) {
   // from a file has not been turned, and its drag planes are the default ones.
   TPictureDocument picture(std::move(body), args.Sections);
   TDocument& document = picture.Document();
+  document.SetProjection(projection);
   document.SetDepthCue(args.DepthCue);
   document.SetShowAxes(args.Axes);
   document.SetZoom(args.Fit ? FitZoom(std::as_const(document).Body(), size.Width, size.Height) : args.Zoom);

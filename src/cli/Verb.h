@@ -42,6 +42,8 @@ bool RegisterVerb(const char* name, const char* description, void (*declare)(CLI
 // or OFF file to write ("-" for standard output). Both are required.
 CLI::Option* AddInputOption(CLI::App& verb, std::string& input, const std::string& name = "IN");
 CLI::Option* AddOutputOption(CLI::App& verb, std::string& output);
+// --projection P of `render` and `record` (ParseProjection reads it).
+void AddProjectionOption(CLI::App& verb, std::string& projection);
 
 // The whole of standard input. Throws TFileError.
 std::string ReadStandardInput();
@@ -52,5 +54,8 @@ std::string ReadStandardInput();
 std::unique_ptr<TObj> ReadBody(const std::string& path, std::optional<TFileFormat> format = std::nullopt);
 
 // Writes a body to a file (replaced only when complete), or to standard output
-// when path is "-", in the given format or else by the path's extension.
-void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> format = std::nullopt);
+// when path is "-", in the given format or else by the path's extension. A
+// tubeRadius > 0 writes a 3-D model's wireframe as tubes (model/ModelFile.h);
+// with a format that is no model it throws TUsageError (CliTubesNeedModel).
+void WriteBody(TObj& body, const std::string& path, std::optional<TFileFormat> format = std::nullopt,
+               double tubeRadius = 0);

@@ -100,3 +100,15 @@ std::optional<TFileFormat> ParseFileFormat(const std::string& text, const std::s
   if (!format) throw TUsageError(Msg::CliNotAFormat(option, text));
   return format;
 }
+
+TProjection ParseProjection(const std::string& text, const std::string& option) {
+  if (text.empty()) return TProjection::Perspective;
+  const std::optional<TProjection> projection = ProjectionNamed(text);
+  if (!projection) throw TUsageError(Msg::CliNotAProjection(option, text));
+  return *projection;
+}
+
+void AddProjectionOption(CLI::App& verb, std::string& projection) {
+  verb.add_option("--projection", projection,
+                  "How the body is projected: perspective (default), orthographic, stereographic or schlegel");
+}

@@ -10,6 +10,7 @@
 #include "document/Picture.h"
 #include "model/Body.h"
 #include "model/FileFormats.h"
+#include "render/Projection.h"
 
 // The parsers of the values that verbs take on the command line. Numbers are
 // read in the body file's form ("." as the separator, whatever the locale), so
@@ -39,6 +40,10 @@ TPictureSize ParsePictureSize(const std::string& text, const std::string& option
 // A file format named "body" or "off"; nothing for an empty text (the option
 // was not given). "OPTION: 'TEXT' is not a format (body or off)".
 std::optional<TFileFormat> ParseFileFormat(const std::string& text, const std::string& option);
+
+// A projection named as ProjectionNamed knows them; the perspective for an
+// empty text. "OPTION: 'TEXT' is not a projection (...)".
+TProjection ParseProjection(const std::string& text, const std::string& option);
 
 // The kind of body with this command-line name.
 TBodyKind ParseBodyKind(const std::string& name);

@@ -195,9 +195,13 @@ void TDocument::ProjectBody() {
   // A flat body's projection stays valid until it is recut, which clears it:
   // its coordinates, Position and View do not change in between.
   if (FlatPtr) {
-    if (FlatPtr->Screen.empty()) ProjectFlat(*FlatPtr);
-  } else {
+    if (FlatPtr->Screen.empty()) SectionsMap = ProjectFlatAs(*FlatPtr, ProjectionMap);
+  } else if (ProjectionMap.IsPlainPerspective()) {
     Project(*BodyPtr, 2);
+    SectionsMap = ProjectionMap;
+  } else {
+    // The other projections (render/Projection.h), chosen in the view menu.
+    SectionsMap = ProjectAs(*BodyPtr, 2, ProjectionMap);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "model/FlatBody.h"
 #include "render/Frame.h"
 #include "render/FrameOptions.h"
+#include "render/Projection.h"
 #include "render/Surface.h"
 
 // What a window offers the document shown in it. The Qt document window
@@ -280,6 +281,11 @@ public:
   void SetShowAxes(bool show);
   bool DepthCue() const { return DepthCued; }
   void SetDepthCue(bool cue);
+  // How the window projects the body (render/Projection.h); a change redraws,
+  // sections included. A live section is drawn, in its own window too, as its
+  // source's projection maps it, so that it lies over the source.
+  TProjection Projection() const { return ProjectionMap.Kind; }
+  void SetProjection(TProjection projection);
   // What the window draws beyond the wireframe: zoom, depth cue, and the axes
   // overlay of the accumulated turn with the drag planes.
   TFrameOptions FrameOptions() const;
@@ -326,6 +332,10 @@ private:
   double ZoomFactor = 1.0;
   bool AxesShown = false;
   bool DepthCued = false;
+  // The projection of the body, and the one that its sections follow (set by
+  // every projection of the body).
+  TProjectionMap ProjectionMap;
+  TProjectionMap SectionsMap;
   TSweep Sweep;
   bool DragOn = false;
   int LastX = 0, LastY = 0;

@@ -36,10 +36,16 @@ void TDocument::SetDepthCue(bool cue) {
   Redraw(true);
 }
 
+void TDocument::SetProjection(TProjection projection) {
+  if (projection == ProjectionMap.Kind && ProjectionMap.Scale == 1.0) return;
+  ProjectionMap = {projection, 1.0};
+  Redraw(true);
+}
+
 void TDocument::FitToWindow() {
   TSurface* surface = View ? View->BackSurface() : nullptr;
   if (!surface) return;
-  Project(Object(), 2);
+  ProjectAs(Object(), 2, ProjectionMap);
   SetZoom(FitZoom(Object(), surface->Width, surface->Height));
 }
 

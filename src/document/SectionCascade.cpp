@@ -59,6 +59,12 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
   std::vector<TDocument*> flat;
   std::vector<TDocument*> others;
   const bool indexed = d >= 1 && d <= MaxDim && (Source.FlatPtr || LiveCut.Prepare(*Source.BodyPtr));
+  // The projection of the sections as far as it is known before the body is
+  // drawn (render/Projection.h): the body's own kind for an orthographic view,
+  // else the perspective, at the body's scale.
+  const TProjectionMap sectionsMap = Source.ProjectionMap.Kind == TProjection::Orthographic
+                                         ? Source.ProjectionMap
+                                         : TProjectionMap{TProjection::Perspective, Source.ProjectionMap.Scale};
   for (TDocument* section : List) {
     const int dim = section->BodyDim();
     // (A document that is its own section is cut through SectionInto, which
@@ -101,7 +107,7 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
         LiveCut.Cut(*sourceObject, *levels[0]);
       for (std::size_t i = 1; i < levels.size(); ++i) CutFlat(*levels[i - 1], *levels[i], Scratch);
       for (const auto& [from, to] : copies) *to = *from;
-      for (TDocument* section : flat) ProjectFlat(*section->FlatPtr);
+      for (TDocument* section : flat) ProjectFlatAs(*section->FlatPtr, sectionsMap);
     });
     std::exception_ptr drawing;
     try {
@@ -121,7 +127,12 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
       throw;
     }
     if (drawing) std::rethrow_exception(drawing);
+    // A Schlegel diagram's sections shrink by the factor that the body's
+    // projection, drawn meanwhile, found: they are projected again with it.
+    if (Source.SectionsMap.Scale != sectionsMap.Scale)
+      for (TDocument* section : flat) ProjectFlatAs(*section->FlatPtr, Source.SectionsMap);
   }
+  for (TDocument* section : List) section->ProjectionMap = Source.SectionsMap;
 
   for (TDocument* section : others) {
     const int dimension = section->BodyDim();

@@ -130,6 +130,9 @@
   X(CannotSaveAsOff)                                                                               \
   X(TargetFile)                                                                                    \
   X(TargetBody)                                                                                    \
+  X(CannotSaveAsModel)                                                                             \
+  X(ModelWriteOnly)                                                                                \
+  X(ModelNoSurface)                                                                                \
   /* Reading and writing body files. */                                                            \
   X(InvalidNumber)                                                                                 \
   X(ExpectedInteger)                                                                               \
@@ -203,6 +206,9 @@
   X(CliNotAPlane)                                                                                  \
   X(CliNotASize)                                                                                   \
   X(CliNotAFormat)                                                                                 \
+  X(CliNotAProjection)                                                                             \
+  X(CliTubeRadius)                                                                                 \
+  X(CliTubesNeedModel)                                                                             \
   X(CliFixedDimensions)                                                                            \
   X(CliUnknownKind)                                                                                \
   X(CliOutOfRange)                                                                                 \

@@ -28,6 +28,14 @@ TMessage CannotSaveAsOff(TMessage target, TMessage reason) {
 
 TMessage TargetFile(const std::string& file) { return {TMessageId::TargetFile, {file}}; }
 
+TMessage CannotSaveAsModel(TMessage target, const std::string& format, TMessage reason) {
+  return {TMessageId::CannotSaveAsModel, {Nested(std::move(target)), format, Nested(std::move(reason))}};
+}
+
+TMessage ModelWriteOnly(const std::string& file) { return {TMessageId::ModelWriteOnly, {file}}; }
+
+TMessage ModelNoSurface() { return {TMessageId::ModelNoSurface, {}}; }
+
 TMessage InvalidNumber(std::string_view token, TMessage expected) {
   return {TMessageId::InvalidNumber, {Shown(token), Nested(std::move(expected))}};
 }

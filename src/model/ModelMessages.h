@@ -29,6 +29,10 @@ TMessage CannotSave(TMessage target, TMessage reason);
 TMessage CannotSave(const std::string& file, int error);
 TMessage CannotSaveAsOff(TMessage target, TMessage reason);
 TMessage TargetFile(const std::string& file);
+// 3-D model files (STL, OBJ): format is the format's name as files call it.
+TMessage CannotSaveAsModel(TMessage target, const std::string& format, TMessage reason);
+TMessage ModelWriteOnly(const std::string& file);
+TMessage ModelNoSurface();
 // A token that is no number where `expected` (ExpectedInteger ...) was due.
 // Shows the first 40 bytes of the token.
 TMessage InvalidNumber(std::string_view token, TMessage expected);

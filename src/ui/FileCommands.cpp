@@ -43,6 +43,11 @@ void SaveFile(TObj& body, const QString& path) {
   SaveBody(body, local, FormatOfPath(local));
 }
 
+// A 3-D model (".stl", ".obj") is an export: it cannot be read back.
+bool IsModelPath(const QString& path) {
+  return IsModelFormat(FormatOfPath(LocalPath(path)));
+}
+
 // The folder of a path as a document keeps it: empty for a bare name.
 QString FolderOf(const QString& path) {
   return path.contains(QLatin1Char('/')) ? QFileInfo(path).path() : QString();
@@ -72,8 +77,10 @@ TFileCommands::TFileCommands(QWidget* frame, TDocumentWindows& windows)
   SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog->setFileMode(QFileDialog::AnyFile);
   SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-  SaveDialog->setNameFilters(filters);
-  SaveDialog->selectNameFilter(filters.last());
+  QStringList saveFilters = filters;
+  saveFilters.insert(saveFilters.size() - 1, tr("3-B modeller (*.stl *.obj)"));
+  SaveDialog->setNameFilters(saveFilters);
+  SaveDialog->selectNameFilter(saveFilters.last());
 }
 
 void TFileCommands::New() {
@@ -170,6 +177,9 @@ bool TFileCommands::SaveDocument(TMDIChild* document, bool askForPath) {
     path = QDir::fromNativeSeparators(path);
     // The file first: when it fails, the caption and folder stay.
     SaveFile(document->Body(), path);
+    // A model is written beside the document, which keeps its name and stays
+    // unsaved: the model cannot be opened again as this body.
+    if (IsModelPath(path)) return false;
     document->SetCaption(QFileInfo(path).fileName());
     document->Folder = FolderOf(path);
   } else {

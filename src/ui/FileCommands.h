@@ -59,7 +59,9 @@ public:
 
 private:
   // Saves one document under its path, or asks for one; false when the
-  // save was cancelled or failed (the failure has been shown).
+  // save was cancelled or failed (the failure has been shown), and when the
+  // path chosen was a 3-D model's, which is written without saving the
+  // document (it keeps its name and stays modified).
   bool SaveDocument(TMDIChild* document, bool askForPath);
   // Shows the open or the save dialog modally. Returns true after OK, with
   // the chosen path.

@@ -30,6 +30,7 @@
 #include "ui/RotateForm.h"
 #include "ui/VectorForm.h"
 #include "ui/ViewCommands.h"
+#include "ui/ProjectionMenu.h"
 #include "ui/WindowCommands.h"
 
 namespace {
@@ -95,6 +96,7 @@ void TMainForm::CreateCommands() {
   FileCommands = new TFileCommands(this, *this);
   EditCommands = new TEditCommands(this, *this);
   ViewCommands = new TViewCommands(this, MdiArea, *this);
+  ProjectionMenu = new TProjectionMenu(this, *this);
   WindowCommands = new TWindowCommands(this, MdiArea);
   CombineCommands = new TCombineCommands(this, MdiArea, *this);
 }
@@ -319,6 +321,7 @@ void TMainForm::CreateMenus() {
   Gorunum1->addActions({ZoomInAct, ZoomOutAct, FitAct});
   Gorunum1->addSeparator();
   Gorunum1->addActions({AxesAct, DepthCueAct});
+  Gorunum1->addMenu(ProjectionMenu->Menu());
   Gorunum1->addSeparator();
   Gorunum1->addActions({SweepAct, SweepUpAct, SweepDownAct});
 
@@ -435,6 +438,7 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
   child->CloseQuery = [this](TMDIChild* document) { return MaySave(document); };
   child->Document.SetShowAxes(AxesAct->isChecked());
   child->Document.SetDepthCue(DepthCueAct->isChecked());
+  child->Document.SetProjection(ProjectionMenu->Default());
   // A double-click opens the planes dialog of the active document, which is this one.
   connect(child, &TMDIChild::PlanesRequested, this,
           [this] { RunCommand(this, [this] { EditCommands->RotatingPlanes(); }); });
@@ -552,6 +556,8 @@ void TMainForm::ReadSettings() {
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   AxesAct->setChecked(settings.value(QStringLiteral("View/Axes"), false).toBool());
   DepthCueAct->setChecked(settings.value(QStringLiteral("View/DepthCue"), false).toBool());
+  const std::string projection = settings.value(QStringLiteral("View/Projection")).toString().toStdString();
+  ProjectionMenu->SetDefault(ProjectionNamed(projection).value_or(TProjection::Perspective));
 }
 
 void TMainForm::WriteSettings() {
@@ -560,4 +566,5 @@ void TMainForm::WriteSettings() {
   settings.setValue(QStringLiteral("Frame/Geometry"), saveGeometry());
   settings.setValue(QStringLiteral("View/Axes"), AxesAct->isChecked());
   settings.setValue(QStringLiteral("View/DepthCue"), DepthCueAct->isChecked());
+  settings.setValue(QStringLiteral("View/Projection"), QString::fromLatin1(ProjectionName(ProjectionMenu->Default())));
 }

@@ -26,6 +26,7 @@ class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
 class TViewCommands;
+class TProjectionMenu;
 class TWindowCommands;
 
 // The main window: an MDI frame with the menu bar, the tool bar, the status
@@ -191,6 +192,7 @@ private:
   TFileCommands* FileCommands = nullptr;
   TEditCommands* EditCommands = nullptr;
   TViewCommands* ViewCommands = nullptr;
+  TProjectionMenu* ProjectionMenu = nullptr;
   TWindowCommands* WindowCommands = nullptr;
   // New bodies out of open ones, in the edit menu after the constructions.
   TCombineCommands* CombineCommands = nullptr;

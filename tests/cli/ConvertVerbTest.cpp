@@ -7,6 +7,7 @@
 #include "model/Body.h"
 #include "model/OffFile.h"
 #include "support/Fixtures.h"
+#include "support/MeshReader.h"
 #include "support/TempFiles.h"
 
 namespace {
@@ -84,8 +85,9 @@ TEST(ConvertVerb, FailuresPrintOneLineAndLeaveTheOutputAlone) {
     int Status;
     std::string Err;
   } const cases[] = {
-      {{"convert", DataFile("square.body"), "-o", out, "--to", "obj"}, 2, "tessarim-cli: --to: 'obj' is not a format (body or off)\n"},
-      {{"convert", DataFile("square.body"), "-o", out, "--from", "OFF"}, 2, "tessarim-cli: --from: 'OFF' is not a format (body or off)\n"},
+      {{"convert", DataFile("square.body"), "-o", out, "--to", "ply"}, 2, "tessarim-cli: --to: 'ply' is not a format (body, off, stl or obj)\n"},
+      {{"convert", DataFile("square.body"), "-o", out, "--from", "OFF"}, 2, "tessarim-cli: --from: 'OFF' is not a format (body, off, stl or obj)\n"},
+      {{"convert", DataFile("square.body"), "-o", out, "--tubes", "2"}, 2, "tessarim-cli: --tubes goes only with an STL or OBJ output\n"},
       {{"convert", dir.File("bad.off"), "-o", out}, 2,
        "tessarim-cli: '" + dir.File("bad.off") + "', line 2: the vertex count 16 is larger than the rest of the file can hold\n"},
       // An OFF file read as a body file.
@@ -101,6 +103,57 @@ TEST(ConvertVerb, FailuresPrintOneLineAndLeaveTheOutputAlone) {
     EXPECT_EQ(run.Status, c.Status) << c.Err;
     EXPECT_EQ(run.Err, c.Err);
     EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(ReadFileBytes(out), "old");
+  }
+}
+
+TEST(ConvertVerb, WritesThreeDimensionalModels) {
+  TTempDir dir;
+  // A 3-dimensional section as a closed surface, in both formats.
+  ASSERT_EQ(RunCli({"section", DataFile("tesseract.off"), "--dim", "3", "-o", dir.File("cube.body")}).Status, 0);
+  ASSERT_EQ(RunCli({"convert", dir.File("cube.body"), "-o", dir.File("cube.STL")}).Status, 0);
+  const TReadModel stl = ReadStl(ReadFileBytes(dir.File("cube.STL")));
+  ASSERT_TRUE(stl.Valid);
+  EXPECT_EQ(stl.Mesh.TriangleCount(), 12u);
+  EXPECT_EQ(ClosedSurfaceFault(stl.Mesh), std::nullopt);
+  EXPECT_GT(SignedVolume(stl.Mesh), 0);
+  const TCliResult objOut = RunCli({"convert", dir.File("cube.body"), "-o", "-", "--to", "obj"});
+  ASSERT_EQ(objOut.Status, 0) << objOut.Err;
+  EXPECT_EQ(ReadObj(objOut.Out).Mesh.TriangleCount(), 12u);
+
+  // The tesseract: its projected edges as lines, or tubes that make a watertight model.
+  ASSERT_EQ(RunCli({"convert", DataFile("tesseract.off"), "-o", dir.File("t.obj")}).Status, 0);
+  const TReadModel lines = ReadObj(ReadFileBytes(dir.File("t.obj")));
+  EXPECT_EQ(lines.Mesh.PointCount(), 16u);
+  EXPECT_EQ(lines.Mesh.LineCount(), 32u);
+  const TCliResult tubes = RunCli({"convert", DataFile("tesseract.off"), "-o", dir.File("t2.obj"), "--tubes", "0.1"});
+  ASSERT_EQ(tubes.Status, 0) << tubes.Err;
+  const TReadModel tubeModel = ReadObj(ReadFileBytes(dir.File("t2.obj")));
+  EXPECT_GT(tubeModel.Mesh.TriangleCount(), 0u);
+  EXPECT_EQ(ClosedSurfaceFault(tubeModel.Mesh), std::nullopt);
+}
+
+TEST(ConvertVerb, RefusedModelsLeaveTheOutputAlone) {
+  TTempDir dir;
+  const std::string out = dir.File("out.stl");
+  WriteFileBytes(out, "old");
+  struct {
+    std::vector<std::string> Args;
+    std::string Err;
+  } const cases[] = {
+      {{"convert", DataFile("tesseract.off"), "-o", out},
+       "tessarim-cli: cannot save '" + out +
+           "' as STL: an STL file holds only the surface of a 3-dimensional body with faces; this body's wireframe "
+           "can be saved as OBJ\n"},
+      {{"convert", out, "-o", dir.File("back.body")},
+       "tessarim-cli: '" + out + "': STL and OBJ files are only written, they cannot be read\n"},
+      {{"convert", DataFile("tesseract.off"), "-o", out, "--tubes", "0"},
+       "tessarim-cli: --tubes: the radius must be a positive number, not '0'\n"},
+  };
+  for (const auto& c : cases) {
+    const TCliResult run = RunCli(c.Args);
+    EXPECT_EQ(run.Status, 2) << c.Err;
+    EXPECT_EQ(run.Err, c.Err);
     EXPECT_EQ(ReadFileBytes(out), "old");
   }
 }

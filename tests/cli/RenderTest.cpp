@@ -125,7 +125,8 @@ TEST_F(RenderVerb, RefusesBadArguments) {
                             TArgs{Square, "-o", Dir.File("render")},
                             TArgs{Square, "-o", Output, "--transparent"},
                             TArgs{Square, "-o", Dir.File("missing/render.svg")},
-                            TArgs{Square, "-o", Dir.File("render.svg"), "--size", "16385x10"}}) {
+                            TArgs{Square, "-o", Dir.File("render.svg"), "--size", "16385x10"},
+                            TArgs{Square, "-o", Output, "--projection", "fisheye"}}) {
     std::string shown = "render";
     for (const std::string& arg : args) shown += " " + arg;
     EXPECT_EQ(Render(args), 2) << shown;
@@ -152,6 +153,27 @@ TEST_F(RenderVerb, DrawsSectionsBoldRedOverTheBody) {
   EXPECT_EQ(picture.pixel(400, 250), White());
 
   EXPECT_EQ(Render({cube, "-o", Output, "--section", "3"}), 2);
+}
+
+// The centred cube of side 100: in perspective its front face is larger and
+// its back face smaller than the square (+-50, +-50); orthographically both
+// are that square. Every projection draws a recording too.
+TEST_F(RenderVerb, ProjectsAsAsked) {
+  const std::string cube = DataFile("section-cube.body");
+  ASSERT_EQ(Render({cube, "-o", Output}), 0);
+  EXPECT_EQ(QImage(QString::fromStdString(Output)).pixel(350, 300), White());
+  ASSERT_EQ(Render({cube, "-o", Output, "--projection", "orthographic"}), 0);
+  EXPECT_EQ(QImage(QString::fromStdString(Output)).pixel(350, 300), Black());
+  for (const char* projection : {"perspective", "orthographic", "stereographic", "schlegel"}) {
+    const TCliResult run = RunCli({"record", DataFile("tesseract.off"), "-o", Dir.File(std::string(projection) + ".gif"),
+                                   "--turn", "0,3", "--frames", "2", "--size", "64x48", "--section", "3",
+                                   "--projection", projection});
+    EXPECT_EQ(run.Status, 0) << projection << run.Err;
+  }
+  const TCliResult wrong = RunCli({"render", cube, "-o", Output, "--projection", "fisheye"});
+  EXPECT_EQ(wrong.Err,
+            "tessarim-cli: --projection: 'fisheye' is not a projection (perspective, orthographic, stereographic or "
+            "schlegel)\n");
 }
 
 // The SVG picture, read back as XML: one segment per edge between the

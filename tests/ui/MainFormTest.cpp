@@ -274,7 +274,7 @@ private slots:
                           "DualAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
     QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
-             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "-", "SweepAct",
+             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "ProjectionMenuAct", "-", "SweepAct",
                           "SweepUpAct", "SweepDownAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
