@@ -1,12 +1,11 @@
 #include "model/BodySnapshot.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
-#include "model/RealFormat.h"
+#include "model/TextWriter.h"
 
 namespace {
 
@@ -16,62 +15,19 @@ std::size_t DecimalDigits(std::size_t n) {
   return count;
 }
 
-// Gathers the body file's text in chunks and hands each full chunk on, so
-// that a large body needs no copy of its whole text in memory.
-class TChunkWriter {
-public:
-  static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
-
-  explicit TChunkWriter(TAtomicFile* file) : File(file) { Buffer.resize(ChunkSize); }
-
-  // Room for n more bytes at the end of the text.
-  char* Room(std::size_t n) {
-    if (Length + n > Buffer.size()) {
-      if (File) Flush();
-      if (Length + n > Buffer.size()) Buffer.resize(std::max(Buffer.size() * 2, Length + n + 4096));
-    }
-    return Buffer.data() + Length;
-  }
-  void Advance(char* to) { Length = static_cast<std::size_t>(to - Buffer.data()); }
-  void Line(std::size_t value) {
-    char* p = Room(24);
-    p = std::to_chars(p, p + 22, value).ptr;
-    *p++ = '\r';
-    *p++ = '\n';
-    Advance(p);
-  }
-  void EmptyLine() {
-    char* p = Room(2);
-    *p++ = '\r';
-    *p++ = '\n';
-    Advance(p);
-  }
-  void Flush() {
-    File->Write(Buffer.data(), Length);
-    Length = 0;
-  }
-  std::string Take() {
-    Buffer.resize(Length);
-    return std::move(Buffer);
-  }
-
-private:
-  std::string Buffer;
-  std::size_t Length = 0;
-  TAtomicFile* File;
-};
-
 // The layout of model/BodyFile.cpp's writer, from the arrays. Returns false
 // when stop was set before the end.
-bool WriteArrays(const TBodySnapshot& s, TChunkWriter& out, const std::atomic<bool>* stop) {
+bool WriteArrays(const TBodySnapshot& s, TTextWriter& out, const std::atomic<bool>* stop) {
   auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
   const int d = s.Dim;
-  out.Line(static_cast<std::size_t>(d));
+  out.Integer(d);
+  out.LineEnd();
   for (int k = d; k >= 1; --k) {
     if (stopped()) return false;
-    out.EmptyLine();
+    out.LineEnd();
     const std::size_t count = s.Count(k);
-    out.Line(count);
+    out.Integer(static_cast<int64_t>(count));
+    out.LineEnd();
     const std::size_t perReference = 1 + DecimalDigits(s.Count(k - 1));
     const std::vector<uint32_t>& offsets = s.Incidence.Offsets[k];
     const std::vector<uint32_t>& bounds = s.Incidence.Bounds[k];
@@ -86,20 +42,12 @@ bool WriteArrays(const TBodySnapshot& s, TChunkWriter& out, const std::atomic<bo
       out.Advance(p);
     }
   }
-  out.EmptyLine();
-  out.Line(s.VertexCount);
-  const double* x = s.Coords.data();
+  out.LineEnd();
+  out.Integer(static_cast<int64_t>(s.VertexCount));
+  out.LineEnd();
   for (std::size_t v = 0; v < s.VertexCount; ++v) {
     if ((v & 0xFFFF) == 0 && stopped()) return false;
-    char* p = out.Room(static_cast<std::size_t>(d) * (RealFieldWidth + 1) + 2);
-    for (int i = 0; i < d; ++i) {
-      *p++ = ' ';
-      FormatReal(*x++, p);
-      p += RealFieldWidth;
-    }
-    *p++ = '\r';
-    *p++ = '\n';
-    out.Advance(p);
+    out.Coordinates(s.Coords.data() + v * static_cast<std::size_t>(d), d);
   }
   return true;
 }
@@ -139,7 +87,10 @@ TBodySnapshot SnapshotOf(const TObj& body) {
 
 std::string SnapshotText(const TBodySnapshot& snapshot) {
   if (!snapshot.Text.empty()) return snapshot.Text;
-  TChunkWriter out(nullptr);
+  std::size_t size = 64 + snapshot.Coords.size() * (RealFieldWidth + 1) + 2 * snapshot.VertexCount;
+  for (int k = 1; k <= snapshot.Dim; ++k)
+    size += 24 + snapshot.Incidence.Bounds[k].size() * 12 + 2 * snapshot.Count(k);
+  TTextWriter out(size);
   WriteArrays(snapshot, out, nullptr);
   return out.Take();
 }
@@ -149,7 +100,7 @@ bool SaveSnapshot(const TBodySnapshot& snapshot, const std::string& fileName, co
   if (!snapshot.Text.empty()) {
     file.Write(snapshot.Text);
   } else {
-    TChunkWriter out(&file);
+    TTextWriter out(file);
     if (!WriteArrays(snapshot, out, stop)) return false;
     out.Flush();
   }
