@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #ifdef __linux__
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 #include "model/AtomicFile.h"
@@ -57,10 +58,10 @@ void TRecoveryWriter::WaitIdle() {
 
 void TRecoveryWriter::Run() {
 #ifdef __linux__
-  // Only the processor time that nothing else wants: the copy may take a
-  // while, the window's drawing may not.
-  sched_param idle{};
-  pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+  // The lowest priority (Linux gives each thread its own): the copy may take
+  // a while, the window's drawing may not. Not the idle class, which other
+  // programs' work could hold off for ever.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
 #endif
   std::unique_lock<std::mutex> guard(Lock);
   for (;;) {

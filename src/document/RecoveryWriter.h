@@ -21,7 +21,7 @@
 // beside each other, "<base>.body" (the body file of the snapshot) and
 // "<base>.note" (model/RecoveryNote.h); each is replaced whole (model/
 // AtomicFile.h), the body first, so that a note always stands beside a
-// complete body. The thread runs at the lowest priority the system offers,
+// complete body. The thread runs at the lowest priority (nice 19 on Linux),
 // so that a drag keeps its processor while a large copy is written.
 class TRecoveryWriter {
 public:
