@@ -7,8 +7,8 @@
 // its thread while the ticks go on.
 //
 // Counters, in milliseconds: tick_median and tick_longest of ticks without a
-// copy; snapshot, the time the snapshot takes the window's thread; and
-// longest_during_copy, the longest tick (the snapshot included) from the
+// copy; snapshot, the time the snapshot takes the window's thread (one tick
+// longer by that much); longest_while_writing, the longest tick after the
 // snapshot until the copy is written (at most 100 ticks); write, the
 // writer's time for it; ticks_during_copy.
 #include <algorithm>
@@ -57,7 +57,7 @@ void CopyWhileDragging(benchmark::State& state) {
     TRecoveryNote note;
     note.Dim = 6;
     writer.Write(folder + "/document-1", std::move(snapshot), note);
-    double longest = snapshotMs;
+    double longest = 0;
     const auto writeStart = TClock::now();
     // At nice 19 the writer gets little of a processor that the drag keeps
     // busy: on a single one the copy ends when the drag pauses, which the
@@ -70,7 +70,7 @@ void CopyWhileDragging(benchmark::State& state) {
     state.counters["tick_median"] = plain[plain.size() / 2];
     state.counters["tick_longest"] = plain.back();
     state.counters["snapshot"] = snapshotMs;
-    state.counters["longest_during_copy"] = longest;
+    state.counters["longest_while_writing"] = longest;
     state.counters["write"] = writeMs;
     state.counters["ticks_during_copy"] = ticks;
   }
