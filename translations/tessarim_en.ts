@@ -1953,7 +1953,7 @@
         <translation>Zoom: %1</translation>
     </message>
     <message>
-        <source>Kurtarma &amp;kopyaları...</source>
+        <source>Kurtar&amp;ma kopyaları...</source>
         <translation>Recovery &amp;copies...</translation>
     </message>
     <message>

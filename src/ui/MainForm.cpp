@@ -265,7 +265,7 @@ void TMainForm::CreateActions() {
   SweepDownAct = AddAction("SweepDownAct", tr("Kesiti geri &çek"), "PgDown", NoImage, off, none,
                            [this] { ViewCommands->SweepStep(-1); });
   hint(SweepDownAct, tr("Cismi son ekseni boyunca bir adım geri kaydırır"));
-  AutosaveAct = AddAction("AutosaveAct", tr("Kurtarma &kopyaları..."), none, NoImage, on, none,
+  AutosaveAct = AddAction("AutosaveAct", tr("Kurtar&ma kopyaları..."), none, NoImage, on, none,
                           [this] { ChangeAutosaveInterval(); });
   hint(AutosaveAct, tr("Değişen belgelerin kurtarma kopyalarının ne sıklıkla alınacağını ayarlar"));
 
