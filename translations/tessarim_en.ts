@@ -1372,6 +1372,31 @@
     </message>
 </context>
 <context>
+    <name>TAutosave</name>
+    <message>
+        <source>Kurtarma kopyası yazılamadı: %1</source>
+        <translation>A recovery copy could not be written: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kurtarılamadı; kopyası %2 klasörüne kondu.
+%3</source>
+        <translation>&quot;%1&quot; could not be recovered; its copy was moved to the folder %2.
+%3</translation>
+    </message>
+    <message>
+        <source>Kurtarma kopyaları</source>
+        <translation>Recovery copies</translation>
+    </message>
+    <message>
+        <source>Değişen belgelerin kurtarma kopyaları kaç saniyede bir alınsın (0: hiç)?</source>
+        <translation>Take recovery copies of changed documents every how many seconds (0: never)?</translation>
+    </message>
+    <message>
+        <source>Aralık 0 ile %1 saniye arasında olmalıdır.</source>
+        <translation>The interval must be between 0 and %1 seconds.</translation>
+    </message>
+</context>
+<context>
     <name>TCreatorForm</name>
     <message>
         <source>Yeni cisim...</source>
@@ -2109,6 +2134,12 @@
     <message>
         <source>Etkin dışbükey cismin ikizini (fasetleri köşe, köşeleri faset olan cismi) yeni bir pencerede kurar</source>
         <translation>Builds the dual of the active convex body (its facets become vertices and its vertices facets) in a new window</translation>
+        <source>Kurtar&amp;ma kopyaları...</source>
+        <translation>Recovery &amp;copies...</translation>
+    </message>
+    <message>
+        <source>Değişen belgelerin kurtarma kopyalarının ne sıklıkla alınacağını ayarlar</source>
+        <translation>Sets how often recovery copies of changed documents are taken</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2308,56 @@
     <message>
         <source>GIF canlandırması (*.gif);;PNG kareleri için klasör (*)</source>
         <translation>GIF animation (*.gif);;Folder for PNG frames (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TRecovery</name>
+    <message>
+        <source>&apos;%1&apos;, satır %2: kurtarma notu okunamıyor</source>
+        <translation>&apos;%1&apos;, line %2: the recovery note cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: cisim dosyası yok</source>
+        <translation>%1: the body file is missing</translation>
+    </message>
+    <message>
+        <source>%1: kurtarma notu yok</source>
+        <translation>%1: the recovery note is missing</translation>
+    </message>
+</context>
+<context>
+    <name>TRecoveryDialog</name>
+    <message>
+        <source>Kurtarılan belgeler</source>
+        <translation>Recovered documents</translation>
+    </message>
+    <message>
+        <source>Tessarim düzgün kapanmadı; bu belgelerin kurtarma kopyaları kaldı. İşaretli olanları açabilir ya da silebilirsiniz; ötekiler bir sonraki açılışa kalır.</source>
+        <translation>Tessarim did not close properly; recovery copies of these documents were left. You can open or delete the ticked ones; the others wait for the next start.</translation>
+    </message>
+    <message>
+        <source>Okunamayan kopyalar silinmedi, %1 klasörüne kondu:</source>
+        <translation>Copies that could not be read were not deleted; they were moved to the folder %1:</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — %3 boyutlu: %4</source>
+        <translation>%1 — %2 — %3 dimensions: %4</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "text/Language.h"
+#include "ui/Autosave.h"
 #include "ui/ImageList.h"
 #include "ui/MainForm.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   if (!folder.isEmpty()) TMainForm::SetSettingsFile(QDir(folder).filePath(QStringLiteral("tessarim.ini")));
+  TMainForm::SetRecoveryFolder(TAutosave::DefaultFolder());
 
   TMainForm mainForm;
   mainForm.show();

@@ -22,6 +22,7 @@ const TObj& TDocument::Body() const {
 }
 
 TObj& TDocument::Body() {
+  ++BodyRevision;
   Cascade.Forget();
   return const_cast<TObj&>(std::as_const(*this).Body());
 }
@@ -31,11 +32,15 @@ std::unique_ptr<TObj>& TDocument::BodySlot() {
   return BodyPtr;
 }
 
-TObj& TDocument::Object() { return const_cast<TObj&>(std::as_const(*this).Body()); }
+TObj& TDocument::Object() {
+  ++BodyRevision;
+  return const_cast<TObj&>(std::as_const(*this).Body());
+}
 
 int TDocument::BodyDim() const { return FlatPtr ? FlatPtr->Dim : BodyPtr->GetDim(); }
 
 TFlatBody& TDocument::FlatTarget() {
+  ++BodyRevision;
   Cascade.Forget();
   if (!FlatPtr) {
     FlatPtr = std::make_unique<TFlatBody>();

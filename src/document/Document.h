@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,6 +107,11 @@ public:
   const TObj& Body() const;
   // The owning slot: a section's body is replaced by each recut.
   std::unique_ptr<TObj>& BodySlot();
+  // A number that grows whenever the body may have changed (every hand-out
+  // of the body to be changed counts, so it may also grow without a change):
+  // a copy of the body taken at one revision is still current while the
+  // number stays.
+  uint64_t Revision() const { return BodyRevision; }
 
   void SetView(TDocumentView* view) { View = view; }
   TDocumentView* GetView() const { return View; }
@@ -356,6 +362,7 @@ private:
   mutable std::unique_ptr<TObj> BodyPtr;
   mutable std::unique_ptr<TFlatBody> FlatPtr;
   TDocumentView* View = nullptr;
+  uint64_t BodyRevision = 0;
   TSectionCascade Cascade{*this};
   TDocument* SourceDoc = nullptr;
   bool SectionsFollow = true;

@@ -10,6 +10,7 @@
 #include "model/Errors.h"
 #include "model/ModelMessages.h"
 #include "model/RealFormat.h"
+#include "model/TextWriter.h"
 #include "model/WriteChecks.h"
 
 // The body file is text: the dimension, then for each dimension from the
@@ -150,51 +151,6 @@ int32_t ReadCount(TReader& in, int dim, std::size_t minBytesEach) {
   return count;
 }
 
-// The output of the writer: a buffer filled through a pointer (far faster
-// than appending small strings). Either the whole text is gathered (for
-// SaveToText), or the buffer is written out to a file whenever it is full, so
-// that saving a large body needs no copy of its text in memory.
-class TWriter {
-public:
-  // Gathers the whole text; expected is an upper bound of its length.
-  explicit TWriter(std::size_t expected) { Buffer.resize(expected); }
-  // Writes to file in chunks.
-  explicit TWriter(TAtomicFile& file) : File(&file) { Buffer.resize(ChunkSize); }
-
-  char* Room(std::size_t n) {
-    if (Length + n > Buffer.size()) {
-      if (File) Flush();
-      if (Length + n > Buffer.size()) Buffer.resize(std::max(Buffer.size() * 2, Length + n + 4096));
-    }
-    return Buffer.data() + Length;
-  }
-  void Advance(char* to) { Length = static_cast<std::size_t>(to - Buffer.data()); }
-  void LineEnd() {
-    char* p = Room(2);
-    *p++ = CarriageReturn;
-    *p++ = LineFeed;
-    Advance(p);
-  }
-  void Integer(int64_t value) {
-    char* p = Room(24);
-    Advance(std::to_chars(p, p + 24, value).ptr);
-  }
-  void Flush() {
-    File->Write(Buffer.data(), Length);
-    Length = 0;
-  }
-  std::string Take() {
-    Buffer.resize(Length);
-    return std::move(Buffer);
-  }
-
-private:
-  static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
-  std::string Buffer;
-  std::size_t Length = 0;
-  TAtomicFile* File = nullptr;
-};
-
 // Numbers the elements and checks that every vertex has coordinates and every
 // reference points into the list below; errors name the target.
 void PrepareToWrite(TObj& body, const TMessage& target) {
@@ -235,7 +191,7 @@ std::size_t TextSizeBound(const TObj& body) {
 }
 
 // Writes the text of a body that PrepareToWrite has accepted.
-void WriteText(const TObj& body, TWriter& out) {
+void WriteText(const TObj& body, TTextWriter& out) {
   const int d = body.GetDim();
   out.Integer(d);
   out.LineEnd();
@@ -258,17 +214,7 @@ void WriteText(const TObj& body, TWriter& out) {
   out.LineEnd();
   out.Integer(static_cast<int64_t>(body.Lists[0].size()));
   out.LineEnd();
-  for (const TElement* v : body.Lists[0]) {
-    char* p = out.Room(static_cast<std::size_t>(d) * (RealFieldWidth + 1) + 2);
-    for (int i = 0; i < d; ++i) {
-      *p++ = ' ';
-      FormatReal(v->Coords->X[i], p);
-      p += RealFieldWidth;
-    }
-    *p++ = CarriageReturn;
-    *p++ = LineFeed;
-    out.Advance(p);
-  }
+  for (const TElement* v : body.Lists[0]) out.Coordinates(v->Coords->X, d);
 }
 
 // Closes a descriptor when it goes out of scope and, unless kept, removes the
@@ -338,7 +284,7 @@ void TObj::LoadFromFile(const std::string& fileName) {
 
 std::string TObj::SaveToText() {
   PrepareToWrite(*this, TMessageId::TargetBody);
-  TWriter out(TextSizeBound(*this));
+  TTextWriter out(TextSizeBound(*this));
   WriteText(*this, out);
   return out.Take();
 }
@@ -347,7 +293,7 @@ void TObj::SaveToFile(const std::string& fileName) {
   // A body that cannot be written is refused before any file is touched.
   PrepareToWrite(*this, Msg::TargetFile(fileName));
   TAtomicFile file(fileName);
-  TWriter out(file);
+  TTextWriter out(file);
   WriteText(*this, out);
   out.Flush();
   file.Commit();

@@ -16,6 +16,7 @@
 
 #include "model/Body.h"
 #include "ui/AboutBox.h"
+#include "ui/Autosave.h"
 #include "ui/BoundMenuItem.h"
 #include "ui/CombineCommands.h"
 #include "ui/CommandRunner.h"
@@ -40,6 +41,16 @@ constexpr int StatusPanelWidth = 80;
 
 const Qt::Alignment StatusAlignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                            Qt::AlignLeft | Qt::AlignVCenter};
+
+QString& SettingsPath() {
+  static QString path;
+  return path;
+}
+
+QString& RecoveryPath() {
+  static QString path;
+  return path;
+}
 
 }  // namespace
 
@@ -69,17 +80,28 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenus);
 
   ImageList1 = new TImageList(this);
+  AutosaveInterval = TAutosave::DefaultInterval;
   CreateCommands();
   CreateActions();
   CreateMenus();
   CreateToolBar();
   CreateStatusBar();
   ReadSettings();
+  if (!RecoveryPath().isEmpty()) {
+    Autosave = new TAutosave(RecoveryPath(), this);
+    Autosave->SetInterval(AutosaveInterval);
+    connect(Autosave, &TAutosave::Failed, this,
+            [this](const QString& message) { StatusBar->showMessage(message, 10000); });
+  }
   UpdateWindowCommands();
   UpdateMenus();
 }
 
 TMainForm::~TMainForm() {
+  // Without a clean exit (Finish) the copies stay for the next start; the
+  // documents closing below are not discarded.
+  delete Autosave;
+  Autosave = nullptr;
   // The area still reports activations while QWidget's destructor closes its
   // windows, when this object is no longer a TMainForm.
   MdiArea->viewport()->removeEventFilter(this);
@@ -265,6 +287,9 @@ void TMainForm::CreateActions() {
   SweepDownAct = AddAction("SweepDownAct", tr("Kesiti geri &çek"), "PgDown", NoImage, off, none,
                            [this] { ViewCommands->SweepStep(-1); });
   hint(SweepDownAct, tr("Cismi son ekseni boyunca bir adım geri kaydırır"));
+  AutosaveAct = AddAction("AutosaveAct", tr("Kurtar&ma kopyaları..."), none, NoImage, on, none,
+                          [this] { ChangeAutosaveInterval(); });
+  hint(AutosaveAct, tr("Değişen belgelerin kurtarma kopyalarının ne sıklıkla alınacağını ayarlar"));
 
   using TEnabling = TBoundMenuItem::TEnabling;
   Tekrarykle1 = new TBoundMenuItem(QStringLiteral("Tekrarykle1"), Reload, QKeySequence(),
@@ -324,6 +349,8 @@ void TMainForm::CreateMenus() {
   Gorunum1->addMenu(ProjectionMenu->Menu());
   Gorunum1->addSeparator();
   Gorunum1->addActions({SweepAct, SweepUpAct, SweepDownAct});
+  Gorunum1->addSeparator();
+  Gorunum1->addAction(AutosaveAct);
 
   // The hints of the window and help menus are English in Turkish too, as designed.
   Pencere1 = addMenu("Pencere1", tr("&Pencere"), tr("Window related commands"));
@@ -394,6 +421,7 @@ void TMainForm::CreateDialogs() {
   VectorForm = new TVectorForm(this);
   FileCommands->SetCreatorForm(CreatorForm);
   EditCommands->SetDialogs(RotateForm, RotPlanesForm, VectorForm);
+  if (Autosave) Autosave->OfferRecovery(this, *this);
 }
 
 TMDIChild* TMainForm::ActiveDocument() const {
@@ -421,6 +449,7 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
                                {CenterizeAct, ScaleAct},
                                {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
   connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
+  if (Autosave) Autosave->Watch(child);
   // The body of a closed window is gone by the time it is destroyed; its
   // memory goes back to the system once the event loop is back, once for
   // all the windows destroyed together.
@@ -527,6 +556,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   ViewCommands->StopTimerRun();
   WriteSettings();
+  // Every document was saved or discarded: no copy is needed any more.
+  if (Autosave) Autosave->Finish();
   QMainWindow::closeEvent(event);
 }
 
@@ -536,22 +567,20 @@ int TMainForm::MeasureTicks() const {
 
 // --- Settings ------------------------------------------------------------------
 
-namespace {
-
-QString& SettingsPath() {
-  static QString path;
-  return path;
-}
-
-}  // namespace
-
 void TMainForm::SetSettingsFile(const QString& path) {
   SettingsPath() = path;
+}
+
+void TMainForm::SetRecoveryFolder(const QString& path) {
+  RecoveryPath() = path;
 }
 
 void TMainForm::ReadSettings() {
   if (SettingsPath().isEmpty()) return;
   QSettings settings(SettingsPath(), QSettings::IniFormat);
+  bool isNumber = false;
+  const int interval = settings.value(QStringLiteral("autosave/interval")).toInt(&isNumber);
+  if (isNumber) AutosaveInterval = std::clamp(interval, 0, TAutosave::MaxInterval);
   const QByteArray geometry = settings.value(QStringLiteral("Frame/Geometry")).toByteArray();
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   AxesAct->setChecked(settings.value(QStringLiteral("View/Axes"), false).toBool());
@@ -567,4 +596,14 @@ void TMainForm::WriteSettings() {
   settings.setValue(QStringLiteral("View/Axes"), AxesAct->isChecked());
   settings.setValue(QStringLiteral("View/DepthCue"), DepthCueAct->isChecked());
   settings.setValue(QStringLiteral("View/Projection"), QString::fromLatin1(ProjectionName(ProjectionMenu->Default())));
+  settings.setValue(QStringLiteral("autosave/interval"), AutosaveInterval);
+}
+
+void TMainForm::ChangeAutosaveInterval() {
+  if (!TAutosave::AskInterval(this, AutosaveInterval)) return;
+  if (Autosave) Autosave->SetInterval(AutosaveInterval);
+  // Kept at once: a program that does not end cleanly keeps it too.
+  if (SettingsPath().isEmpty()) return;
+  QSettings settings(SettingsPath(), QSettings::IniFormat);
+  settings.setValue(QStringLiteral("autosave/interval"), AutosaveInterval);
 }

@@ -14,6 +14,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class TAboutBox;
+class TAutosave;
 class TBoundMenuItem;
 class TCombineCommands;
 class TCreatorForm;
@@ -58,7 +59,8 @@ public:
 
   // Creates the five dialogs, hidden, in the order of start-up: about box,
   // new body, planes, rotate, position vector. Called once, after the frame
-  // has been shown.
+  // has been shown. Then offers the recovery copies left behind, when there
+  // are any (TAutosave::OfferRecovery).
   void CreateDialogs();
 
   // TDocumentWindows.
@@ -83,6 +85,15 @@ public:
 
   // Asks whether to save a modified document (TFileCommands::MaySave).
   bool MaySave(TMDIChild* document);
+
+  // The recovery folder (ui/Autosave.h): where the frame keeps copies of
+  // its modified documents while it runs, and from where CreateDialogs
+  // offers those that a program which did not exit cleanly left; empty, as
+  // at first, keeps no copies. The program sets it before it creates the
+  // frame; tests give a folder of their own or none, never the user's. The
+  // interval between copies is kept with the settings, under
+  // "autosave/interval" (seconds, 0 for none).
+  static void SetRecoveryFolder(const QString& path);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +122,8 @@ private:
 
   void ReadSettings();
   void WriteSettings();
+  // Asks for the interval of the recovery copies and keeps it.
+  void ChangeAutosaveInterval();
 
   // The actions, in the order of the action list.
   QAction* FileNew1;
@@ -160,6 +173,8 @@ private:
   QAction* SweepAct;
   QAction* SweepUpAct;
   QAction* SweepDownAct;
+  // The interval of the recovery copies, at the end of the view menu.
+  QAction* AutosaveAct;
 
   // Holds the actions above as children, in this order.
   QObject* ActionList1;
@@ -198,6 +213,10 @@ private:
   TCombineCommands* CombineCommands = nullptr;
   // Save, copy and record pictures of the active document ("&Cisim").
   TPictureCommands* PictureCommands = nullptr;
+
+  // The recovery copies, while a recovery folder is set.
+  TAutosave* Autosave = nullptr;
+  int AutosaveInterval;
 
   // A release of the memory of destroyed windows is queued.
   bool MemoryReleasePending = false;

@@ -84,13 +84,15 @@ const TActionRow ActionTable[] = {
     {"SweepAct", "&Kesit taraması", "Section &sweep", "", false, false},
     {"SweepUpAct", "Kesiti ile&rlet", "Sweep for&ward", "PgUp", false, false},
     {"SweepDownAct", "Kesiti geri &çek", "Sweep &back", "PgDown", false, false},
+    {"AutosaveAct", "Kurtar&ma kopyaları...", "Recovery &copies...", "", false, true},
 };
 
 // The commands of the navigation aids: checkable toggles, and a hint of
 // their own for each.
 const char* const Toggles[] = {"AxesAct", "DepthCueAct", "SweepAct"};
 const char* const AidCommands[] = {"UndoAct", "RedoAct", "StartPoseAct", "ZoomInAct", "ZoomOutAct", "FitAct",
-                                   "AxesAct", "DepthCueAct", "SweepAct", "SweepUpAct", "SweepDownAct"};
+                                   "AxesAct", "DepthCueAct", "SweepAct", "SweepUpAct", "SweepDownAct",
+                                   "AutosaveAct"};
 
 // The commands whose hint says more than their caption.
 const struct {
@@ -275,7 +277,7 @@ private slots:
                           "MeasureAct"}));
     QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
              QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "ProjectionMenuAct", "-", "SweepAct",
-                          "SweepUpAct", "SweepDownAct"}));
+                          "SweepUpAct", "SweepDownAct", "-", "AutosaveAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
                           "WindowMinimizeAll1", "WindowArrangeAll1"}));

@@ -18,17 +18,21 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "DialogAnswerer.h"
 #include "SessionFiles.h"
 #include "SessionRandom.h"
 #include "support/BodyIntegrity.h"
+#include "ui/Autosave.h"
 #include "ui/DrawArea.h"
 #include "ui/MDIChild.h"
 #include "ui/MainForm.h"
+#include "ui/RecoveryDialog.h"
 
 namespace {
 
@@ -51,6 +55,10 @@ const char* const CombiningCommands[] = {"ProductAct", "JoinAct", "FreeSumAct", 
 
 // Steps kept in the trace of a fault.
 constexpr int TraceSteps = 25;
+
+// Every this many steps the program is killed (its frame goes without a
+// clean exit, its copies made current first) and started again.
+constexpr int KillEvery = 80;
 
 // The frame's panels, by name.
 QStringList PanelTexts(const TMainForm& form) {
@@ -94,6 +102,11 @@ private:
   void Ticks();
   void DamageFile();
   void Combine();
+  // The program ends without a clean exit and starts again, recovering
+  // every copy; the first disagreement with the documents it had.
+  QString KillAndRestart();
+  void StartFrame();
+  void StartAnswerer();
 
   // After a step: lets the queued work and the deferred deletions run.
   void Settle();
@@ -120,6 +133,7 @@ private:
   TSessionRandom Random;
   bool Tracing;
   QTemporaryDir Folder;
+  QTemporaryDir RecoveryRoot;
   std::unique_ptr<TSessionFiles> Files;
   std::unique_ptr<TDialogAnswerer> Answerer;
   std::unique_ptr<TMainForm> Form;
@@ -145,22 +159,9 @@ private:
 TSession::TSession(std::uint64_t seed, bool trace) : Random(seed), Tracing(trace) {
   QDir::setCurrent(Folder.path());
   Files = std::make_unique<TSessionFiles>(Folder.path());
-  Answerer = std::make_unique<TDialogAnswerer>(Random, *Files);
-  Answerer->Meanwhile = [this] {
-    if (TMDIChild* window = RandomWindow()) {
-      Answerer->Log.Answers << QStringLiteral("meanwhile %1 closes").arg(window->windowTitle());
-      window->close();
-    }
-  };
-  Form = std::make_unique<TMainForm>();
-  Form->resize(900, 650);
-  Form->show();
-  Form->activateWindow();
-  Form->CreateDialogs();
-  // The measuring run ticks only while the application is active.
-  if (!QTest::qWaitForWindowActive(Form.get())) qWarning("the frame did not become active");
-  Area = Form->findChild<QMdiArea*>(QStringLiteral("MdiArea"));
-  Settle();
+  StartAnswerer();
+  TMainForm::SetRecoveryFolder(RecoveryRoot.path());
+  StartFrame();
   for (QAction* action : AllCommands()) {
     if (action->isEnabled()) EnabledAtStart << action->objectName();
   }
@@ -168,7 +169,95 @@ TSession::TSession(std::uint64_t seed, bool trace) : Random(seed), Tracing(trace
 }
 
 TSession::~TSession() {
+  TMainForm::SetRecoveryFolder(QString());
   QDir::setCurrent(QDir::tempPath());
+}
+
+void TSession::StartAnswerer() {
+  Answerer = std::make_unique<TDialogAnswerer>(Random, *Files);
+  Answerer->Meanwhile = [this] {
+    if (TMDIChild* window = RandomWindow()) {
+      Answerer->Log.Answers << QStringLiteral("meanwhile %1 closes").arg(window->windowTitle());
+      window->close();
+    }
+  };
+}
+
+void TSession::StartFrame() {
+  Form = std::make_unique<TMainForm>();
+  Form->resize(900, 650);
+  Form->show();
+  Form->activateWindow();
+  // Copies left behind are all opened again.
+  QTimer recovery;
+  QObject::connect(&recovery, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<TRecoveryDialog*>(QApplication::activeModalWidget()))
+      dialog->findChild<QPushButton*>(QStringLiteral("OpenButton"))->click();
+  });
+  recovery.start(10);
+  Form->CreateDialogs();
+  recovery.stop();
+  // The recovery dialog had the focus.
+  Form->activateWindow();
+  // The measuring run ticks only while the application is active.
+  if (!QTest::qWaitForWindowActive(Form.get())) qWarning("the frame did not become active");
+  Area = Form->findChild<QMdiArea*>(QStringLiteral("MdiArea"));
+  Settle();
+}
+
+QString TSession::KillAndRestart() {
+  auto* autosave = Form->findChild<TAutosave*>(QStringLiteral("Autosave"));
+  if (!autosave) return QStringLiteral("the frame keeps no recovery copies");
+  autosave->CopyNow();
+  const bool kept = autosave->Interval() > 0;
+  // What must come back: every modified document but the live sections,
+  // whose body can be written.
+  QStringList expected;
+  auto describe = [](TMDIChild* window) {
+    const QString folder = window->Folder.isEmpty() ? QString() : QFileInfo(window->Folder).absoluteFilePath();
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(window->Caption(), folder, window->NoFile ? QStringLiteral("new") : QStringLiteral("file"),
+             QString::number(qHash(QByteArray::fromStdString(window->Body().SaveToText()))));
+  };
+  // A body that cannot be written has no new copy; its last one, taken
+  // while it could be written, may come back.
+  QSet<QString> unwritable;
+  for (TMDIChild* window : Windows()) {
+    if (window->Document.Source() || !window->Document.Modified()) continue;
+    try {
+      expected << describe(window);
+    } catch (const std::exception&) {
+      unwritable << window->Caption();
+    }
+  }
+  Trace << QStringLiteral("step %1: killed and started again, %2 documents to recover%3")
+               .arg(StepNumber)
+               .arg(expected.size())
+               .arg(kept ? QString() : QStringLiteral(" (copies off)"));
+  if (Tracing) qInfo("%s", qPrintable(Trace.back()));
+  if (!kept) expected.clear();
+  Answerer.reset();
+  Form.reset();
+  Settle();
+  StartFrame();
+  StartAnswerer();
+  Seen.clear();
+  MayBeInconsistent.clear();
+  QStringList recovered;
+  for (TMDIChild* window : Windows()) {
+    // A recovered body is what a file gave: it may be as inconsistent as
+    // the body it was copied from.
+    MayBeInconsistent << &window->Document;
+    if (!window->Document.Modified()) return QStringLiteral("a recovered document is not modified");
+    if (!unwritable.contains(window->Caption())) recovered << describe(window);
+  }
+  expected.sort();
+  recovered.sort();
+  if (recovered != expected) {
+    return QStringLiteral("after a restart the documents are\n  %1\nnot\n  %2")
+        .arg(recovered.join(QStringLiteral("\n  ")), expected.join(QStringLiteral("\n  ")));
+  }
+  return {};
 }
 
 TSessionOutcome TSession::Run(int steps) {
@@ -198,6 +287,10 @@ TSessionOutcome TSession::Run(int steps) {
     if (!StepFault.isEmpty()) return fail(StepFault);
     const QString fault = CheckState();
     if (!fault.isEmpty()) return fail(fault);
+    if (StepNumber % KillEvery == 0) {
+      const QString lost = KillAndRestart();
+      if (!lost.isEmpty()) return fail(lost);
+    }
   }
 
   // The end: half of the sessions through the exit command, then the frame
