@@ -21,6 +21,8 @@ class TFileCommands;
 class TImageList;
 class TMDIChild;
 class TPictureCommands;
+class TPropertiesPanel;
+class TRecentFiles;
 class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
@@ -62,6 +64,7 @@ public:
   // TDocumentWindows.
   TMDIChild* ActiveDocument() const override;
   int DocumentCount() const override;
+  QList<TMDIChild*> Documents() const override;
   TMDIChild* AddDocumentWindow(const QString& caption) override;
   // TFileCommands::OpenDocument, then UpdateMenus when a window opened.
   TMDIChild* OpenDocument(const QString& name, TMDIChild* source) override;
@@ -73,20 +76,34 @@ public:
   // Ticks done in the measuring run.
   int MeasureTicks() const;
 
+  // Shows a line in the status bar (a command's result) for
+  // StatusMessageMilliseconds, or until a hint replaces it.
+  static constexpr int StatusMessageMilliseconds = 10000;
+  void ShowStatus(const QString& text);
+
   // Where the frame keeps its size and position and the view toggles
   // between runs (an INI file); empty, as at first, keeps nothing. The
   // program sets it before it creates the frame; tests give a file of their
   // own or none, never the user's.
   static void SetSettingsFile(const QString& path);
+  static QString SettingsFile();
 
   // Asks whether to save a modified document (TFileCommands::MaySave).
   bool MaySave(TMDIChild* document);
+
+  // Opens each file in a window of its own (TFileCommands::OpenFiles): the
+  // files named on the command line, and those dropped on the frame.
+  void OpenFiles(const QStringList& paths);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Closing the frame asks about every modified document first; a cancel
   // keeps everything open.
   void closeEvent(QCloseEvent* event) override;
+  // Local files dragged onto the frame are offered to it; dropped, each opens
+  // in a window of its own.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void CreateCommands();
@@ -109,6 +126,14 @@ private:
 
   void ReadSettings();
   void WriteSettings();
+
+  // The arrow-key turns of the active document: Left, Right, Up and Down by
+  // TEditCommands::KeyTurnDegrees, with Shift by FineKeyTurnDegrees.
+  void CreateKeyTurns();
+  // Opens a recent file; one that has gone leaves the list with a message.
+  void OpenRecent(const QString& path);
+  // The help on the keyboard.
+  void ShowKeys();
 
   // The actions, in the order of the action list.
   QAction* FileNew1;
@@ -188,6 +213,13 @@ private:
   TWindowCommands* WindowCommands = nullptr;
   // Save, copy and record pictures of the active document ("&Cisim").
   TPictureCommands* PictureCommands = nullptr;
+
+  // The recent files in the file menu, and the properties panel (a dock,
+  // toggled by PropertiesAct in the view menu).
+  TRecentFiles* RecentFiles = nullptr;
+  TPropertiesPanel* PropertiesPanel = nullptr;
+  QAction* PropertiesAct = nullptr;
+  QAction* HelpKeysAct = nullptr;
 
   // A release of the memory of destroyed windows is queued.
   bool MemoryReleasePending = false;
