@@ -10,8 +10,10 @@
 // enabled command of the menus, the tool bar and a document's popup menu
 // (found at run time, so commands added later take part), their shortcuts,
 // drags, double-clicks and right clicks in document windows, activating,
-// resizing, minimising and closing windows, the measuring run's ticks, and
-// files changed on disk behind the program's back. Every dialog is answered
+// resizing, minimising and closing windows, the measuring run's ticks,
+// files changed on disk behind the program's back, and files dropped on the
+// frame (the arrow keys' turns and the recent files take part as shortcuts
+// and menu items). Every dialog is answered
 // at random (TDialogAnswerer), file dialogs from the session's own files.
 //
 // After every step the session must hold together: every open document's body
