@@ -2323,7 +2323,7 @@ Page Up and Page Down move the body along its last axis (with live sections). Ct
     <name>TRecentFiles</name>
     <message>
         <source>&amp;Son açılanlar</source>
-        <translation>Recen&amp;t files</translation>
+        <translation>R&amp;ecent files</translation>
     </message>
     <message>
         <source>Son açılan ya da kaydedilen cisim dosyaları</source>

@@ -471,6 +471,11 @@ void TMainForm::CreateStatusBar() {
   StatusBar->addWidget(zoom);
   zoom->hide();
   StatusPanels.push_back(zoom);
+  // The bar hides its panels while it shows a message and brings back those
+  // it hid; the zoom panel comes back as the active document's zoom says.
+  connect(StatusBar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+    if (message.isEmpty()) StatusPanels[3]->setVisible(ZoomShown);
+  });
 }
 
 void TMainForm::CreateDialogs() {
@@ -567,20 +572,14 @@ void TMainForm::UpdateMenus() {
   // A maximised document shows its caption in the frame's title, whose "*"
   // follows the frame's own modified state; the area does not bring it back
   // when another window closes and this one becomes active again.
-  setWindowModified(document && document->isWindowModified());
+  if (windowTitle().contains(QLatin1String("[*]"))) setWindowModified(document && document->isWindowModified());
 
   const double zoom = document ? document->Document.Zoom() : 1.0;
   StatusPanels[3]->setText(tr("Büyütme: %1").arg(QString::number(zoom, 'g', 3)));
-  const bool zoomShown = zoom != 1.0;
-  if (StatusBar->currentMessage().isEmpty()) {
-    StatusPanels[3]->setVisible(zoomShown);
-  } else {
-    // A hint or a result is shown over the panels, which the bar hides
-    // meanwhile and shows again once it goes: the zoom panel waits as they
-    // do rather than being drawn over the text.
-    StatusPanels[3]->hide();
-    StatusPanels[3]->setAttribute(Qt::WA_WState_Hidden, !zoomShown);
-  }
+  ZoomShown = zoom != 1.0;
+  // While a hint or a result is shown over the panels, the zoom panel waits
+  // with them rather than being drawn over the text (CreateStatusBar).
+  if (StatusBar->currentMessage().isEmpty()) StatusPanels[3]->setVisible(ZoomShown);
   UndoAct->setEnabled(document && document->Document.CanUndo());
   RedoAct->setEnabled(document && document->Document.CanRedo());
   for (QAction* action : {StartPoseAct, ZoomInAct, ZoomOutAct, FitAct}) action->setEnabled(document != nullptr);

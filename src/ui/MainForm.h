@@ -221,6 +221,9 @@ private:
   QAction* PropertiesAct = nullptr;
   QAction* HelpKeysAct = nullptr;
 
+  // Whether the zoom panel is to be shown: the active document's zoom is not 1.
+  bool ZoomShown = false;
+
   // A release of the memory of destroyed windows is queued.
   bool MemoryReleasePending = false;
 };

@@ -48,7 +48,12 @@ void TRecentFiles::Store() {
 }
 
 void TRecentFiles::FillMenu() {
-  RecentMenu->clear();
+  // An item may be the one whose choice changed the list: it goes once its
+  // signal has returned.
+  for (QAction* item : RecentMenu->actions()) {
+    RecentMenu->removeAction(item);
+    item->deleteLater();
+  }
   for (int i = 0; i < List.size(); ++i) {
     const QString path = List[i];
     // "&1" .. "&9", then "1&0": each a key of its own.
