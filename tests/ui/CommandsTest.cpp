@@ -274,6 +274,7 @@ private slots:
     const std::string before = Text(window->Body());
     WhenModalActive([&](QWidget*) {
       r1->SetText(QStringLiteral("b "));
+      Child<QComboBox>(dialog, "REdit")->setEditText(QStringLiteral("10"));
       Child<QPushButton>(dialog, "OkBtn")->click();
     });
     f.Trigger("RotateAct");

@@ -209,6 +209,8 @@ private slots:
       prompts.During = [&] { during = f.Status(2); };
       f.Trigger("NewIntersectionAct");
     }
+    // The fixture's prompts answer again.
+    SetPromptProvider(&f.Prompts);
     QCOMPARE(during, QStringLiteral("3 boyutlu."));
 
     f.Trigger("CheckAct");
