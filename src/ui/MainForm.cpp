@@ -571,8 +571,12 @@ void TMainForm::UpdateMenus() {
   SetDocumentCommandsEnabled(document != nullptr);
   // A maximised document shows its caption in the frame's title, whose "*"
   // follows the frame's own modified state; the area does not bring it back
-  // when another window closes and this one becomes active again.
-  if (windowTitle().contains(QLatin1String("[*]"))) setWindowModified(document && document->isWindowModified());
+  // when another window closes and this one becomes active again. It sets
+  // the title after the activation: the mark is set once that is done.
+  if (!ModifiedMarkPending) {
+    ModifiedMarkPending = true;
+    QMetaObject::invokeMethod(this, &TMainForm::ShowModifiedMark, Qt::QueuedConnection);
+  }
 
   const double zoom = document ? document->Document.Zoom() : 1.0;
   StatusPanels[3]->setText(tr("Büyütme: %1").arg(QString::number(zoom, 'g', 3)));
@@ -588,6 +592,12 @@ void TMainForm::UpdateMenus() {
   SweepUpAct->setEnabled(sections);
   SweepDownAct->setEnabled(sections);
   PropertiesPanel->ShowDocument(ActiveDocument());
+}
+
+void TMainForm::ShowModifiedMark() {
+  ModifiedMarkPending = false;
+  const TMDIChild* document = ActiveDocument();
+  if (windowTitle().contains(QLatin1String("[*]"))) setWindowModified(document && document->isWindowModified());
 }
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {

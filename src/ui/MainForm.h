@@ -121,6 +121,10 @@ private:
   // Enables or disables the ten document commands and the simplify, check
   // and hull commands together.
   void SetDocumentCommandsEnabled(bool enabled);
+  // The frame's "*" (in its title while a document is maximised) as the
+  // active document's, once the area has set the title.
+  void ShowModifiedMark();
+  bool ModifiedMarkPending = false;
   // Brings the window commands up to date with the document windows.
   void UpdateWindowCommands();
 

@@ -227,8 +227,8 @@ private slots:
     other->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(f.Form.ActiveDocument(), cube);
-    QVERIFY(f.Form.windowTitle().contains(QStringLiteral("Adsız1")));
-    QVERIFY(f.Form.isWindowModified());
+    QTRY_VERIFY(f.Form.windowTitle().contains(QStringLiteral("Adsız1")));
+    QTRY_VERIFY(f.Form.isWindowModified());
 
     cube->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
