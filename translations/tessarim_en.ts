@@ -1224,6 +1224,10 @@
 <context>
     <name>OperationPrompts</name>
     <message>
+        <source>Cisim yüzde 0 ile boyutlandırılamaz: bütün köşeleri tek bir noktaya düşer.</source>
+        <translation>A body cannot be scaled by 0 percent: all its vertices would fall on one point.</translation>
+    </message>
+    <message>
         <source>Derinleştir</source>
         <translation>Prism</translation>
     </message>
@@ -1433,6 +1437,10 @@
         <source>%1-örtü</source>
         <translation>%1-hull</translation>
     </message>
+    <message>
+        <source>Kontrol edildi: cisim tutarlı, hata bulunmadı.</source>
+        <translation>Checked: the body is consistent, no fault found.</translation>
+    </message>
 </context>
 <context>
     <name>TCombineCommands</name>
@@ -1511,10 +1519,6 @@
         <translation>Save As</translation>
     </message>
     <message>
-        <source>Adsız%1</source>
-        <translation>Untitled%1</translation>
-    </message>
-    <message>
         <source>Yeni arakesit...</source>
         <translation>New section...</translation>
     </message>
@@ -1525,6 +1529,10 @@
     <message>
         <source>&quot;%1&quot; değişti. Kaydedilsin mi?</source>
         <translation>&quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2148,36 @@
     <message>
         <source>Değişen belgelerin kurtarma kopyalarının ne sıklıkla alınacağını ayarlar</source>
         <translation>Sets how often recovery copies of changed documents are taken</translation>
+        <source>Klavye</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Sol ve sağ ok tuşları etkin cismi yatay sürükleme düzleminde, yukarı ve aşağı ok tuşları dikey sürükleme düzleminde 5° döndürür (öteleme kipinde öteler), bir sürükleme gibi; Shift ile 1°. Her basış geri alınabilir bir adımdır.
+
+Page Up ve Page Down cismi son ekseni boyunca kaydırır (canlı arakesitlerle). Ctrl+Z geri alır, Ctrl+Y yineler, Ctrl+Home cismi başlangıç konumuna getirir; Ctrl++, Ctrl+- ve Ctrl+0 yakınlaştırır, uzaklaştırır ve pencereye sığdırır.</source>
+        <translation>The left and right arrow keys turn the active body by 5° in the horizontal drag plane, the up and down arrow keys in the vertical drag plane (in shift mode they shift it), as a drag would; with Shift by 1°. Each press is one step that can be undone.
+
+Page Up and Page Down move the body along its last axis (with live sections). Ctrl+Z undoes, Ctrl+Y redoes, Ctrl+Home takes the body back to its start; Ctrl++, Ctrl+- and Ctrl+0 zoom in, zoom out and fit to the window.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; artık yok; son açılanlardan çıkarıldı.</source>
+        <translation>&quot;%1&quot; no longer exists; it was removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Ö&amp;zellikler</source>
+        <translation>P&amp;roperties</translation>
+    </message>
+    <message>
+        <source>Etkin cismin boyutunu, öğe sayılarını, sınırlayan kutusunu ve dosyasını gösterir</source>
+        <translation>Shows the active body&apos;s dimensions, element counts, bounding box and file</translation>
+    </message>
+    <message>
+        <source>&amp;Klavye...</source>
+        <translation>&amp;Keyboard...</translation>
+    </message>
+    <message>
+        <source>Cismi klavyeyle döndürmeyi ve öbür kısayolları anlatır</source>
+        <translation>Explains turning the body with the keyboard, and the other shortcuts</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2280,14 @@
         <source>PNG resmi (*.png);;SVG çizimi (*.svg)</source>
         <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
     </message>
+    <message>
+        <source>Cismi resme sığdır</source>
+        <translation>Fit the body to the picture</translation>
+    </message>
+    <message>
+        <source>Çizimi, cisim resmin boyutunu dolduracak biçimde ölçekler</source>
+        <translation>Scales the drawing so that the body fills the picture</translation>
+    </message>
 </context>
 <context>
     <name>TRecordForm</name>
@@ -2308,6 +2354,14 @@
     <message>
         <source>GIF canlandırması (*.gif);;PNG kareleri için klasör (*)</source>
         <translation>GIF animation (*.gif);;Folder for PNG frames (*)</translation>
+    </message>
+    <message>
+        <source>Cismi kareye sığdır</source>
+        <translation>Fit the body to the frame</translation>
+    </message>
+    <message>
+        <source>Çizimi, cisim kaydın başında karenin boyutunu dolduracak biçimde ölçekler</source>
+        <translation>Scales the drawing so that the body, as it stands at the start of the recording, fills the frame</translation>
     </message>
 </context>
 <context>
@@ -2439,6 +2493,103 @@
     <message>
         <source>İptal</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bileşen %1 ile %2 arasında olmalıdır; &quot;%3&quot; bu aralıkta değil.</source>
+        <translation>The component must lie between %1 and %2; &quot;%3&quot; does not.</translation>
+    </message>
+</context>
+<context>
+    <name>TViewCommands</name>
+    <message>
+        <source>Ölçüm turu: saniyede %1 kare</source>
+        <translation>Measuring run: %1 frames per second</translation>
+    </message>
+    <message>
+        <source>Ölçüm turu</source>
+        <translation>Measuring run</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertiesPanel</name>
+    <message>
+        <source>Özellikler</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Boyut sayısı:</source>
+        <translation>Dimensions:</translation>
+    </message>
+    <message>
+        <source>Öğeler (0&apos;dan yukarı):</source>
+        <translation>Elements (from 0 up):</translation>
+    </message>
+    <message>
+        <source>Toplam öğe:</source>
+        <translation>Total elements:</translation>
+    </message>
+    <message>
+        <source>Euler karakteristiği:</source>
+        <translation>Euler characteristic:</translation>
+    </message>
+    <message>
+        <source>Sınırlayan kutu:</source>
+        <translation>Bounding box:</translation>
+    </message>
+    <message>
+        <source>Kontrol:</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>Dosya:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Biçim:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Bellek:</source>
+        <translation>Memory:</translation>
+    </message>
+    <message>
+        <source>denetlenmedi (Düzen menüsünde &quot;Kontrol et&quot;)</source>
+        <translation>not checked (&quot;Check&quot; in the Edit menu)</translation>
+    </message>
+    <message>
+        <source>tutarlı</source>
+        <translation>consistent</translation>
+    </message>
+    <message>
+        <source>yok (kaydedilmedi)</source>
+        <translation>none (not saved)</translation>
+    </message>
+    <message>
+        <source>OFF dosyası</source>
+        <translation>OFF file</translation>
+    </message>
+    <message>
+        <source>Cisim dosyası</source>
+        <translation>Body file</translation>
+    </message>
+    <message>
+        <source>köşe yok</source>
+        <translation>no vertices</translation>
+    </message>
+    <message>
+        <source>b%1: %2 … %3</source>
+        <translation>b%1: %2 … %3</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentFiles</name>
+    <message>
+        <source>&amp;Son açılanlar</source>
+        <translation>R&amp;ecent files</translation>
+    </message>
+    <message>
+        <source>Son açılan ya da kaydedilen cisim dosyaları</source>
+        <translation>The body files opened or saved last</translation>
     </message>
 </context>
 <context>

@@ -6,14 +6,17 @@
 
 #include "text/Language.h"
 #include "ui/Autosave.h"
+#include "ui/CommandLine.h"
 #include "ui/ImageList.h"
 #include "ui/MainForm.h"
 
-// Starts the frame, then its dialogs, and runs until the frame is closed. The
-// program reads no arguments; the frame keeps its size and position and the
-// view toggles in the user's configuration folder; the environment chooses
-// its language (text/Language.h).
+// Starts the frame, then its dialogs, opens the files named on the command
+// line (ui/CommandLine.h), and runs until the frame is closed. The frame
+// keeps its size and position and the view toggles in the user's
+// configuration folder; the environment chooses its language
+// (text/Language.h).
 int main(int argc, char** argv) {
+  if (PrintVersionIfAsked(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarim"));
   QApplication::setWindowIcon(TImageList::ProgramIcon());
@@ -35,5 +38,6 @@ int main(int argc, char** argv) {
   TMainForm mainForm;
   mainForm.show();
   mainForm.CreateDialogs();
+  mainForm.OpenFiles(CommandLineFiles(QApplication::arguments()));
   return QApplication::exec();
 }

@@ -45,12 +45,15 @@ int main(int argc, char** argv) {
   CLI::App app{"tessarim-cli: build, cut, check and draw bodies of up to ten dimensions."};
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Show the help of every verb");
+  app.set_version_flag("--version", "tessarim-cli " TESSARIM_VERSION, "Print the version and exit");
   for (const auto& setup : Verbs()) setup(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::cerr << "tessarim-cli: " << e.what() << '\n';

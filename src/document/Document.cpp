@@ -163,8 +163,10 @@ void TDocument::Redraw(bool recompute) {
     if (recompute) ProjectBody();
     DrawFrameBody(*surface, FrameBody(), options);
   }
-  SectionsShown = withSections;
-  if (withSections) DrawFrameOverlays(*surface, SectionBodies(), options);
+  // A redraw without recomputation (a resize, a tiling) shows the sections
+  // as the last recomputing redraw did, from their last projection.
+  if (recompute) SectionsShown = withSections;
+  if (SectionsShown) DrawFrameOverlays(*surface, SectionBodies(), options);
   DrawFrameAids(*surface, options);
   View->Present();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "construct/BodyParams.h"
+#include "document/BodyFigures.h"
 #include "document/History.h"
 #include "document/Navigation.h"
 #include "document/SectionCascade.h"
@@ -183,7 +184,9 @@ public:
 
   // The drawing: recompute rebuilds every section (deepest first), projects,
   // then clears to white, draws the body thin and, when recomputing with
-  // UpdateSections, its sections bold red; then presents.
+  // UpdateSections, its sections bold red; then presents. Without recompute
+  // the body and the sections are drawn from their last projection, the
+  // sections when the last recomputing redraw showed them.
   void Redraw(bool recompute);
 
   // The frame as the view last showed it, drawn again into any surface around
@@ -192,7 +195,8 @@ public:
   // recordings of the document draw it too.
   void DrawFrame(TSurface& surface) const;
   // The section bodies that the last drawing overlaid: every section after a
-  // recomputing redraw with UpdateSections, none after any other drawing.
+  // recomputing redraw with UpdateSections, none after any other recomputing
+  // redraw; a redraw without recomputation keeps the choice.
   // Sections held in flat form are made into objects (Body).
   std::vector<const TObj*> ShownOverlays() const;
 
@@ -295,6 +299,19 @@ public:
   // What the window draws beyond the wireframe: zoom, depth cue, and the axes
   // overlay of the accumulated turn with the drag planes.
   TFrameOptions FrameOptions() const;
+
+  // --- Figures of the body (document/DocumentFigures.cpp) ---
+  //
+  // Read from the form the body has now: a live section's flat form is not
+  // made into an object for them.
+
+  // The element counts per dimension; a few steps, whatever the body's size.
+  TBodyFigures Figures() const;
+  // The box around the vertices: one pass over them.
+  TBoundingBox BoundingBox() const;
+  // An estimate of the bytes the body holds (its elements, boundary lists
+  // and coordinates, or its flat arrays): one pass over the elements.
+  std::size_t MemoryHeld() const;
 
   // --- The section sweep (document/Sweep.h) ---
 

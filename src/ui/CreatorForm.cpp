@@ -40,12 +40,12 @@ TCreatorForm::TCreatorForm(QWidget* parent) : QDialog(parent) {
 
   OkBtn = AddButton(this, QStringLiteral("OkBtn"), tr("&Tamam"), 64, 133, 73, 25, TButtonKind::Default);
   CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), tr("İptal"), 144, 133, 73, 25);
-  // The dialog closes with OK also when the generator fails: its message has
-  // been shown and the body is what the generator left.
+  // A body that the generator refuses (too large, say) keeps the dialog
+  // open with its message shown, so that the user can choose a smaller one
+  // or cancel: an accepted dialog always leaves a body behind.
   connect(OkBtn, &QPushButton::clicked, this, [this] {
     if (Params().Kind == TBodyKind::Wythoff && !ChooseDiagram()) return;
-    RunCommand(this, [this] { OkBtnClick(); });
-    accept();
+    if (RunCommand(this, [this] { OkBtnClick(); })) accept();
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

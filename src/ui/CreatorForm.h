@@ -15,7 +15,9 @@ class TSpinEdit;
 
 // The new-body dialog: the kind of body from a list and its number of
 // dimensions, size and detail with up-downs. OK builds the body into Target
-// (under the wait cursor) before the dialog closes; Cancel leaves it alone.
+// (under the wait cursor) before the dialog closes as accepted; a body the
+// generator refuses shows its message and keeps the dialog open. Cancel
+// leaves Target alone and rejects.
 // While a kind of one number of dimensions (the 24-, 120- and 600-cell) is
 // chosen, the dimensions show that number and cannot be changed; choosing
 // another kind brings back the number shown before. The last kind,

@@ -22,6 +22,10 @@ public:
   // Switching on starts a new span for the frame rate.
   void SetEnabled(bool enabled);
 
+  // The pause between ticks in milliseconds: 0 (the default) ticks at every
+  // pass of the event loop, as fast as the machine draws.
+  void SetInterval(int milliseconds) { Timer.setInterval(milliseconds); }
+
   // 0 until the first span of at least 1000 ms has ended.
   int FrameRate() const { return Rate; }
 

@@ -21,6 +21,12 @@ void SetUpDialog(QDialog& dialog, const QString& name, const QString& caption, i
   if (left >= 0 && top >= 0) dialog.move(left, top);
 }
 
+namespace {
+
+constexpr int LabelEdgeMargin = 5;
+
+}  // namespace
+
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -29,7 +35,8 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int 
   // The ink of the last letter may reach past the text's advance.
   const int ink = label->fontMetrics().tightBoundingRect(text).right() + 1;
   const int right = left + std::max(label->width(), ink);
-  const int room = parent->width();
+  // A label never touches the dialog's edge: the margin of the controls.
+  const int room = parent->width() - LabelEdgeMargin;
   if (parent->minimumWidth() == parent->maximumWidth() && right > room)
     label->move(std::max(0, left - (right - room)), top);
   return label;

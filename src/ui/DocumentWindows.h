@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QString;
 class TMDIChild;
 
@@ -12,6 +14,8 @@ public:
   virtual TMDIChild* ActiveDocument() const = 0;
   // The number of open document windows, sections included.
   virtual int DocumentCount() const = 0;
+  // The open document windows, sections included, in the order they opened.
+  virtual QList<TMDIChild*> Documents() const = 0;
   // A new document window in the client area, shown and active, with the
   // given caption and an empty body of dimension 10.
   virtual TMDIChild* AddDocumentWindow(const QString& caption) = 0;
@@ -25,3 +29,8 @@ public:
 protected:
   ~TDocumentWindows() = default;
 };
+
+// The lowest-numbered caption prefix + n (n = 1, 2, ...) that no open
+// document window has, so that two windows never share a name (and their
+// saves one file): "Adsız1" after a close of "Adsız1", even with "Adsız2" open.
+QString FreeCaption(const TDocumentWindows& windows, const QString& prefix);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numbers>
 
 #include <QPointer>
 
@@ -9,6 +10,8 @@
 #include "construct/Hull.h"
 #include "construct/Pyramid.h"
 #include "construct/Revolve.h"
+#include "model/Errors.h"
+#include "text/MessageText.h"
 #include "ui/CommandRunner.h"
 #include "ui/DocumentWindows.h"
 #include "ui/MDIChild.h"
@@ -88,11 +91,19 @@ void TEditCommands::StartPose() {
   if (TMDIChild* document = Windows.ActiveDocument()) document->Document.BackToStart();
 }
 
+void TEditCommands::TurnByKey(int horizontal, int vertical, double degrees) {
+  TMDIChild* document = Windows.ActiveDocument();
+  if (!document) return;
+  // A drag turns by one radian per PixelsPerRadian pixels and is drawn with
+  // screen y growing downwards: up is a drag towards smaller y.
+  const double radians = degrees * std::numbers::pi / 180.0;
+  document->Document.ApplyDrag(horizontal * radians, -vertical * radians);
+}
+
 void TEditCommands::NewSection() {
   TMDIChild* document = Windows.ActiveDocument();
   if (!document) return;
-  const QString name = QStringLiteral("%1-is%2").arg(document->Caption()).arg(document->Document.Sections().size() + 1);
-  Windows.OpenDocument(name, document);
+  Windows.OpenDocument(FreeCaption(Windows, document->Caption() + QStringLiteral("-is")), document);
 }
 
 bool TEditCommands::ToggleUpdateSections() {
@@ -165,5 +176,14 @@ void TEditCommands::Simplify() {
 }
 
 void TEditCommands::Check() {
-  if (TMDIChild* document = Windows.ActiveDocument()) document->Body().Check();
+  TMDIChild* document = Windows.ActiveDocument();
+  if (!document) return;
+  try {
+    document->Body().Check();
+  } catch (const TError& fault) {
+    emit Checked(document, MessageText(fault.Message()));
+    throw;
+  }
+  emit Checked(document, QString());
+  emit Status(tr("Kontrol edildi: cisim tutarlı, hata bulunmadı."));
 }

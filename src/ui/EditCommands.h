@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QWidget;
+class TMDIChild;
 class TDocumentWindows;
 class TRotateForm;
 class TRotPlanesForm;
@@ -33,6 +34,14 @@ public:
   void RotatingPlanes();
   void PositionVector();
   void StartPose();
+  // Turns (or, in shift mode, shifts) the active body as a drag would by
+  // `degrees` in each direction: right (horizontal 1) or left (-1), up
+  // (vertical 1) or down (-1), in the horizontal and vertical drag planes.
+  // One undoable step.
+  void TurnByKey(int horizontal, int vertical, double degrees);
+  // The step of an arrow key, and of an arrow key with Shift.
+  static constexpr double KeyTurnDegrees = 5.0;
+  static constexpr double FineKeyTurnDegrees = 1.0;
   // Opens a new section of the active document (TFileCommands::OpenDocument).
   void NewSection();
   // Switches the active document's sections following it off or on; returns
@@ -49,8 +58,15 @@ public:
   // As it always has, the simplification leaves the picture as it was.
   void Simplify();
   // A fault is reported by the message of what Check throws; a sound body
-  // says nothing.
+  // says so in the status bar (Status). Either verdict is kept for the
+  // document (Checked).
   void Check();
+
+signals:
+  // A line for the status bar.
+  void Status(const QString& text);
+  // The active document was checked: its verdict, empty when it is sound.
+  void Checked(TMDIChild* document, const QString& fault);
 
 private:
   QWidget* Frame;

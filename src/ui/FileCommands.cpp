@@ -84,7 +84,7 @@ TFileCommands::TFileCommands(QWidget* frame, TDocumentWindows& windows)
 }
 
 void TFileCommands::New() {
-  Windows.OpenDocument(tr("Adsız%1").arg(Windows.DocumentCount() + 1), nullptr);
+  Windows.OpenDocument(FreeCaption(Windows, tr("Adsız")), nullptr);
 }
 
 void TFileCommands::Open() {
@@ -117,44 +117,50 @@ TMDIChild* TFileCommands::OpenDocument(const QString& name, TMDIChild* source) {
   if (source && !source->Document.HasRoomForSection()) return nullptr;
   const QPointer<TMDIChild> sourceWindow(source);
 
+  // A section's dimension is asked for before its window opens: Cancel
+  // leaves nothing behind, and a bad answer opens nothing.
+  int sectionDim = 0;
+  if (source) {
+    const int sourceDim = source->Body().GetDim();
+    QString answer = QString::number(sourceDim - 1);
+    if (!InputQuery(Frame, tr("Yeni arakesit..."), tr("Boyut sayısı:"), answer)) return nullptr;
+    sectionDim = StrToInt(answer);
+  }
+
   const QString path = QDir::fromNativeSeparators(name);
   const QFileInfo file(path);
+  if (!source && file.isFile()) return OpenFile(path);
   TMDIChild* child = Windows.AddDocumentWindow(file.fileName());
   child->Folder = FolderOf(path);
-  // The new window too may close while its prompt or dialog is open; it is
-  // then freed inside that dialog's event loop.
+  // The new window too may close while its dialog is open; it is then freed
+  // inside that dialog's event loop.
   const QPointer<TMDIChild> window(child);
 
   try {
     if (source) {
-      const int sourceDim = source->Body().GetDim();
-      const QString answer =
-          InputBox(Frame, tr("Yeni arakesit..."), tr("Boyut sayısı:"), QString::number(sourceDim - 1));
-      const int n = StrToInt(answer);
-      if (!StillOpen(window)) return nullptr;
+      const int sourceDim = sourceWindow ? sourceWindow->Body().GetDim() : 0;
       // The source window may have closed while the prompt was open.
-      const TSectionOutcome outcome =
-          sourceWindow ? sourceWindow->Document.OpenSection(child->Document, n) : TSectionOutcome::SourceClosed;
+      const TSectionOutcome outcome = sourceWindow ? sourceWindow->Document.OpenSection(child->Document, sectionDim)
+                                                   : TSectionOutcome::SourceClosed;
       if (outcome != TSectionOutcome::Opened)
-        throw TRefusedError(Msg::SectionRefused(outcome, sourceDim, n, TSectionRequest::Prompt));
+        throw TRefusedError(Msg::SectionRefused(outcome, sourceDim, sectionDim, TSectionRequest::Prompt));
       child->NoFile = true;
-    } else if (file.isFile()) {
-      TWaitCursor wait;
-      const std::string local = LocalPath(path);
-      child->Document.OpenFile(local, FormatOfPath(local));
-      child->NoFile = false;
     } else {
-      // The dialog's OK builds the body; after Cancel it stays empty, of
-      // dimension 10.
+      // The dialog's OK builds the body and closes it; a refused body keeps
+      // it open. Cancel leaves the window empty, and it closes again.
       CreatorForm->Target = &child->Body();
       // A window that closes takes its body away from the dialog.
       const QMetaObject::Connection closing = connect(child, &TMDIChild::StateChanged, CreatorForm, [this, window] {
         if (!StillOpen(window)) CreatorForm->Target = nullptr;
       });
-      CreatorForm->exec();
+      const int result = CreatorForm->exec();
       disconnect(closing);
       CreatorForm->Target = nullptr;
       if (!StillOpen(window)) return nullptr;
+      if (result != QDialog::Accepted) {
+        window->close();
+        return nullptr;
+      }
       // A new body has no file: it counts as modified until it is saved.
       child->Document.Open(TBodyOrigin::Made);
       child->NoFile = true;
@@ -166,6 +172,31 @@ TMDIChild* TFileCommands::OpenDocument(const QString& name, TMDIChild* source) {
     throw;
   }
   return child;
+}
+
+TMDIChild* TFileCommands::OpenFile(const QString& name) {
+  const QString path = QDir::fromNativeSeparators(name);
+  TMDIChild* child = Windows.AddDocumentWindow(QFileInfo(path).fileName());
+  child->Folder = FolderOf(path);
+  try {
+    TWaitCursor wait;
+    const std::string local = LocalPath(path);
+    child->Document.OpenFile(local, FormatOfPath(local));
+    child->NoFile = false;
+  } catch (...) {
+    // No empty or half-read window is left behind.
+    child->close();
+    throw;
+  }
+  emit FileUsed(path);
+  return child;
+}
+
+void TFileCommands::OpenFiles(const QStringList& paths) {
+  for (const QString& path : paths) {
+    RunCommand(Frame, [&] { OpenFile(path); });
+    Windows.UpdateMenus();
+  }
 }
 
 bool TFileCommands::SaveDocument(TMDIChild* document, bool askForPath) {
@@ -186,6 +217,7 @@ bool TFileCommands::SaveDocument(TMDIChild* document, bool askForPath) {
     SaveFile(document->Body(), document->FilePath());
   }
   document->Document.MarkSaved();
+  emit FileUsed(document->FilePath());
   return true;
 }
 

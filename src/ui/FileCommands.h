@@ -35,17 +35,29 @@ public:
   void Reload();
 
   // Creates a document window and fills it: with a section of source (the
-  // dimension asked for with a prompt) when source is given, else from the
-  // file name when it exists (under the wait cursor; an OFF file when the
-  // name ends in ".off", a body file otherwise), else with a new body from
-  // the new-body dialog. The caption is the file-name part of name, the
+  // dimension asked for with a prompt first; Cancel opens nothing) when
+  // source is given, else from the file name when it exists (under the wait
+  // cursor; an OFF file when the name ends in ".off", a body file
+  // otherwise), else with a new body from the new-body dialog (Cancel closes
+  // the new window again). The caption is the file-name part of name, the
   // folder its directory part (empty for a bare name). Returns the window,
-  // or nullptr when source already holds the most sections or the new window
-  // was closed while its prompt or dialog was open. Throws what the prompt's
-  // conversion or the load throws, and TRefusedError for a section that the
-  // document refuses (TDocument::OpenSection); the new window is closed
-  // again before the throw.
+  // or nullptr when source already holds the most sections, the prompt or
+  // the dialog was cancelled, or the new window was closed while its dialog
+  // was open. Throws what the prompt's conversion or the load throws, and
+  // TRefusedError for a section that the document refuses
+  // (TDocument::OpenSection); the new window is closed again before the
+  // throw.
   TMDIChild* OpenDocument(const QString& name, TMDIChild* source);
+
+  // Opens an existing file (a body file, or OFF when the name ends in
+  // ".off") into a new window under the wait cursor, never the new-body
+  // dialog. Throws what the load throws (a missing file too); no window is
+  // then left behind.
+  TMDIChild* OpenFile(const QString& path);
+  // Opens each file in a window of its own (OpenFile): files named on the
+  // command line or dropped on the frame. A file that fails shows its
+  // message and the others still open.
+  void OpenFiles(const QStringList& paths);
 
   // Asks whether to save a modified document (save, discard, cancel) and
   // saves it when told to. True when the document may be closed or
@@ -56,6 +68,10 @@ public:
   // false at the first cancel. A window that closes meanwhile is not asked
   // about.
   bool MaySaveAll(const QList<QMdiSubWindow*>& windows);
+
+signals:
+  // A file was opened or saved under this path (for the recent files).
+  void FileUsed(const QString& path);
 
 private:
   // Saves one document under its path, or asks for one; false when the

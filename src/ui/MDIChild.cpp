@@ -103,7 +103,7 @@ void TMDIChild::FormClose() {
 
 void TMDIChild::FormResize() {
   // The surface already has the new size; the last projection is drawn
-  // around its new centre, without the sections.
+  // around its new centre, with the sections as they were last shown.
   Document.Redraw(false);
 }
 

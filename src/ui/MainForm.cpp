@@ -4,15 +4,20 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 
 #include "model/Body.h"
 #include "ui/AboutBox.h"
@@ -27,6 +32,9 @@
 #include "ui/ImageList.h"
 #include "ui/MDIChild.h"
 #include "ui/PictureCommands.h"
+#include "ui/Prompts.h"
+#include "ui/PropertiesPanel.h"
+#include "ui/RecentFiles.h"
 #include "ui/RotPlanesForm.h"
 #include "ui/RotateForm.h"
 #include "ui/VectorForm.h"
@@ -81,8 +89,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
   ImageList1 = new TImageList(this);
   AutosaveInterval = TAutosave::DefaultInterval;
+  setAcceptDrops(true);
   CreateCommands();
   CreateActions();
+  CreateKeyTurns();
   CreateMenus();
   CreateToolBar();
   CreateStatusBar();
@@ -121,6 +131,93 @@ void TMainForm::CreateCommands() {
   ProjectionMenu = new TProjectionMenu(this, *this);
   WindowCommands = new TWindowCommands(this, MdiArea);
   CombineCommands = new TCombineCommands(this, MdiArea, *this);
+  connect(EditCommands, &TEditCommands::Status, this, &TMainForm::ShowStatus);
+  connect(ViewCommands, &TViewCommands::Status, this, &TMainForm::ShowStatus);
+
+  RecentFiles = new TRecentFiles(SettingsFile(), this);
+  connect(FileCommands, &TFileCommands::FileUsed, RecentFiles, &TRecentFiles::Add);
+  connect(RecentFiles, &TRecentFiles::OpenRequested, this, &TMainForm::OpenRecent);
+
+  PropertiesPanel = new TPropertiesPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, PropertiesPanel);
+  // Hidden at first: the documents keep the whole client area.
+  PropertiesPanel->hide();
+  connect(EditCommands, &TEditCommands::Checked, PropertiesPanel, &TPropertiesPanel::SetVerdict);
+}
+
+void TMainForm::CreateKeyTurns() {
+  struct TKeyTurn {
+    const char* Name;
+    const char* Key;
+    int Horizontal, Vertical;
+    double Degrees;
+  };
+  constexpr double coarse = TEditCommands::KeyTurnDegrees;
+  constexpr double fine = TEditCommands::FineKeyTurnDegrees;
+  const TKeyTurn turns[] = {
+      {"TurnLeftAct", "Left", -1, 0, coarse},         {"TurnRightAct", "Right", 1, 0, coarse},
+      {"TurnUpAct", "Up", 0, 1, coarse},              {"TurnDownAct", "Down", 0, -1, coarse},
+      {"FineTurnLeftAct", "Shift+Left", -1, 0, fine}, {"FineTurnRightAct", "Shift+Right", 1, 0, fine},
+      {"FineTurnUpAct", "Shift+Up", 0, 1, fine},      {"FineTurnDownAct", "Shift+Down", 0, -1, fine},
+  };
+  for (const TKeyTurn& turn : turns) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(turn.Name));
+    action->setShortcut(QKeySequence(QString::fromLatin1(turn.Key)));
+    const int horizontal = turn.Horizontal, vertical = turn.Vertical;
+    const double degrees = turn.Degrees;
+    connect(action, &QAction::triggered, this, [this, horizontal, vertical, degrees] {
+      RunCommand(this, [&] { EditCommands->TurnByKey(horizontal, vertical, degrees); });
+      UpdateMenus();
+    });
+    addAction(action);
+  }
+}
+
+void TMainForm::ShowKeys() {
+  ShowTitledMessage(
+      this, tr("Klavye"),
+      tr("Sol ve sağ ok tuşları etkin cismi yatay sürükleme düzleminde, yukarı ve aşağı ok tuşları dikey "
+         "sürükleme düzleminde 5° döndürür (öteleme kipinde öteler), bir sürükleme gibi; Shift ile 1°. Her "
+         "basış geri alınabilir bir adımdır.\n\n"
+         "Page Up ve Page Down cismi son ekseni boyunca kaydırır (canlı arakesitlerle). Ctrl+Z geri alır, "
+         "Ctrl+Y yineler, Ctrl+Home cismi başlangıç konumuna getirir; Ctrl++, Ctrl+- ve Ctrl+0 yakınlaştırır, "
+         "uzaklaştırır ve pencereye sığdırır."));
+}
+
+void TMainForm::OpenFiles(const QStringList& paths) {
+  FileCommands->OpenFiles(paths);
+  UpdateMenus();
+}
+
+void TMainForm::OpenRecent(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    RecentFiles->Remove(path);
+    ShowMessage(this, tr("\"%1\" artık yok; son açılanlardan çıkarıldı.").arg(path));
+    return;
+  }
+  OpenFiles({path});
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+    event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  // The files open once the drop has ended: an error box inside the drop
+  // would hold the dragging program up.
+  QMetaObject::invokeMethod(this, [this, paths] { OpenFiles(paths); }, Qt::QueuedConnection);
+}
+
+void TMainForm::ShowStatus(const QString& text) {
+  StatusBar->showMessage(text, StatusMessageMilliseconds);
 }
 
 QAction* TMainForm::AddAction(const char* name, const QString& caption, const char* shortcut,
@@ -171,9 +268,10 @@ void TMainForm::CreateActions() {
                         file(&TFileCommands::Open));
   FileClose1 = AddAction("FileClose1", tr("Kapat"), none, NoImage, off, "File",
                          windows(&TWindowCommands::CloseActive));
-  FileSave1 = AddAction("FileSave1", tr("&Kaydet"), "Ctrl+S", 8, on, "File",
+  // Saving needs a document: the two start disabled, as the window commands.
+  FileSave1 = AddAction("FileSave1", tr("&Kaydet"), "Ctrl+S", 8, off, "File",
                         file(&TFileCommands::Save));
-  FileSaveAs1 = AddAction("FileSaveAs1", tr("&Farklı kaydet..."), none, NoImage, on, "File",
+  FileSaveAs1 = AddAction("FileSaveAs1", tr("&Farklı kaydet..."), none, NoImage, off, "File",
                           file(&TFileCommands::SaveAs));
   FileExit1 = AddAction("FileExit1", tr("Çıkış"), none, NoImage, on, "File",
                         [this] { close(); });
@@ -326,6 +424,8 @@ void TMainForm::CreateMenus() {
   PictureCommands = new TPictureCommands(this, [this] { return ActiveDocument(); });
   Cisim1->addActions(PictureCommands->Actions());
   Cisim1->addSeparator();
+  Cisim1->addMenu(RecentFiles->Menu());
+  Cisim1->addSeparator();
   Cisim1->addAction(FileExit1);
 
   Dzen1 = addMenu("Dzen1", tr("&Düzen"), QString());
@@ -351,6 +451,11 @@ void TMainForm::CreateMenus() {
   Gorunum1->addActions({SweepAct, SweepUpAct, SweepDownAct});
   Gorunum1->addSeparator();
   Gorunum1->addAction(AutosaveAct);
+  PropertiesAct = PropertiesPanel->toggleViewAction();
+  PropertiesAct->setObjectName(QStringLiteral("PropertiesAct"));
+  PropertiesAct->setText(tr("Ö&zellikler"));
+  PropertiesAct->setStatusTip(tr("Etkin cismin boyutunu, öğe sayılarını, sınırlayan kutusunu ve dosyasını gösterir"));
+  Gorunum1->addAction(PropertiesAct);
 
   // The hints of the window and help menus are English in Turkish too, as designed.
   Pencere1 = addMenu("Pencere1", tr("&Pencere"), tr("Window related commands"));
@@ -360,6 +465,11 @@ void TMainForm::CreateMenus() {
 
   Yardm1 = addMenu("Yardm1", tr("&Yardım"), tr("Help topics"));
   Yardm1->addAction(HelpAbout1);
+  HelpKeysAct = new QAction(tr("&Klavye..."), this);
+  HelpKeysAct->setObjectName(QStringLiteral("HelpKeysAct"));
+  HelpKeysAct->setStatusTip(tr("Cismi klavyeyle döndürmeyi ve öbür kısayolları anlatır"));
+  connect(HelpKeysAct, &QAction::triggered, this, &TMainForm::ShowKeys);
+  Yardm1->addAction(HelpKeysAct);
 }
 
 void TMainForm::CreateToolBar() {
@@ -411,6 +521,11 @@ void TMainForm::CreateStatusBar() {
   StatusBar->addWidget(zoom);
   zoom->hide();
   StatusPanels.push_back(zoom);
+  // The bar hides its panels while it shows a message and brings back those
+  // it hid; the zoom panel comes back as the active document's zoom says.
+  connect(StatusBar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+    if (message.isEmpty()) StatusPanels[3]->setVisible(ZoomShown);
+  });
 }
 
 void TMainForm::CreateDialogs() {
@@ -441,6 +556,15 @@ int TMainForm::DocumentCount() const {
   return count;
 }
 
+QList<TMDIChild*> TMainForm::Documents() const {
+  QList<TMDIChild*> documents;
+  for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    auto* document = qobject_cast<TMDIChild*>(window);
+    if (document && !document->IsClosed()) documents << document;
+  }
+  return documents;
+}
+
 TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
   // The right button's menu: the frame's own commands, which the items
   // mirror with their captions, enabled and checked states.
@@ -450,6 +574,11 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
                                {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
   connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
   if (Autosave) Autosave->Watch(child);
+  // Every frame of the active document shows in the properties panel (its
+  // counts at once, a pass over the body only once the frames pause).
+  connect(child, &TMDIChild::Presented, this, [this, child] {
+    if (child == ActiveDocument()) PropertiesPanel->ShowDocument(child);
+  });
   // The body of a closed window is gone by the time it is destroyed; its
   // memory goes back to the system once the event loop is back, once for
   // all the windows destroyed together.
@@ -493,10 +622,21 @@ void TMainForm::UpdateMenus() {
     UpdateIntersectionsAct->setChecked(false);
   }
   SetDocumentCommandsEnabled(document != nullptr);
+  // A maximised document shows its caption in the frame's title, whose "*"
+  // follows the frame's own modified state; the area does not bring it back
+  // when another window closes and this one becomes active again. It sets
+  // the title after the activation: the mark is set once that is done.
+  if (!ModifiedMarkPending) {
+    ModifiedMarkPending = true;
+    QMetaObject::invokeMethod(this, &TMainForm::ShowModifiedMark, Qt::QueuedConnection);
+  }
 
   const double zoom = document ? document->Document.Zoom() : 1.0;
   StatusPanels[3]->setText(tr("Büyütme: %1").arg(QString::number(zoom, 'g', 3)));
-  StatusPanels[3]->setVisible(zoom != 1.0);
+  ZoomShown = zoom != 1.0;
+  // While a hint or a result is shown over the panels, the zoom panel waits
+  // with them rather than being drawn over the text (CreateStatusBar).
+  if (StatusBar->currentMessage().isEmpty()) StatusPanels[3]->setVisible(ZoomShown);
   UndoAct->setEnabled(document && document->Document.CanUndo());
   RedoAct->setEnabled(document && document->Document.CanRedo());
   for (QAction* action : {StartPoseAct, ZoomInAct, ZoomOutAct, FitAct}) action->setEnabled(document != nullptr);
@@ -504,13 +644,20 @@ void TMainForm::UpdateMenus() {
   SweepAct->setEnabled(sections || ViewCommands->SweepRunning());
   SweepUpAct->setEnabled(sections);
   SweepDownAct->setEnabled(sections);
+  PropertiesPanel->ShowDocument(ActiveDocument());
+}
+
+void TMainForm::ShowModifiedMark() {
+  ModifiedMarkPending = false;
+  const TMDIChild* document = ActiveDocument();
+  if (windowTitle().contains(QLatin1String("[*]"))) setWindowModified(document && document->isWindowModified());
 }
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
   for (QAction* action :
        {RotateAct, RotatingPlanesAct, NewIntersectionAct, UpdateIntersectionsAct, MakePrismAct,
         MakeCylinderAct, VectorizeAct, MakePyramidAct, ScaleAct, CenterizeAct, SimplifyAct,
-        CheckAct, HullAct, ProductAct, JoinAct, FreeSumAct, DualAct}) {
+        CheckAct, HullAct, ProductAct, JoinAct, FreeSumAct, DualAct, FileSave1, FileSaveAs1}) {
     action->setEnabled(enabled);
   }
   PictureCommands->SetDocumentActive(enabled);
@@ -567,6 +714,10 @@ int TMainForm::MeasureTicks() const {
 
 // --- Settings ------------------------------------------------------------------
 
+QString TMainForm::SettingsFile() {
+  return SettingsPath();
+}
+
 void TMainForm::SetSettingsFile(const QString& path) {
   SettingsPath() = path;
 }
@@ -587,6 +738,7 @@ void TMainForm::ReadSettings() {
   DepthCueAct->setChecked(settings.value(QStringLiteral("View/DepthCue"), false).toBool());
   const std::string projection = settings.value(QStringLiteral("View/Projection")).toString().toStdString();
   ProjectionMenu->SetDefault(ProjectionNamed(projection).value_or(TProjection::Perspective));
+  PropertiesPanel->setVisible(settings.value(QStringLiteral("View/Properties"), false).toBool());
 }
 
 void TMainForm::WriteSettings() {
@@ -606,4 +758,5 @@ void TMainForm::ChangeAutosaveInterval() {
   if (SettingsPath().isEmpty()) return;
   QSettings settings(SettingsPath(), QSettings::IniFormat);
   settings.setValue(QStringLiteral("autosave/interval"), AutosaveInterval);
+  settings.setValue(QStringLiteral("View/Properties"), PropertiesPanel->isVisible());
 }

@@ -23,6 +23,8 @@ class TFileCommands;
 class TImageList;
 class TMDIChild;
 class TPictureCommands;
+class TPropertiesPanel;
+class TRecentFiles;
 class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
@@ -66,6 +68,7 @@ public:
   // TDocumentWindows.
   TMDIChild* ActiveDocument() const override;
   int DocumentCount() const override;
+  QList<TMDIChild*> Documents() const override;
   TMDIChild* AddDocumentWindow(const QString& caption) override;
   // TFileCommands::OpenDocument, then UpdateMenus when a window opened.
   TMDIChild* OpenDocument(const QString& name, TMDIChild* source) override;
@@ -77,11 +80,17 @@ public:
   // Ticks done in the measuring run.
   int MeasureTicks() const;
 
+  // Shows a line in the status bar (a command's result) for
+  // StatusMessageMilliseconds, or until a hint replaces it.
+  static constexpr int StatusMessageMilliseconds = 10000;
+  void ShowStatus(const QString& text);
+
   // Where the frame keeps its size and position and the view toggles
   // between runs (an INI file); empty, as at first, keeps nothing. The
   // program sets it before it creates the frame; tests give a file of their
   // own or none, never the user's.
   static void SetSettingsFile(const QString& path);
+  static QString SettingsFile();
 
   // Asks whether to save a modified document (TFileCommands::MaySave).
   bool MaySave(TMDIChild* document);
@@ -94,12 +103,19 @@ public:
   // interval between copies is kept with the settings, under
   // "autosave/interval" (seconds, 0 for none).
   static void SetRecoveryFolder(const QString& path);
+  // Opens each file in a window of its own (TFileCommands::OpenFiles): the
+  // files named on the command line, and those dropped on the frame.
+  void OpenFiles(const QStringList& paths);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Closing the frame asks about every modified document first; a cancel
   // keeps everything open.
   void closeEvent(QCloseEvent* event) override;
+  // Local files dragged onto the frame are offered to it; dropped, each opens
+  // in a window of its own.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void CreateCommands();
@@ -117,6 +133,10 @@ private:
   // Enables or disables the ten document commands and the simplify, check,
   // hull, product, join, free sum and dual commands together.
   void SetDocumentCommandsEnabled(bool enabled);
+  // The frame's "*" (in its title while a document is maximised) as the
+  // active document's, once the area has set the title.
+  void ShowModifiedMark();
+  bool ModifiedMarkPending = false;
   // Brings the window commands up to date with the document windows.
   void UpdateWindowCommands();
 
@@ -124,6 +144,14 @@ private:
   void WriteSettings();
   // Asks for the interval of the recovery copies and keeps it.
   void ChangeAutosaveInterval();
+
+  // The arrow-key turns of the active document: Left, Right, Up and Down by
+  // TEditCommands::KeyTurnDegrees, with Shift by FineKeyTurnDegrees.
+  void CreateKeyTurns();
+  // Opens a recent file; one that has gone leaves the list with a message.
+  void OpenRecent(const QString& path);
+  // The help on the keyboard.
+  void ShowKeys();
 
   // The actions, in the order of the action list.
   QAction* FileNew1;
@@ -217,6 +245,15 @@ private:
   // The recovery copies, while a recovery folder is set.
   TAutosave* Autosave = nullptr;
   int AutosaveInterval;
+  // The recent files in the file menu, and the properties panel (a dock,
+  // toggled by PropertiesAct in the view menu).
+  TRecentFiles* RecentFiles = nullptr;
+  TPropertiesPanel* PropertiesPanel = nullptr;
+  QAction* PropertiesAct = nullptr;
+  QAction* HelpKeysAct = nullptr;
+
+  // Whether the zoom panel is to be shown: the active document's zoom is not 1.
+  bool ZoomShown = false;
 
   // A release of the memory of destroyed windows is queued.
   bool MemoryReleasePending = false;

@@ -46,6 +46,17 @@ bool AskRevolve(QWidget* parent, TRevolveParams& params) {
 }
 
 bool AskScale(QWidget* parent, TScaleParams& params) {
-  return AskReal(parent, QCoreApplication::translate("OperationPrompts", "Boyutlandır"),
-                 QCoreApplication::translate("OperationPrompts", "Boyutlandırma yüzdesini giriniz:"), params.Percent);
+  TScaleParams answer = params;
+  if (!AskReal(parent, QCoreApplication::translate("OperationPrompts", "Boyutlandır"),
+               QCoreApplication::translate("OperationPrompts", "Boyutlandırma yüzdesini giriniz:"), answer.Percent))
+    return false;
+  // 0 % would collapse the body to a point; a negative scale, a mirror
+  // image, is allowed.
+  if (answer.Percent == 0) {
+    ShowError(parent, QCoreApplication::translate("OperationPrompts",
+                                                  "Cisim yüzde 0 ile boyutlandırılamaz: bütün köşeleri tek bir noktaya düşer."));
+    return false;
+  }
+  params = answer;
+  return true;
 }

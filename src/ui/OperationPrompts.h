@@ -11,7 +11,7 @@ class QWidget;
 // prompt is prefilled from params; after OK on every prompt params holds the
 // answers and the result is true. Cancel returns false and leaves params. An
 // answer that is no number throws the conversion error (TError) before the
-// next prompt shows.
+// next prompt shows. A scale of 0 % is refused with a message (false).
 bool AskPrism(QWidget* parent, TPrismParams& params);
 bool AskPyramid(QWidget* parent, TPyramidParams& params);
 // Three prompts: the axis ("b0"), the detail and the ratio.

@@ -1,5 +1,7 @@
 #include "ui/PictureCommands.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +10,7 @@
 
 #include "document/Recording.h"
 #include "model/Errors.h"
+#include "render/Overlay.h"
 #include "ui/CommandRunner.h"
 #include "ui/MDIChild.h"
 #include "ui/PictureExport.h"
@@ -21,6 +24,31 @@ QSize WindowSize(TMDIChild* window) {
   const TSurface* surface = window->BackSurface();
   return surface ? QSize(static_cast<int>(surface->Width), static_cast<int>(surface->Height)) : QSize(800, 600);
 }
+
+// The document drawn at the zoom that fits its body into a picture of
+// another size while the scope lives; the window's own zoom comes back after.
+// The picture's frame is drawn from the window's, so the window shows the
+// fitted zoom meanwhile.
+class TFitScope {
+public:
+  TFitScope(TDocument& document, bool fit, uint32_t width, uint32_t height) : Document(document), Saved(document.Zoom()) {
+    if (fit) document.SetZoom(FitZoom(std::as_const(document).Body(), width, height));
+  }
+  ~TFitScope() {
+    if (Document.Zoom() == Saved) return;
+    try {
+      Document.SetZoom(Saved);
+    } catch (...) {
+      // The zoom is set; only the redraw failed, and the next one shows it.
+    }
+  }
+  TFitScope(const TFitScope&) = delete;
+  TFitScope& operator=(const TFitScope&) = delete;
+
+private:
+  TDocument& Document;
+  double Saved;
+};
 
 std::string LocalPath(const std::string& utf8) {
   return QFile::encodeName(QString::fromStdString(utf8)).toStdString();
@@ -88,7 +116,9 @@ void TPictureCommands::SavePictureExecute() {
   window = Active();
   if (!window) return;
   TWaitCursor wait;
-  SavePicture(Frame, window->Document, PictureForm->Params());
+  const TPictureParams params = PictureForm->Params();
+  const TFitScope fit(window->Document, PictureForm->Fit(), params.Width, params.Height);
+  SavePicture(Frame, window->Document, params);
 }
 
 void TPictureCommands::CopyPictureExecute() {
@@ -112,7 +142,10 @@ void TPictureCommands::RecordExecute() {
       params.Height);
 
   if (params.Motion == TRecordingMotion::Drag) {
-    // The frame shown now, then every frame the window shows until Stop.
+    // The frame shown now, then every frame the window shows until Stop; a
+    // fitted recording keeps the fitted zoom in the window as it records.
+    if (RecordForm->Fit())
+      window->Document.SetZoom(FitZoom(std::as_const(window->Document).Body(), params.Width, params.Height));
     recorder->Capture(window->Document);
     DragRecorder = std::move(recorder);
     DragWindow = window;
@@ -130,6 +163,7 @@ void TPictureCommands::RecordExecute() {
   dialog.setObjectName(QStringLiteral("RecordProgress"));
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setMinimumDuration(300);
+  const TFitScope fit(window->Document, RecordForm->Fit(), params.Width, params.Height);
   try {
     RecordMotion(window->Document, params, *recorder, DialogProgress(dialog));
   } catch (const TCancelled&) {

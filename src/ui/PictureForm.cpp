@@ -55,6 +55,10 @@ TPictureForm::TPictureForm(QWidget* parent) : QDialog(parent) {
   TransparentCheck = new QCheckBox(tr("Saydam arka plan (yalnız SVG)"), this);
   TransparentCheck->setObjectName(QStringLiteral("TransparentCheck"));
 
+  FitCheck = new QCheckBox(tr("Cismi resme sığdır"), this);
+  FitCheck->setObjectName(QStringLiteral("FitCheck"));
+  FitCheck->setToolTip(tr("Çizimi, cisim resmin boyutunu dolduracak biçimde ölçekler"));
+
   QHBoxLayout* buttons = AddOkCancelRow(*this, tr("&Tamam"), tr("İptal"), OkBtn, CancelBtn);
 
   auto* form = new QFormLayout;
@@ -63,6 +67,7 @@ TPictureForm::TPictureForm(QWidget* parent) : QDialog(parent) {
   sizes->addWidget(WindowSizeRadio);
   sizes->addLayout(typedRow);
   form->addRow(tr("Boyut:"), sizes);
+  form->addRow(QString(), FitCheck);
   form->addRow(QString(), TransparentCheck);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -71,17 +76,25 @@ TPictureForm::TPictureForm(QWidget* parent) : QDialog(parent) {
   connect(BrowseButton, &QPushButton::clicked, this, &TPictureForm::Browse);
   connect(FileNameEdit, &QLineEdit::textChanged, this, &TPictureForm::UpdateControls);
   connect(TypedSizeRadio, &QRadioButton::toggled, this, &TPictureForm::UpdateControls);
+  connect(WidthEdit, &QSpinBox::valueChanged, this, &TPictureForm::UpdateControls);
+  connect(HeightEdit, &QSpinBox::valueChanged, this, &TPictureForm::UpdateControls);
+  connect(FitCheck, &QCheckBox::clicked, this, [this] { FitChosen = true; });
   SetWindowSize(WindowSize);
 }
 
 void TPictureForm::SetWindowSize(QSize size) {
   WindowSize = size;
+  FitChosen = false;
   WindowSizeRadio->setText(tr("Pencerenin boyutu (%1 × %2)").arg(size.width()).arg(size.height()));
   if (!TypedSizeRadio->isChecked()) {
     WidthEdit->setValue(size.width());
     HeightEdit->setValue(size.height());
   }
   UpdateControls();
+}
+
+bool TPictureForm::Fit() const {
+  return FitCheck->isChecked();
 }
 
 TPictureParams TPictureForm::Params() const {
@@ -105,5 +118,6 @@ void TPictureForm::UpdateControls() {
   const bool typed = TypedSizeRadio->isChecked();
   WidthEdit->setEnabled(typed);
   HeightEdit->setEnabled(typed);
+  if (!FitChosen) FitCheck->setChecked(typed && QSize(WidthEdit->value(), HeightEdit->value()) != WindowSize);
   TransparentCheck->setEnabled(HasExtension(FileNameEdit->text().toStdString(), ".svg"));
 }

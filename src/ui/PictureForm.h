@@ -25,6 +25,10 @@ public:
 
   // What the dialog shows. The name is taken as typed.
   TPictureParams Params() const;
+  // Whether the drawing is to be scaled so that the body fills the picture
+  // (FitZoom). On by itself while the size differs from the window's, until
+  // the user sets it; each SetWindowSize starts that anew.
+  bool Fit() const;
 
 private:
   void Browse();
@@ -37,6 +41,8 @@ private:
   QSpinBox* WidthEdit;
   QSpinBox* HeightEdit;
   QCheckBox* TransparentCheck;
+  QCheckBox* FitCheck;
+  bool FitChosen = false;
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
   QSize WindowSize{800, 600};

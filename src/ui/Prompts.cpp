@@ -20,8 +20,8 @@ TPromptProvider& Provider() {
   return CurrentProvider ? *CurrentProvider : DefaultProvider();
 }
 
-void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
-  QMessageBox box(icon, BoxCaption, text, QMessageBox::Ok, parent);
+void ShowBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& title = BoxCaption) {
+  QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
   box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Prompts", "Tamam"));
   box.exec();
 }
@@ -34,6 +34,10 @@ void TPromptProvider::ShowMessage(QWidget* parent, const QString& text) {
 
 void TPromptProvider::ShowError(QWidget* parent, const QString& text) {
   ShowBox(parent, text, QMessageBox::Critical);
+}
+
+void TPromptProvider::ShowTitledMessage(QWidget* parent, const QString& title, const QString& text) {
+  ShowBox(parent, text, QMessageBox::Information, title);
 }
 
 TSaveAnswer TPromptProvider::AskSave(QWidget* parent, const QString& text) {
@@ -86,6 +90,10 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& label,
   QString value = prefilled;
   if (!InputQuery(parent, caption, label, value)) return prefilled;
   return value;
+}
+
+void ShowTitledMessage(QWidget* parent, const QString& title, const QString& text) {
+  Provider().ShowTitledMessage(parent, title, text);
 }
 
 TSaveAnswer AskSave(QWidget* parent, const QString& text) {

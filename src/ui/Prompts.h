@@ -18,6 +18,8 @@ public:
   virtual void ShowMessage(QWidget* parent, const QString& text);
   // The error box: the same, with the error icon.
   virtual void ShowError(QWidget* parent, const QString& text);
+  // A plain message box with a title of its own (a result) and one OK button.
+  virtual void ShowTitledMessage(QWidget* parent, const QString& title, const QString& text);
   // A one-line prompt with OK and Cancel. Returns true after OK, with the
   // edited text in value; after Cancel value is left as it was.
   virtual bool InputQuery(QWidget* parent, const QString& caption, const QString& label,
@@ -33,6 +35,7 @@ void SetPromptProvider(TPromptProvider* provider);
 
 void ShowMessage(QWidget* parent, const QString& text);
 void ShowError(QWidget* parent, const QString& text);
+void ShowTitledMessage(QWidget* parent, const QString& title, const QString& text);
 TSaveAnswer AskSave(QWidget* parent, const QString& text);
 
 // The query form of the prompt: true after OK with the edited text in value.

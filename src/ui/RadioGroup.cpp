@@ -1,6 +1,10 @@
 #include "ui/RadioGroup.h"
 
+#include <algorithm>
+
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 
 TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items,
                          QWidget* parent)
@@ -27,10 +31,15 @@ void TRadioGroup::SetItemIndex(int index) {
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
-  // The items share the height below the caption evenly.
-  const int top = fontMetrics().height();
+  // The items share the room inside the frame evenly, below the caption: on
+  // the frame line they would be cut by it.
   const int count = static_cast<int>(Buttons.size());
   if (count == 0) return;
-  const int each = (height() - top - 2) / count;
-  for (int i = 0; i < count; ++i) Buttons[i]->setGeometry(8, top + i * each, width() - 12, each);
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+  const int top = std::max(inside.top(), fontMetrics().height()) + 1;
+  const int bottom = inside.bottom() - 1;
+  const int each = std::max((bottom - top + 1) / count, 1);
+  for (int i = 0; i < count; ++i) Buttons[i]->setGeometry(inside.left() + 6, top + i * each, inside.width() - 8, each);
 }

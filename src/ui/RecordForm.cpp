@@ -1,5 +1,6 @@
 #include "ui/RecordForm.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -79,6 +80,10 @@ TRecordForm::TRecordForm(QWidget* parent) : QDialog(parent) {
   turnRow->addWidget(DegreesEdit);
   turnRow->addStretch();
 
+  FitCheck = new QCheckBox(tr("Cismi kareye sığdır"), this);
+  FitCheck->setObjectName(QStringLiteral("FitCheck"));
+  FitCheck->setToolTip(tr("Çizimi, cisim kaydın başında karenin boyutunu dolduracak biçimde ölçekler"));
+
   QHBoxLayout* buttons = AddOkCancelRow(*this, tr("&Başlat"), tr("İptal"), OkBtn, CancelBtn);
 
   auto* motions = new QVBoxLayout;
@@ -94,18 +99,29 @@ TRecordForm::TRecordForm(QWidget* parent) : QDialog(parent) {
   framesRow->addStretch();
   form->addRow(tr("Kare sayısı:"), framesRow);
   form->addRow(tr("Kare boyutu:"), sizeRow);
+  form->addRow(QString(), FitCheck);
   form->addRow(tr("Hedef:"), targetRow);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
 
   connect(BrowseButton, &QPushButton::clicked, this, &TRecordForm::Browse);
+  connect(WidthEdit, &QSpinBox::valueChanged, this, &TRecordForm::UpdateControls);
+  connect(HeightEdit, &QSpinBox::valueChanged, this, &TRecordForm::UpdateControls);
+  connect(FitCheck, &QCheckBox::clicked, this, [this] { FitChosen = true; });
   UpdateControls();
 }
 
 void TRecordForm::SetWindowSize(QSize size) {
+  WindowSize = size;
+  FitChosen = false;
   WidthEdit->setValue(size.width());
   HeightEdit->setValue(size.height());
+  UpdateControls();
+}
+
+bool TRecordForm::Fit() const {
+  return FitCheck->isChecked();
 }
 
 TRecordingParams TRecordForm::Params() const {
@@ -136,4 +152,5 @@ void TRecordForm::UpdateControls() {
   Axis1Edit->setEnabled(turn);
   Axis2Edit->setEnabled(turn);
   DegreesEdit->setEnabled(turn);
+  if (!FitChosen) FitCheck->setChecked(QSize(WidthEdit->value(), HeightEdit->value()) != WindowSize);
 }

@@ -5,6 +5,7 @@
 
 #include "document/Recording.h"
 
+class QCheckBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,11 @@ public:
 
   // What the dialog shows. The target is taken as typed.
   TRecordingParams Params() const;
+  // Whether the frames are to be scaled so that the body, as it stands when
+  // the recording starts, fills them (FitZoom). On by itself while the frame
+  // size differs from the window's, until the user sets it; each
+  // SetWindowSize starts that anew.
+  bool Fit() const;
 
 private:
   void Browse();
@@ -42,6 +48,9 @@ private:
   QSpinBox* Axis1Edit;
   QSpinBox* Axis2Edit;
   QDoubleSpinBox* DegreesEdit;
+  QCheckBox* FitCheck;
+  bool FitChosen = false;
+  QSize WindowSize{800, 600};
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
 };

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QShowEvent>
 
+#include "model/Errors.h"
 #include "ui/AxisEdit.h"
 #include "ui/Convert.h"
 #include "ui/DialogSupport.h"
@@ -18,14 +19,14 @@ namespace {
 
 // The text of a real typed into the angle: "." as the decimal separator
 // whatever the locale, an optional sign and exponent, nothing else. Anything
-// else gives 0.
+// else is refused with the conversion error of the other prompts.
 double ReadAngle(const QString& text) {
   static const QRegularExpression number(
       QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-  if (!number.match(text).hasMatch()) return 0.0;
   bool ok = false;
-  const double value = text.toDouble(&ok);
-  return ok && std::isfinite(value) ? value : 0.0;
+  const double value = number.match(text.trimmed()).hasMatch() ? text.trimmed().toDouble(&ok) : 0.0;
+  if (!ok || !std::isfinite(value)) throw TError(TMessage{TMessageId::NotAFloat, {text.toStdString()}});
+  return value;
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ public:
   void SetPlane(int axis1, int axis2);
 
   // The rotation that the dialog shows: the angle read with "." as the
-  // decimal separator whatever the locale (0 when it is no number), in
-  // radians, and the two axes. Throws the conversion error of an axis field
-  // without a digit, the first field first.
+  // decimal separator whatever the locale, in radians, and the two axes.
+  // Throws the conversion error (TError, NotAFloat) of an angle that is no
+  // number, then that of an axis field without a digit, the first field
+  // first.
   TRotation Rotation() const;
 
   // The angle field's text.

@@ -14,6 +14,7 @@
 #include "ui/CommandRunner.h"
 #include "ui/Convert.h"
 #include "ui/DialogSupport.h"
+#include "ui/Prompts.h"
 #include "ui/SpinEdit.h"
 #include "ui/UpDown.h"
 
@@ -63,7 +64,9 @@ TVectorForm::TVectorForm(QWidget* parent) : QDialog(parent) {
 
   OkBtn = AddButton(this, QStringLiteral("OkBtn"), tr("Tamam"), 360, 56, 65, 25, TButtonKind::Default);
   CancelBtn = AddButton(this, QStringLiteral("CancelBtn"), tr("İptal"), 432, 56, 67, 25);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OkBtn, &QPushButton::clicked, this, [this] {
+    if (CommitTyped()) accept();
+  });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
   setTabOrder(CoordsUpDown, OkBtn);
@@ -71,7 +74,16 @@ TVectorForm::TVectorForm(QWidget* parent) : QDialog(parent) {
   setTabOrder(CancelBtn, CoordTrack);
   setTabOrder(CoordTrack, CoordEdit);
 
-  connect(CoordsUpDown, &QSpinBox::valueChanged, this, &TVectorForm::CoordsUpDownClick);
+  connect(CoordsUpDown, &QSpinBox::valueChanged, this, [this] {
+    // What was typed for the component shown before belongs to it; a refused
+    // value keeps that component chosen.
+    const int chosen = Coordinate();
+    SetCoordinate(Shown);
+    if (!CommitTyped()) return;
+    SetCoordinate(chosen);
+    CoordsUpDownClick();
+  });
+  CoordEdit->installEventFilter(this);
   connect(CoordTrack, &QSlider::valueChanged, this, &TVectorForm::CoordTrackChange);
   connect(CoordUpDown, &TUpDown::Click, this,
           [this] { RunCommand(this, [this] { CoordUpDownClick(); }); });
@@ -103,13 +115,27 @@ void TVectorForm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+bool TVectorForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == CoordEdit && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // A refused value stops the key: Enter does not close the dialog, Tab
+    // does not leave the field.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !CommitTyped())
+      return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void TVectorForm::FormShow() {
   CoordsUpDownClick();
 }
 
 void TVectorForm::CoordsUpDownClick() {
   const int i = Coordinate();
-  CoordEdit->setText(FloatToStr(Vector.X[i]));
+  Shown = i;
+  ShownText = FloatToStr(Vector.X[i]);
+  CoordEdit->setText(ShownText);
   // Moving the bar runs CoordTrackChange, which replaces the component by the
   // bar's position; a bar already at that position leaves the value exact.
   CoordTrack->setValue(TrackPosition(Vector.X[i]));
@@ -118,10 +144,39 @@ void TVectorForm::CoordsUpDownClick() {
 void TVectorForm::CoordTrackChange() {
   const int position = CoordTrack->value();
   Vector.X[Coordinate()] = position;
-  CoordEdit->setText(QString::number(position));
+  ShownText = QString::number(position);
+  CoordEdit->setText(ShownText);
 }
 
 void TVectorForm::CoordUpDownClick() {
   Vector.X[Coordinate()] = StrToFloat(CoordEdit->text());
+  ShownText = CoordEdit->text();
   CoordTrack->setValue(CoordUpDown->Position());
+}
+
+bool TVectorForm::CommitTyped() {
+  const QString text = CoordEdit->text();
+  if (Committing || text == ShownText) return true;
+  Committing = true;
+  double value = 0;
+  bool taken = RunCommand(this, [&] { value = StrToFloat(text); });
+  if (taken && !(value >= -TrackLimit && value <= TrackLimit)) {
+    ShowError(this, tr("Bileşen %1 ile %2 arasında olmalıdır; \"%3\" bu aralıkta değil.")
+                        .arg(-TrackLimit)
+                        .arg(TrackLimit)
+                        .arg(text.trimmed()));
+    taken = false;
+  }
+  if (taken) Vector.X[Shown] = value;
+  Committing = false;
+  if (!taken) {
+    CoordEdit->setFocus();
+    CoordEdit->selectAll();
+    return false;
+  }
+  ShownText = text;
+  // The bar shows the value rounded; the component keeps it exact.
+  const QSignalBlocker blocker(CoordTrack);
+  CoordTrack->setValue(TrackPosition(Vector.X[Shown]));
+  return true;
 }

@@ -14,7 +14,10 @@ class TUpDown;
 // The position-vector dialog. It edits a working copy of a body's ten
 // position components: the selector chooses a component, which then shows in
 // the component field, on the track bar (rounded, within -150 .. 150) and is
-// changed by the track bar or the component's up-down.
+// changed by the track bar, the component's up-down, or a value typed into
+// the field. A typed value counts on Enter, Tab, OK, or before another
+// component is chosen; one that is no number or lies outside -150 .. 150 is
+// refused with a message, and the dialog stays open with the field to mend.
 class TVectorForm : public QDialog {
   Q_OBJECT
 public:
@@ -35,6 +38,8 @@ protected:
   void showEvent(QShowEvent* event) override;
   // Escape does not cancel this dialog.
   void keyPressEvent(QKeyEvent* event) override;
+  // Enter and Tab in the component field commit what was typed first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void FormShow();
@@ -46,6 +51,11 @@ private:
   // position into the component field. Throws TError when the field does not
   // hold a real number; the component then keeps its value.
   void CoordUpDownClick();
+  // Takes the value typed into the component field for the component it
+  // shows. True when the field holds nothing new or a number within the
+  // track bar's range; otherwise the message has been shown, the field has
+  // the focus with its text selected, and the component keeps its value.
+  bool CommitTyped();
 
   QLabel* Label1;
   QLabel* Label2;
@@ -59,4 +69,9 @@ private:
   QPushButton* CancelBtn;
 
   TPosition Vector;
+  // The component that the field shows, and the text it was last given.
+  int Shown = 0;
+  QString ShownText;
+  // A commit is showing its message: the focus moving away is no new commit.
+  bool Committing = false;
 };

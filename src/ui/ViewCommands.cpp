@@ -65,6 +65,7 @@ void TViewCommands::Sweep() {
   TimerRun = TTimerRun::Sweep;
   RunDocument = document;
   emit SweepChanged(true);
+  DXTimer->SetInterval(SweepPassMilliseconds / TDocument::SweepSteps);
   DXTimer->SetEnabled(true);
 }
 
@@ -80,6 +81,8 @@ void TViewCommands::Measure() {
   StopTimerRun();
   Ticks = 0;
   TimerRun = TTimerRun::Measure;
+  // The measuring run goes as fast as the machine draws.
+  DXTimer->SetInterval(0);
   DXTimer->SetEnabled(start);
 }
 
@@ -114,6 +117,8 @@ void TViewCommands::DXTimerTimer() {
   document->Document.MeasureTick();
   if (++Ticks >= MeasuringRunTicks) {
     StopTimerRun();
-    ShowMessage(Frame, QString::number(DXTimer->FrameRate()));
+    const QString rate = tr("Ölçüm turu: saniyede %1 kare").arg(DXTimer->FrameRate());
+    emit Status(rate);
+    ShowTitledMessage(Frame, tr("Ölçüm turu"), rate);
   }
 }

@@ -29,7 +29,11 @@ public:
   void ShowAxes(bool shown);
   void ShowDepthCue(bool shown);
   // Starts a sweep of the active document's sections, or stops the one
-  // running. Throws TRefusedError (SweepNoExtent) for a body without extent.
+  // running. The sweep keeps a fixed pace, SweepPassMilliseconds from one end
+  // of the body to the other, however fast the machine draws (a body that
+  // takes longer to draw a step sweeps slower). Throws TRefusedError
+  // (SweepNoExtent) for a body without extent.
+  static constexpr int SweepPassMilliseconds = 4000;
   void Sweep();
   // Moves the active document's body along its last axis by steps of the
   // sweep (a document without sections stays), stopping a running sweep.
@@ -48,6 +52,8 @@ public:
 signals:
   // A sweep started or ended.
   void SweepChanged(bool running);
+  // A line for the status bar: the frame rate of a finished measuring run.
+  void Status(const QString& text);
 
 private:
   void DXTimerTimer();

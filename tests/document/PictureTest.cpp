@@ -52,8 +52,8 @@ int RedPixels(const TPixelBuffer& picture) {
 }  // namespace
 
 // A picture at the window's size is the window's frame pixel for pixel, the
-// red sections included while they are shown, and without them after a
-// redraw that does not recompute (a resize), as the window then shows it.
+// red sections included while they are shown, also after a redraw that does
+// not recompute (a resize), which draws them from their last projection.
 TEST(DocumentPicture, IsTheFrameOnScreen) {
   TSectionedDocument d;
   TPixelBuffer picture(173, 131, 24, 0, 0x55);
@@ -66,8 +66,8 @@ TEST(DocumentPicture, IsTheFrameOnScreen) {
   TPixelBuffer resized(173, 131);
   d.Source.DrawFrame(resized.Surface);
   EXPECT_TRUE(SamePixels(d.SourceView, resized));
-  EXPECT_EQ(RedPixels(resized), 0);
-  EXPECT_TRUE(d.Source.ShownOverlays().empty());
+  EXPECT_EQ(RedPixels(resized), RedPixels(picture));
+  EXPECT_EQ(d.Source.ShownOverlays().size(), 1u);
 }
 
 // The view's aids come along: zoom, depth cue and axes overlay.
@@ -90,6 +90,9 @@ TEST(DocumentPicture, SvgShowsTheShownSections) {
   const std::string svg = DocumentSvg(d.Source, {173, 131, TSvgBackground::White});
   EXPECT_NE(svg.find("stroke=\"#ff0000\" stroke-width=\"2\""), std::string::npos);
   d.Source.Redraw(false);
+  EXPECT_NE(DocumentSvg(d.Source, {173, 131, TSvgBackground::White}).find("#ff0000"), std::string::npos);
+  d.Source.SetUpdateSections(false);
+  d.Source.Redraw(true);
   EXPECT_EQ(DocumentSvg(d.Source, {173, 131, TSvgBackground::White}).find("#ff0000"), std::string::npos);
 }
 

@@ -172,8 +172,10 @@ private slots:
       QCOMPARE(window->Body().Position[1], 3.0);
     }
 
-    // An empty body of dimension 10 (the new-body dialog cancelled) cannot grow.
-    TMDIChild* empty = f.NewBody(-1, 0);
+    // An empty body of dimension 10 (a window before its body is opened)
+    // cannot grow.
+    TMDIChild* empty = f.Form.AddDocumentWindow(QStringLiteral("empty"));
+    f.Form.UpdateMenus();
     QCOMPARE(f.Status(2), QStringLiteral("10 boyutlu."));
     f.Prompts.Answers = {"100"};
     f.Trigger("MakePyramidAct");
@@ -202,7 +204,8 @@ private slots:
 
     // A point spans no dimension; an empty body has no vertices.
     for (const int kind : {5, -1}) {
-      TMDIChild* window = kind < 0 ? f.NewBody(-1, 0) : f.NewBody(kind, 3);
+      TMDIChild* window = kind < 0 ? f.Form.AddDocumentWindow(QStringLiteral("empty")) : f.NewBody(kind, 3);
+      f.Form.UpdateMenus();
       const std::string unchanged = Text(window->Body());
       const int open = f.Form.DocumentCount();
       f.Prompts.Errors.clear();
@@ -215,8 +218,9 @@ private slots:
     QVERIFY2(f.Prompts.Errors[0].contains(QStringLiteral("nokta yok")), qPrintable(f.Prompts.Errors[0]));
   }
 
-  // The angle reads "." whatever the locale and is 0 when it is no number;
-  // axes equal or outside the body turn nothing.
+  // The angle reads "." whatever the locale; one that is no number ("abc",
+  // a decimal comma, nothing) is refused with the conversion error and turns
+  // nothing; axes equal or outside the body turn nothing.
   void RotateByAngle() {
     const struct {
       const char* Axis1;
@@ -225,10 +229,14 @@ private slots:
       int A, C;
       double Degrees;
     } cases[] = {
-        {"b0", "b1", "90.00", 0, 1, 90}, {"b0", "b1", "abc", 0, 1, 0}, {"b0", "b1", "45,5", 0, 1, 0},
+        {"b0", "b1", "90.00", 0, 1, 90}, {"b0", "b1", "abc", 0, 0, 0}, {"b0", "b1", "45,5", 0, 0, 0},
         {"b0", "b1", "1e1", 0, 1, 10},   {"b2", "b0", "-30", 2, 0, -30}, {"b1", "b1", "90", 1, 1, 0},
-        {"b0", "b5", "90", 0, 0, 0},     {"b0", "b1", "", 0, 1, 0},
+        {"b0", "b5", "90", 0, 0, 0},     {"b0", "b1", "", 0, 0, 0},
     };
+    // The angles that are no number, each refused with its text.
+    QStringList refused;
+    for (const char* angle : {"abc", "45,5", ""})
+      refused << QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromLatin1(angle));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     TFrameFixture f;
     QVERIFY(f.WaitActive());
@@ -259,11 +267,14 @@ private slots:
       QVERIFY2(Distance(window->Body(), expected) < 1e-9, c.Angle);
     }
     QCOMPARE(dialog->AngleText(), QString());
+    QCOMPARE(f.Prompts.Errors, refused);
+    f.Prompts.Errors.clear();
 
     // An axis field without a digit ends the command before any change.
     const std::string before = Text(window->Body());
     WhenModalActive([&](QWidget*) {
       r1->SetText(QStringLiteral("b "));
+      Child<QComboBox>(dialog, "REdit")->setEditText(QStringLiteral("10"));
       Child<QPushButton>(dialog, "OkBtn")->click();
     });
     f.Trigger("RotateAct");
@@ -372,17 +383,24 @@ private slots:
       int WindowsLeft;
     } prompted[] = {{"ScaleAct", {"50"}, 0},          {"MakePrismAct", {"10"}, 0},
                     {"MakePyramidAct", {"10"}, 0},    {"MakeCylinderAct", {"b0", "8", "1"}, 0},
-                    {"NewIntersectionAct", {"1"}, 1}};
+                    {"NewIntersectionAct", {"1"}, 0}};
     for (const auto& c : prompted) {
       closeAll();
       f.NewBody(0, 2);
       prompts.Meanwhile = closeActive;
       prompts.Answers = c.Answers;
+      prompts.Errors.clear();
       f.Trigger(c.Action);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QVERIFY2(prompts.Errors.isEmpty(), c.Action);
+      // A section's prompt comes before its window: the source that closed
+      // meanwhile is named, and nothing opens.
+      const QStringList errors = QByteArray(c.Action) == "NewIntersectionAct"
+                                     ? QStringList({QStringLiteral("Arakesitin alınacağı pencere kapandı.")})
+                                     : QStringList();
+      QVERIFY2(prompts.Errors == errors, c.Action);
       QVERIFY2(f.Form.DocumentCount() == c.WindowsLeft, c.Action);
     }
+    prompts.Errors.clear();
 
     // Dialogs, answered with OK once the window has gone; the new-body
     // dialog is asked with its new window active.
@@ -479,7 +497,7 @@ private slots:
     // A name that does not exist starts a new body under that name.
     const QString fresh = dir + "/sub/b.body";
     QDir(dir).mkdir("sub");
-    f.AnswerNewBody(-1, 0);
+    f.AnswerNewBody(0, 2);
     AnswerFileDialog(fresh);
     f.Trigger("FileOpen1");
     QTRY_COMPARE(f.Form.DocumentCount(), 3);

@@ -2,6 +2,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
 
 #include "DocumentTestSupport.h"
@@ -58,16 +59,21 @@ void Drag(TMDIChild* window, int dx, int dy) {
 class DocumentWindowTest : public QObject {
   Q_OBJECT
 private slots:
-  // New bodies count every window; a section is named after its source and
-  // its number among the source's sections, and a document holds at most ten.
+  // New bodies and sections take the lowest number that no open window
+  // has, so that two windows never share a name (and a save one file); a
+  // cancelled new body leaves no window. A document holds at most ten
+  // sections.
   void Names() {
     TFrameFixture f;
     QVERIFY(f.WaitActive());
     TMDIChild* first = f.NewBody(0, 3);
     QCOMPARE(first->Caption(), QStringLiteral("Adsız1"));
     QVERIFY(first->Folder.isEmpty());
-    QCOMPARE(f.NewBody(0, 2)->Caption(), QStringLiteral("Adsız2"));
-    QCOMPARE(f.NewBody(-1, 0)->Caption(), QStringLiteral("Adsız3"));
+    TMDIChild* second = f.NewBody(0, 2);
+    QCOMPARE(second->Caption(), QStringLiteral("Adsız2"));
+    QCOMPARE(f.NewBody(-1, 0), second);
+    QCOMPARE(f.Form.DocumentCount(), 2);
+    QCOMPARE(f.NewBody(0, 2)->Caption(), QStringLiteral("Adsız3"));
 
     f.Activate(first);
     TMDIChild* is1 = f.NewSection("2");
@@ -80,18 +86,18 @@ private slots:
 
     f.Activate(first);
     f.NewSection("1");
-    // Closing the first of two: the next section takes the number after the
-    // count, a name still in use.
+    // Closing the first of two: the next section takes the name freed.
     is1->close();
     QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is2"}));
     f.Activate(first);
-    QCOMPARE(f.NewSection("0")->Caption(), QStringLiteral("Adsız1-is2"));
+    QCOMPARE(f.NewSection("0")->Caption(), QStringLiteral("Adsız1-is1"));
     f.Activate(first);
-    f.NewSection("2");
+    QCOMPARE(f.NewSection("2")->Caption(), QStringLiteral("Adsız1-is3"));
     // Closing the second of three keeps the first and the third in order.
     TMDIChild::Of(first->Document.Sections()[1])->close();
     QCOMPARE(Titles(first->Document), QStringList({"Adsız1-is2", "Adsız1-is3"}));
     QCOMPARE(first->Document.Sections()[1]->Body().GetDim(), 2);
+
     QCOMPARE(f.Form.DocumentCount(), 5);
 
     for (int i = 2; i < TDocument::MaxSections; ++i) {
@@ -111,6 +117,9 @@ private slots:
     TDocument* section = first->Document.Sections()[0];
     first->close();
     QCOMPARE(section->Source(), nullptr);
+    // With "Adsız1" closed, the next new body takes its name, not a second
+    // "Adsız3" (the window count plus one).
+    QCOMPARE(f.NewBody(0, 1)->Caption(), QStringLiteral("Adsız1"));
     QVERIFY(f.Prompts.Errors.isEmpty());
   }
 
@@ -217,7 +226,8 @@ private slots:
   }
 
   // Two sections follow a drag of their source and are drawn bold red over
-  // it; with Update sections off they stay; a resize draws without them.
+  // it; with Update sections off they stay; a resize or a tiling draws them
+  // again from their last projection.
   void SectionCascade() {
     TFrameFixture f;
     QVERIFY(f.WaitActive());
@@ -254,7 +264,8 @@ private slots:
     QCOMPARE(DrawArea(solid)->BackImage(), keptImage);
     QCOMPARE(Ink(source).Red, 0);
 
-    // On again, then a resize: the new size, the body alone.
+    // On again, then a resize: the new size, the sections still drawn (from
+    // their last projection).
     f.Trigger("UpdateIntersectionsAct");
     ::Drag(source, 1, 0);
     QVERIFY(Ink(source).Red > 0);
@@ -264,8 +275,11 @@ private slots:
     QTRY_VERIFY(area->size() != old);
     const QImage& image = area->BackImage();
     QCOMPARE(image.size(), area->size() * area->devicePixelRatio());
-    QCOMPARE(Ink(source).Red, 0);
+    QVERIFY(Ink(source).Red > 0);
     QVERIFY(Ink(source).Black > 0);
+    // So does a redraw brought on by another window: tiling, and a close.
+    f.Trigger("WindowTileVertical1");
+    QTRY_VERIFY(Ink(source).Red > 0);
     QVERIFY(f.Prompts.Errors.isEmpty());
   }
 
@@ -290,7 +304,10 @@ private slots:
     QCOMPARE(f.Form.MeasureTicks(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!timer->Enabled(), 30000);
     QCOMPARE(f.Form.MeasureTicks(), 360);
-    QCOMPARE(f.Prompts.Messages, QStringList({QString::number(timer->FrameRate())}));
+    // The result box has a title, and the status bar shows the rate too.
+    const QString rate = QStringLiteral("Ölçüm turu: saniyede %1 kare").arg(timer->FrameRate());
+    QCOMPARE(f.Prompts.Messages, QStringList({QStringLiteral("Ölçüm turu|") + rate}));
+    QCOMPARE(f.Form.statusBar()->currentMessage(), rate);
 
     TMatrix step;
     step.Dim = 3;

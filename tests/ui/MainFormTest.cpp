@@ -45,8 +45,8 @@ const TActionRow ActionTable[] = {
     {"FileNew1", "&Yeni...", "&New...", "Ctrl+N", true, true},
     {"FileOpen1", "&Aç...", "&Open...", "Ctrl+O", true, true},
     {"FileClose1", "Kapat", "&Close", "", false, false},
-    {"FileSave1", "&Kaydet", "&Save", "Ctrl+S", true, true},
-    {"FileSaveAs1", "&Farklı kaydet...", "Save &as...", "", false, true},
+    {"FileSave1", "&Kaydet", "&Save", "Ctrl+S", true, false},
+    {"FileSaveAs1", "&Farklı kaydet...", "Save &as...", "", false, false},
     {"FileExit1", "Çıkış", "E&xit", "", false, true},
     {"WindowCascade1", "&Basamakla", "&Cascade", "", true, false},
     {"WindowTileHorizontal1", "&Yatay döşe", "Tile &horizontally", "", true, false},
@@ -267,7 +267,7 @@ private slots:
     QCOMPARE(Names(Menu(form, "Cisim1")->actions()),
              QStringList({"FileNew1", "FileOpen1", "Tekrarykle1", "FileClose1", "FileSave1",
                           "FileSaveAs1", "-", "SavePictureAct", "CopyPictureAct", "RecordAct", "StopRecordAct",
-                          "-", "FileExit1"}));
+                          "-", "RecentMenu", "-", "FileExit1"}));
     QCOMPARE(Names(Menu(form, "Dzen1")->actions()),
              QStringList({"UndoAct", "RedoAct", "-", "RotateAct", "Yervektr1", "Dndrmeveteleme1", "StartPoseAct",
                           "-", "UpdateIntersectionsAct",
@@ -277,11 +277,11 @@ private slots:
                           "MeasureAct"}));
     QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
              QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "ProjectionMenuAct", "-", "SweepAct",
-                          "SweepUpAct", "SweepDownAct", "-", "AutosaveAct"}));
+                          "SweepUpAct", "SweepDownAct", "-", "AutosaveAct", "PropertiesAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
                           "WindowMinimizeAll1", "WindowArrangeAll1"}));
-    QCOMPARE(Names(Menu(form, "Yardm1")->actions()), QStringList({"HelpAbout1"}));
+    QCOMPARE(Names(Menu(form, "Yardm1")->actions()), QStringList({"HelpAbout1", "HelpKeysAct"}));
   }
 
   // The items with shortcuts of their own show them and mirror their action.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,13 +19,27 @@
 #include "UiTestMain.h"
 #include "support/GifReader.h"
 #include "document/Recording.h"
+#include "render/Overlay.h"
 #include "ui/PictureExport.h"
 
 namespace {
 
+// Whether a picture or a recording fits the body to its size: as the dialog
+// offers it (on while the size differs from the window's), or set.
+enum class TFit { Offered, Off, On };
+
+// The fit check box that the dialog showed last, before it was set.
+bool FitOffered = false;
+
+void SetFit(QWidget* modal, TFit fit) {
+  auto* check = Child<QCheckBox>(modal, "FitCheck");
+  FitOffered = check->isChecked();
+  if (fit != TFit::Offered) check->setChecked(fit == TFit::On);
+}
+
 // The picture dialog, answered when it shows: the name, a typed size when
 // given, a transparent background when asked.
-void AnswerPictureForm(const QString& name, QSize typed = {}, bool transparent = false) {
+void AnswerPictureForm(const QString& name, QSize typed = {}, bool transparent = false, TFit fit = TFit::Off) {
   WhenModal([=](QWidget* modal) {
     if (modal->objectName() != QStringLiteral("PictureForm")) return false;
     Child<QLineEdit>(modal, "FileNameEdit")->setText(name);
@@ -35,13 +51,15 @@ void AnswerPictureForm(const QString& name, QSize typed = {}, bool transparent =
       Child<QRadioButton>(modal, "WindowSizeRadio")->setChecked(true);
     }
     Child<QCheckBox>(modal, "TransparentCheck")->setChecked(transparent);
+    SetFit(modal, fit);
     Child<QPushButton>(modal, "OkBtn")->click();
     return true;
   });
 }
 
 // The recording dialog, answered when it shows.
-void AnswerRecordForm(const char* motion, const QString& target, QSize size, int frames = 36) {
+void AnswerRecordForm(const char* motion, const QString& target, QSize size, int frames = 36,
+                      TFit fit = TFit::Off) {
   WhenModal([=](QWidget* modal) {
     if (modal->objectName() != QStringLiteral("RecordForm")) return false;
     Child<QRadioButton>(modal, motion)->setChecked(true);
@@ -49,6 +67,7 @@ void AnswerRecordForm(const char* motion, const QString& target, QSize size, int
     Child<QSpinBox>(modal, "WidthEdit")->setValue(size.width());
     Child<QSpinBox>(modal, "HeightEdit")->setValue(size.height());
     Child<QSpinBox>(modal, "FramesEdit")->setValue(frames);
+    SetFit(modal, fit);
     Child<QPushButton>(modal, "OkBtn")->click();
     return true;
   });
@@ -139,6 +158,38 @@ private slots:
     const QImage big(f.Path("big.PNG"));
     QCOMPARE(big.size(), QSize(321, 123));
     QVERIFY(SamePixels(big, DocumentImage(f.Source->Document, QSize(321, 123))));
+    QVERIFY(FitOffered);
+  }
+
+  // At a size other than the window's the dialogs offer to fit the body to
+  // the picture, as `tessarim-cli render --fit` does; the window keeps its
+  // own zoom.
+  void FitsTheBodyToAnotherSize() {
+    TSectionedFrame f;
+    TDocument& document = f.Source->Document;
+    const double zoom = document.Zoom();
+    const QSize size(321, 123);
+    document.SetZoom(FitZoom(std::as_const(document).Body(), size.width(), size.height()));
+    const QImage fitted = DocumentImage(document, size);
+    document.SetZoom(zoom);
+
+    AnswerPictureForm(f.Path("fit.png"), size, false, TFit::Offered);
+    f.Trigger("SavePictureAct");
+    QVERIFY(FitOffered);
+    QVERIFY(SamePixels(QImage(f.Path("fit.png")), fitted));
+    QCOMPARE(document.Zoom(), zoom);
+
+    AnswerPictureForm(f.Path("window.png"), {}, false, TFit::Offered);
+    f.Trigger("SavePictureAct");
+    QVERIFY(!FitOffered);
+
+    AnswerRecordForm("TurnRadio", f.Path("turn.gif"), size, 2, TFit::Offered);
+    f.Trigger("RecordAct");
+    QVERIFY(FitOffered);
+    const TGifFrames gif(f.Path("turn.gif").toStdString());
+    QVERIFY(SamePixels(GifFrame(gif, 0), fitted));
+    QCOMPARE(document.Zoom(), zoom);
+    QVERIFY(f.Prompts.Errors.isEmpty());
   }
 
   // The SVG is well-formed XML with the frame as its viewBox, the body thin

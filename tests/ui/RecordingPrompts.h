@@ -14,6 +14,10 @@ public:
 
   void ShowMessage(QWidget*, const QString& text) override { Messages << text; }
   void ShowError(QWidget*, const QString& text) override { Errors << text; }
+  // Kept among the messages as "title|text".
+  void ShowTitledMessage(QWidget*, const QString& title, const QString& text) override {
+    Messages << title + QLatin1Char('|') + text;
+  }
   bool InputQuery(QWidget*, const QString& caption, const QString& label, QString& value) override {
     Queries << caption + QLatin1Char('|') + label + QLatin1Char('|') + value;
     if (Answers.isEmpty()) return false;

@@ -101,6 +101,13 @@ int main(int argc, char** argv) {
     p.end();
     Save(sheet, dir, QStringLiteral("images"));
   }
+  // The program's icon in the hicolor sizes that `cmake --install` puts in
+  // place (data/icons/SIZE/tessarim.png).
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString folder = QStringLiteral("icons/%1").arg(size);
+    QDir(dir).mkpath(folder);
+    Save(TImageList::ProgramPixmap(size), QDir(dir).filePath(folder), QStringLiteral("tessarim"));
+  }
 
   TMainForm form;
   form.move(10, 10);
@@ -111,7 +118,7 @@ int main(int argc, char** argv) {
 
   // Two stand-in document windows, so that the window and document commands
   // are enabled, named as the frame names a new body and its section.
-  const QString untitled = QCoreApplication::translate("TMainForm", "Adsız%1").arg(1);
+  const QString untitled = QCoreApplication::translate("TFileCommands", "Adsız") + QStringLiteral("1");
   for (const QString& title : {untitled, untitled + QStringLiteral("-is1")})
     form.AddDocumentWindow(title)->resize(240, 150);
   Action(form, "WindowTileVertical1")->trigger();
@@ -174,6 +181,8 @@ int main(int argc, char** argv) {
     Child<QPushButton>(creator, "OkBtn")->click();
     return true;
   });
+  // The properties panel beside the documents, for this session and the next.
+  Action(form, "PropertiesAct")->trigger();
   Action(form, "FileNew1")->trigger();
   TMDIChild* sphere = form.ActiveDocument();
   prompts.Answers << QStringLiteral("3");

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSet>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include "DialogAnswerer.h"
 #include "SessionFiles.h"
@@ -52,6 +56,10 @@ const QSet<QString> OwnEnabling{"Tekrarykle1", "SweepAct", "SweepUpAct", "SweepD
 
 // The commands that build a new body out of open ones, in a window of its own.
 const char* const CombiningCommands[] = {"ProductAct", "JoinAct", "FreeSumAct", "DualAct"};
+// The items of the recent files, enabled while they are listed.
+bool IsRecentFile(const QString& name) {
+  return name.startsWith(QLatin1String("RecentFile"));
+}
 
 // Steps kept in the trace of a fault.
 constexpr int TraceSteps = 25;
@@ -107,6 +115,7 @@ private:
   QString KillAndRestart();
   void StartFrame();
   void StartAnswerer();
+  void DropFiles();
 
   // After a step: lets the queued work and the deferred deletions run.
   void Settle();
@@ -311,7 +320,8 @@ void TSession::Note(const QString& what, bool cannotFail, const QString& command
   StepCannotFail = cannotFail;
   StepCommand = command;
   StepLoads = command == QLatin1String("FileOpen1") || command == QLatin1String("FileNew1") ||
-              command == QLatin1String("Reload") || command == QLatin1String("Tekrarykle1");
+              command == QLatin1String("Reload") || command == QLatin1String("Tekrarykle1") ||
+              command == QLatin1String("Drop") || IsRecentFile(command);
   Trace << QStringLiteral("step %1: %2").arg(StepNumber).arg(what);
   while (Trace.size() > TraceSteps) Trace.removeFirst();
   if (Tracing) qInfo("step %d: %s\n%s", StepNumber, qPrintable(what), qPrintable(DescribeWindows()));
@@ -328,7 +338,7 @@ void TSession::Step() {
   const int windows = static_cast<int>(Area->subWindowList().size());
   // Many windows make every drag slow: closing grows likelier with their number.
   const int closeWeight = 4 + 3 * std::max(0, windows - 6);
-  const int weights[] = {45, 6, 5, 12, 3, 7, closeWeight, 4, 8, 3, 4};
+  const int weights[] = {45, 6, 5, 12, 3, 7, closeWeight, 4, 8, 3, 4, 2};
   int total = 0;
   for (int w : weights) total += w;
   int pick = Random.Int(0, total - 1);
@@ -345,7 +355,8 @@ void TSession::Step() {
     case 7: return Reshape();
     case 8: return Ticks();
     case 9: return DamageFile();
-    default: return Combine();
+    case 10: return Combine();
+    default: return DropFiles();
   }
 }
 
@@ -589,6 +600,31 @@ void TSession::Combine() {
   }
 }
 
+void TSession::DropFiles() {
+  // One to three of the session's files, now and then one that does not
+  // exist, dropped on the frame as from a file manager.
+  QList<QUrl> urls;
+  const int count = Random.Int(1, 3);
+  for (int i = 0; i < count; ++i) {
+    QString path = Files->OpenAnswers().isEmpty() ? QString() : Random.Pick(Files->OpenAnswers());
+    if (path.isEmpty() || Random.Chance(0.15)) path = QDir(Files->Root()).filePath(QStringLiteral("gone.body"));
+    urls << QUrl::fromLocalFile(path);
+  }
+  QStringList names;
+  for (const QUrl& url : urls) names << QFileInfo(url.toLocalFile()).fileName();
+  Note(QStringLiteral("drop %1").arg(names.join(QStringLiteral(", "))), false, QStringLiteral("Drop"));
+  QMimeData data;
+  data.setUrls(urls);
+  const QPoint at(Random.Int(0, std::max(0, Form->width() - 1)), Random.Int(0, std::max(0, Form->height() - 1)));
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form.get(), &enter);
+  if (!enter.isAccepted()) return;
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form.get(), &drop);
+  // The files open once the drop has ended.
+  QCoreApplication::processEvents();
+}
+
 // --- Checks ----------------------------------------------------------------------
 
 void TSession::Settle() {
@@ -722,7 +758,7 @@ QString TSession::CheckCommands(const QList<TMDIChild*>& windows) {
   const bool active = document != nullptr;
   for (QAction* action : AllCommands()) {
     const QString name = action->objectName();
-    if (name.isEmpty() || OwnEnabling.contains(name)) continue;
+    if (name.isEmpty() || OwnEnabling.contains(name) || IsRecentFile(name)) continue;
     bool expected = true;
     if (name == QLatin1String("UndoAct")) {
       expected = active && document->Document.CanUndo();

@@ -11,11 +11,12 @@
 // (found at run time, so commands added later take part), their shortcuts,
 // drags, double-clicks and right clicks in document windows, activating,
 // resizing, minimising and closing windows, the measuring run's ticks,
-// files changed on disk behind the program's back, and (more often than their
-// share of the menus would give) the commands that combine open bodies into a
-// new one, after which every body they may have read has its counts still.
-// Every dialog is answered at random (TDialogAnswerer), file dialogs from the
-// session's own files.
+// files changed on disk behind the program's back, files dropped on the frame
+// (the arrow keys' turns and the recent files take part as shortcuts and menu
+// items), and (more often than their share of the menus would give) the
+// commands that combine open bodies into a new one, after which every body
+// they may have read has its counts still. Every dialog is answered at random
+// (TDialogAnswerer), file dialogs from the session's own files.
 //
 // After every step the session must hold together: every open document's body
 // is consistent and has no boundary entry outside itself; a section and its
