@@ -62,8 +62,12 @@ void TWorkers::Post(TJob* job) {
 
 void TWorkers::Retire(TJob* job) {
   std::unique_lock<std::mutex> guard(Lock);
-  // Parts taken by helpers may still run: wait until every part has ended.
-  Finished.wait(guard, [job] { return job->Done.load(std::memory_order_acquire) == job->Parts; });
+  // Parts taken by helpers may still run, and a helper that found the job
+  // may not yet have looked for a part: wait until every part has ended and
+  // every helper has let go of it, so that the job may leave the stack.
+  Finished.wait(guard, [job] {
+    return job->Done.load(std::memory_order_acquire) == job->Parts && job->Helping == 0;
+  });
   const auto slot = std::find(Jobs.begin(), Jobs.end(), job);
   if (slot != Jobs.end()) Jobs.erase(slot);
 }
@@ -84,9 +88,11 @@ void TWorkers::HelperLoop() {
       return false;
     });
     if (Stopping) return;
+    ++job->Helping;
     guard.unlock();
     RunParts(*job);
     guard.lock();
+    --job->Helping;
     // The caller waits under the lock, so it cannot miss this.
     Finished.notify_all();
   }

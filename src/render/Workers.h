@@ -59,6 +59,7 @@ private:
     std::size_t Parts = 0;
     std::atomic<std::size_t> Next{0};
     std::atomic<std::size_t> Done{0};
+    std::size_t Helping = 0;  // Helpers that took the job and have not let go (under Lock).
     std::exception_ptr Failure;
     std::mutex FailureLock;
   };

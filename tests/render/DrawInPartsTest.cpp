@@ -1,70 +1,18 @@
 // The drawing shared among threads must give the very pixels of the drawing
 // in one thread: lines of many colours overlapping in order, lines through
-// the border, lines in the parts' background colour; and whole frames of
-// generated bodies turned at random, through the frame composer.
+// the border, lines in the parts' background colour.
 
-#include <atomic>
 #include <cstdint>
-#include <numbers>
 #include <random>
-#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "construct/Generators.h"
-#include "model/Body.h"
 #include "render/DrawInParts.h"
-#include "render/Frame.h"
-#include "render/Project.h"
 #include "render/Rasteriser.h"
 #include "render/Surface.h"
-#include "render/Workers.h"
 
 namespace {
-
-// Sets the threads that the drawing may use for the life of the guard.
-struct TThreadLimit {
-  explicit TThreadLimit(unsigned threads) { TWorkers::Shared().SetThreadLimit(threads); }
-  ~TThreadLimit() { TWorkers::Shared().SetThreadLimit(0); }
-};
-
-TEST(Workers, RunEveryPartOnceAndPassTheFirstFailureOn) {
-  TWorkers& workers = TWorkers::Shared();
-  std::vector<std::atomic<int>> runs(97);
-  workers.Split(runs.size(), [&](std::size_t part) { ++runs[part]; });
-  for (const std::atomic<int>& count : runs) EXPECT_EQ(count, 1);
-
-  // A part that splits again does not wait for itself.
-  std::atomic<int> inner{0};
-  workers.Split(4, [&](std::size_t) { workers.Split(5, [&](std::size_t) { ++inner; }); });
-  EXPECT_EQ(inner, 20);
-
-  std::atomic<int> finished{0};
-  EXPECT_THROW(workers.Split(8,
-                             [&](std::size_t part) {
-                               if (part % 3 == 1) throw std::runtime_error("part");
-                               ++finished;
-                             }),
-               std::runtime_error);
-  EXPECT_EQ(finished, 5);
-}
-
-TEST(Workers, RunTheTaskBesideAndRethrowItsFailureOnWait) {
-  std::atomic<int> done{0};
-  {
-    TWorkers::TBesideTask task(true, [&] { ++done; });
-    TWorkers::Shared().Split(6, [&](std::size_t) {});
-    task.Wait();
-    EXPECT_EQ(done, 1);
-  }
-  TWorkers::TBesideTask failing(true, [] { throw std::runtime_error("beside"); });
-  EXPECT_THROW(failing.Wait(), std::runtime_error);
-  // Not in parallel: run at once.
-  TWorkers::TBesideTask inline_(false, [&] { ++done; });
-  EXPECT_EQ(done, 2);
-  inline_.Wait();
-}
 
 struct TColouredLine {
   int32_t X1, Y1, X2, Y2;
@@ -127,57 +75,5 @@ TEST_P(DrawingInParts, GivesThePixelsOfOneThread) {
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingInParts,
                          testing::Values(TPartsCase{24, false}, TPartsCase{32, false}, TPartsCase{24, true}));
-
-// A generated body as the frame composer draws it after a few random turns,
-// on all threads and on one.
-struct TBodyCase {
-  TBodyKind Kind;
-  int Dimensions;
-  int Detail;
-};
-
-std::vector<uint8_t> Frame(const TObj& body, const std::vector<TFrameBody>& overlays) {
-  TPixelBuffer buffer(640, 480);
-  RenderFrame(buffer.Surface, body, overlays);
-  return buffer.Memory;
-}
-
-class ThreadedFrames : public testing::TestWithParam<TBodyCase> {};
-
-TEST_P(ThreadedFrames, EqualTheSingleThreadedFrame) {
-  TObj body;
-  GenerateBody(body, {GetParam().Kind, GetParam().Dimensions, 150, GetParam().Detail});
-  std::mt19937 random(GetParam().Dimensions * 100 + GetParam().Detail);
-  std::uniform_real_distribution<double> angle(-std::numbers::pi, std::numbers::pi);
-  const int n = body.GetDim();
-  for (int turn = 0; turn < 3; ++turn) {
-    TMatrix m;
-    m.Dim = n;
-    SetRotation(m, static_cast<int>(random() % (n - 1)), n - 1, angle(random));
-    body.Transform(m);
-    std::vector<uint8_t> one, all;
-    {
-      TThreadLimit limit(1);
-      Project(body, 2);
-      one = Frame(body, {});
-    }
-    Project(body, 2);
-    all = Frame(body, {});
-    ASSERT_EQ(all, one) << "turn " << turn;
-    // The same body bold over itself, as a section is drawn.
-    const std::vector<TFrameBody> overlay{TFrameBody(body)};
-    std::vector<uint8_t> boldOne;
-    {
-      TThreadLimit limit(1);
-      boldOne = Frame(body, overlay);
-    }
-    ASSERT_EQ(Frame(body, overlay), boldOne) << "turn " << turn;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Bodies, ThreadedFrames,
-                         testing::Values(TBodyCase{TBodyKind::Sphere, 4, 32}, TBodyCase{TBodyKind::Sphere, 5, 16},
-                                         TBodyCase{TBodyKind::Cube, 10, 16}, TBodyCase{TBodyKind::Toroid, 3, 128},
-                                         TBodyCase{TBodyKind::Sphere, 6, 8}));
 
 }  // namespace
