@@ -6,6 +6,14 @@
 #include "geometry/Matrix.h"
 #include "render/Frame.h"
 #include "render/Project.h"
+#include "render/Workers.h"
+
+namespace {
+
+// Below this many vertices a turn stays on the calling thread.
+constexpr std::size_t SplitTransformFrom = 8192;
+
+}  // namespace
 
 TDocument::TDocument() : BodyPtr(std::make_unique<TObj>()) {}
 
@@ -137,7 +145,14 @@ void TDocument::ApplyDrag(double horizontal, double vertical) {
 void TDocument::TurnRecorded(const TMatrix& m) {
   TObj& body = Object();
   History.RecordTransform(body, m);
-  body.Transform(m);
+  // Each vertex turns on its own: a large body's vertices are shared among
+  // the drawing's threads.
+  const std::size_t count = body.Lists[0].size();
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t parts = count < SplitTransformFrom ? 1 : 2 * workers.Threads();
+  workers.Split(parts, [&](std::size_t part) {
+    body.Transform(m, count * part / parts, count * (part + 1) / parts);
+  });
   const int d = body.GetDim();
   if (PoseState.Turn.Dim != d) PoseState.Turn = ResizedTurn(PoseState.Turn, d);
   Multiply(PoseState.Turn, m);

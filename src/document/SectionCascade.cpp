@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "construct/Section.h"
-#include "document/BesideWork.h"
 #include "document/Document.h"
 #include "render/Project.h"
+#include "render/Workers.h"
 
 namespace {
 
 // Below this many elements a body's sections are cut on the thread that
-// draws: starting a thread would cost more than it saves.
+// draws: handing the cut to a helper would cost more than it saves.
 constexpr std::size_t SecondThreadFrom = 20000;
 
 std::size_t ElementCount(const TObj& body) {
@@ -99,7 +99,7 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
     const TFlatBody* sourceFlat = Source.FlatPtr.get();
     const TObj* sourceObject = Source.BodyPtr.get();
     const std::size_t elements = sourceFlat ? ElementCount(*sourceFlat) : ElementCount(*sourceObject);
-    TBesideWork cuts(!levels.empty() && elements >= SecondThreadFrom, [&] {
+    TWorkers::TBesideTask cuts(!levels.empty() && elements >= SecondThreadFrom, [&] {
       if (levels.empty()) return;
       if (sourceFlat)
         CutFlat(*sourceFlat, *levels[0], Scratch);

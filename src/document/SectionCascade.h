@@ -28,7 +28,9 @@ enum class TSectionOutcome {
 // the one above, each level into the first section of that dimension (or into
 // a level of the cascade's own when no section shows it), and copied to any
 // further section of the same dimension. On a body of many elements that
-// work runs on a second thread while the source is projected and drawn.
+// work runs on a helper thread (render/Workers.h) while the source is
+// projected and drawn, the drawing's own parts going to the threads that
+// are free.
 // Sections at or above the body's dimension (plain copies), and all of them
 // when the body cannot be indexed, are cut by SectionInto.
 class TSectionCascade {

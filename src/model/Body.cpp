@@ -80,6 +80,9 @@ void TObj::Scale(double factor) {
     for (int i = 0; i < d; ++i) v->Coords->X[i] *= factor;
 }
 
-void TObj::Transform(const TMatrix& m) {
-  for (TElement* v : Lists[0]) ApplyMatrix(*v->Coords, m);
+void TObj::Transform(const TMatrix& m) { Transform(m, 0, Lists[0].size()); }
+
+void TObj::Transform(const TMatrix& m, std::size_t first, std::size_t last) {
+  const TElementList& vertices = Lists[0];
+  for (std::size_t i = first; i < last; ++i) ApplyMatrix(*vertices[i]->Coords, m);
 }

@@ -71,6 +71,10 @@ public:
 
   // Applies m to the coordinates of every vertex.
   void Transform(const TMatrix& m);
+  // The same for the vertices first .. last - 1 of Lists[0] alone (last at
+  // most its size). Ranges that do not overlap may run on threads of their
+  // own.
+  void Transform(const TMatrix& m, std::size_t first, std::size_t last);
 
   // model/BodyFile.cpp. Replaces the elements and the dimension by those of the
   // file; Position and View entries stay. All or nothing: on failure (TFileError)

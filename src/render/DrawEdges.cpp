@@ -9,7 +9,9 @@
 
 #include "model/Body.h"
 #include "model/FlatBody.h"
+#include "render/DrawInParts.h"
 #include "render/LineSteps.h"
+#include "render/Workers.h"
 
 namespace {
 
@@ -40,18 +42,14 @@ constexpr int32_t NoPixel = INT32_MIN;  // Never a converted coordinate.
 
 class TVertexPixels {
 public:
+  // The vertices are converted in ranges that the drawing's threads share.
   TVertexPixels(const TDrawState& state, const TElementList& vertices) : State(state), Vertices(vertices) {
     Scratch().resize(vertices.size());
     Pixels = Scratch().data();
     const std::size_t count = vertices.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i + 2 * Ahead < count) __builtin_prefetch(vertices[i + 2 * Ahead]);
-      if (i + Ahead < count && vertices[i + Ahead]) __builtin_prefetch(vertices[i + Ahead]->Screen.get());
-      TElement* v = vertices[i];
-      TDrawState::TPoint& p = Pixels[i];
-      if (v) v->Number = static_cast<int32_t>(i + 1);
-      if (!EndPixel(state, v, p.X, p.Y)) p.X = NoPixel;
-    }
+    TWorkers& workers = TWorkers::Shared();
+    const std::size_t parts = count < SplitVerticesFrom ? 1 : 2 * workers.Threads();
+    workers.Split(parts, [&](std::size_t part) { Convert(count * part / parts, count * (part + 1) / parts); });
   }
 
   bool PixelOf(const TElement* vertex, int32_t& x, int32_t& y) const {
@@ -64,6 +62,19 @@ public:
   }
 
 private:
+  static constexpr std::size_t SplitVerticesFrom = 8192;
+
+  void Convert(std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      if (i + 2 * Ahead < last) __builtin_prefetch(Vertices[i + 2 * Ahead]);
+      if (i + Ahead < last && Vertices[i + Ahead]) __builtin_prefetch(Vertices[i + Ahead]->Screen.get());
+      TElement* v = Vertices[i];
+      TDrawState::TPoint& p = Pixels[i];
+      if (v) v->Number = static_cast<int32_t>(i + 1);
+      if (!EndPixel(State, v, p.X, p.Y)) p.X = NoPixel;
+    }
+  }
+
   // Kept from pass to pass, so that a drawing allocates nothing once it has
   // met its largest body.
   static std::vector<TDrawState::TPoint>& Scratch() {
@@ -75,6 +86,16 @@ private:
   const TElementList& Vertices;
   TDrawState::TPoint* Pixels;
 };
+
+// Below this many edges a body is drawn on one thread.
+constexpr std::size_t SplitEdgesFrom = 16384;
+
+// The colour that DrawInParts cannot tell from a part's background.
+const TColour Background(PartBackground >> 16, (PartBackground >> 8) & 0xFF, PartBackground & 0xFF);
+
+bool IsBackground(TColour colour) {
+  return colour.BlueGreen == Background.BlueGreen && colour.Red == Background.Red;
+}
 
 }  // namespace
 
@@ -97,26 +118,30 @@ void DrawEdges(const TObj& body, TDrawState& state, bool bold) {
   // edges ahead, each a stage after the one it is reached through, so that
   // the cache misses overlap.
   const TElementList& edges = body.Lists[1];
-  const std::size_t count = edges.size();
-  TLineQueue lines(state);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + 3 * Ahead < count) __builtin_prefetch(edges[i + 3 * Ahead]);
-    if (i + 2 * Ahead < count && edges[i + 2 * Ahead]) __builtin_prefetch(edges[i + 2 * Ahead]->Bounds.data());
-    if (i + Ahead < count && edges[i + Ahead]) {
-      const TBounds& bounds = edges[i + Ahead]->Bounds;
-      if (bounds.size() >= 2) {
-        __builtin_prefetch(bounds[0]);
-        __builtin_prefetch(bounds[1]);
+  DrawInParts(state, edges.size(), SplitEdgesFrom, [&](TDrawState& part, std::size_t first, std::size_t last) {
+    bool background = false;
+    TLineQueue lines(part);
+    for (std::size_t i = first; i < last; ++i) {
+      if (i + 3 * Ahead < last) __builtin_prefetch(edges[i + 3 * Ahead]);
+      if (i + 2 * Ahead < last && edges[i + 2 * Ahead]) __builtin_prefetch(edges[i + 2 * Ahead]->Bounds.data());
+      if (i + Ahead < last && edges[i + Ahead]) {
+        const TBounds& bounds = edges[i + Ahead]->Bounds;
+        if (bounds.size() >= 2) {
+          __builtin_prefetch(bounds[0]);
+          __builtin_prefetch(bounds[1]);
+        }
       }
+      if (!edges[i]) continue;
+      const TElement& edge = *edges[i];
+      if (!edge.HasBounds || edge.Bounds.size() < 2) continue;
+      int32_t x1, y1, x2, y2;
+      if (!pixels.PixelOf(edge.Bounds[0], x1, y1) || !pixels.PixelOf(edge.Bounds[1], x2, y2)) continue;
+      const TColour colour = bold ? TColour(255, 0, 0) : TColour(edge.Color[0], edge.Color[1], edge.Color[2]);
+      background = background || IsBackground(colour);
+      lines.Add(x1, y1, x2, y2, colour, bold);
     }
-    if (!edges[i]) continue;
-    const TElement& edge = *edges[i];
-    if (!edge.HasBounds || edge.Bounds.size() < 2) continue;
-    int32_t x1, y1, x2, y2;
-    if (!pixels.PixelOf(edge.Bounds[0], x1, y1) || !pixels.PixelOf(edge.Bounds[1], x2, y2)) continue;
-    const TColour colour = bold ? TColour(255, 0, 0) : TColour(edge.Color[0], edge.Color[1], edge.Color[2]);
-    lines.Add(x1, y1, x2, y2, colour, bold);
-  }
+    return background;
+  });
 }
 
 void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
@@ -136,13 +161,16 @@ void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
   const std::vector<uint32_t>& ends = body.Incidence.Bounds[1];
   const std::size_t count = body.Incidence.Count(1);
   const TColour colour = bold ? TColour(255, 0, 0) : TColour(0, 0, 0);
-  TLineQueue lines(state);
-  for (std::size_t e = 0; e < count; ++e) {
-    const uint32_t first = offsets[e];
-    if (offsets[e + 1] - first < 2) continue;
-    const TDrawState::TPoint a = pixels[ends[first]];
-    const TDrawState::TPoint b = pixels[ends[first + 1]];
-    if (a.X == NoPixel || b.X == NoPixel) continue;
-    lines.Add(a.X, a.Y, b.X, b.Y, colour, bold);
-  }
+  DrawInParts(state, count, SplitEdgesFrom, [&](TDrawState& part, std::size_t first, std::size_t last) {
+    TLineQueue lines(part);
+    for (std::size_t e = first; e < last; ++e) {
+      const uint32_t begin = offsets[e];
+      if (offsets[e + 1] - begin < 2) continue;
+      const TDrawState::TPoint a = pixels[ends[begin]];
+      const TDrawState::TPoint b = pixels[ends[begin + 1]];
+      if (a.X == NoPixel || b.X == NoPixel) continue;
+      lines.Add(a.X, a.Y, b.X, b.Y, colour, bold);
+    }
+    return false;  // Black or red, never the background.
+  });
 }

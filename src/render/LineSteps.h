@@ -315,6 +315,11 @@ inline bool CommonLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t 
 // loop that finds them (a walk through the body), their set-up and stepping
 // run out of registers and spill to the stack. Any other line first draws
 // those collected before it.
+//
+// Most edges of a large body project to a pixel or two: a common line whose
+// ends are at most one pixel apart lights exactly its two ends, and is drawn
+// at once, without its set-up, when every line waiting is of its colour (it
+// then cannot matter which of them is drawn first).
 class TLineQueue {
 public:
   explicit TLineQueue(const TDrawState& state) : State(state) {}
@@ -324,6 +329,20 @@ public:
 
   void Add(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColour colour, bool bold) {
     if (CommonLine(State, x1, y1, x2, y2, bold)) {
+      const bool sameColour = colour.BlueGreen == Colour.BlueGreen && colour.Red == Colour.Red;
+      if (Count == 0 || (Uniform && sameColour)) {
+        if (static_cast<uint32_t>(x2 - x1 + 1) <= 2 && static_cast<uint32_t>(y2 - y1 + 1) <= 2) {
+          Store(State.Pixels + x1 * State.BytesPerPixel + y1 * State.Pitch, colour);
+          Store(State.Pixels + x2 * State.BytesPerPixel + y2 * State.Pitch, colour);
+          return;
+        }
+      }
+      if (Count == 0) {
+        Colour = colour;
+        Uniform = true;
+      } else {
+        Uniform = Uniform && sameColour;
+      }
       Lines[Count++] = {x1, y1, x2, y2, colour};
       if (Count == Capacity) Flush();
     } else {
@@ -349,6 +368,9 @@ private:
 
   const TDrawState& State;
   std::size_t Count = 0;
+  // The colour of the lines waiting, while they all share it (Uniform).
+  TColour Colour{0, 0, 0};
+  bool Uniform = true;
   TLine Lines[Capacity];
 };
 

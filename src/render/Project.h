@@ -6,6 +6,7 @@
 // Gives every vertex of the body a Screen vector of `keep` coordinates (0 ..
 // MaxDim): its coordinates plus the body's Position, through View, reduced by
 // the perspective drop. A vertex whose reduction is not finite gets NaN.
+// The vertices are shared among the drawing's threads (render/Workers.h).
 void Project(TObj& body, int keep);
 
 // The same for a body in flat form (whose Position is zero and View the

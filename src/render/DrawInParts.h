@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "render/Rasteriser.h"
+
+// A drawing of many items (a body's edges) in order, where a later item's
+// pixel replaces an earlier one's, shared among the drawing's threads
+// (render/Workers.h) with the very pixels of the drawing in one thread.
+//
+// The items are cut into consecutive ranges, one per part. The first part
+// draws into the drawing's own surface; every other part into a buffer of
+// its own, of the surface's size, that starts filled with PartBackground.
+// The buffers are then laid over the surface in the order of their parts,
+// every pixel that is not PartBackground replacing the surface's: a pixel
+// ends in the colour of the last item that lit it, as in one thread. A part
+// that draws in PartBackground itself cannot be told from its background: it
+// says so, and then the parts after the first are drawn again on the surface
+// in order, after the first.
+//
+// The buffers are kept from drawing to drawing (about one surface per helper
+// thread); a drawing of fewer than SplitFrom items, or on one thread, draws
+// on the surface directly.
+inline constexpr uint32_t PartBackground = 0x03FE01;  // Red 3, green 254, blue 1.
+
+// Draws items first .. last - 1 into state (a drawing in progress, writable);
+// returns true when one of them was drawn in PartBackground.
+using TPartDrawer = std::function<bool(TDrawState& state, std::size_t first, std::size_t last)>;
+
+// Draws items 0 .. count - 1 through draw, in parts when there are at least
+// splitFrom of them. state must be writable.
+void DrawInParts(TDrawState& state, std::size_t count, std::size_t splitFrom, const TPartDrawer& draw);

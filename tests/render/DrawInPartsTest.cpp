@@ -1,0 +1,79 @@
+// The drawing shared among threads must give the very pixels of the drawing
+// in one thread: lines of many colours overlapping in order, lines through
+// the border, lines in the parts' background colour.
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "render/DrawInParts.h"
+#include "render/Rasteriser.h"
+#include "render/Surface.h"
+
+namespace {
+
+struct TColouredLine {
+  int32_t X1, Y1, X2, Y2;
+  uint32_t Rgb;
+};
+
+std::vector<uint8_t> DrawLines(const std::vector<TColouredLine>& lines, uint32_t width, uint32_t height,
+                               uint32_t bitsPerPixel, std::size_t splitFrom) {
+  TPixelBuffer buffer(width, height, bitsPerPixel, 0, 0x5A);
+  FillSurface(buffer.Surface, 0xFFFFFF);
+  TDrawState state;
+  BeginDrawing(state, buffer.Surface);
+  DrawInParts(state, lines.size(), splitFrom, [&](TDrawState& part, std::size_t first, std::size_t last) {
+    bool background = false;
+    for (std::size_t i = first; i < last; ++i) {
+      const TColouredLine& l = lines[i];
+      DrawLine(part, l.X1, l.Y1, l.X2, l.Y2, l.Rgb >> 16, (l.Rgb >> 8) & 0xFF, l.Rgb & 0xFF, false);
+      background = background || l.Rgb == PartBackground;
+    }
+    return background;
+  });
+  EndDrawing(state);
+  return buffer.Memory;
+}
+
+// Lines of a few colours crossing each other (so that the order decides many
+// pixels), some running off the surface, some a single pixel.
+std::vector<TColouredLine> RandomLines(std::mt19937& random, int count, bool withBackground) {
+  std::uniform_int_distribution<int32_t> coordinate(-30, 130);
+  std::uniform_int_distribution<int32_t> nudge(-1, 1);
+  const uint32_t colours[] = {0x000000, 0xFF0000, 0x00FF00, 0x123456, 0xFFFFFF};
+  std::vector<TColouredLine> lines;
+  for (int i = 0; i < count; ++i) {
+    const int32_t x = coordinate(random), y = coordinate(random);
+    const bool dot = i % 3 == 0;
+    TColouredLine l{x, y, dot ? x + nudge(random) : coordinate(random), dot ? y + nudge(random) : coordinate(random),
+                    colours[random() % 5]};
+    if (withBackground && i == count * 3 / 4) l.Rgb = PartBackground;
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+struct TPartsCase {
+  uint32_t BitsPerPixel;
+  bool WithBackground;
+};
+
+class DrawingInParts : public testing::TestWithParam<TPartsCase> {};
+
+TEST_P(DrawingInParts, GivesThePixelsOfOneThread) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    const std::vector<TColouredLine> lines = RandomLines(random, 300, GetParam().WithBackground);
+    const std::vector<uint8_t> one = DrawLines(lines, 100, 90, GetParam().BitsPerPixel, lines.size() + 1);
+    const std::vector<uint8_t> parts = DrawLines(lines, 100, 90, GetParam().BitsPerPixel, 0);
+    ASSERT_EQ(parts, one) << "round " << round;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingInParts,
+                         testing::Values(TPartsCase{24, false}, TPartsCase{32, false}, TPartsCase{24, true}));
+
+}  // namespace
