@@ -2142,12 +2142,16 @@
     <message>
         <source>Etkin dışbükey cismin ikizini (fasetleri köşe, köşeleri faset olan cismi) yeni bir pencerede kurar</source>
         <translation>Builds the dual of the active convex body (its facets become vertices and its vertices facets) in a new window</translation>
+    </message>
+    <message>
         <source>Kurtar&amp;ma kopyaları...</source>
         <translation>Recovery &amp;copies...</translation>
     </message>
     <message>
         <source>Değişen belgelerin kurtarma kopyalarının ne sıklıkla alınacağını ayarlar</source>
         <translation>Sets how often recovery copies of changed documents are taken</translation>
+    </message>
+    <message>
         <source>Klavye</source>
         <translation>Keyboard</translation>
     </message>
@@ -2595,7 +2599,7 @@ Page Up and Page Down move the body along its last axis (with live sections). Ct
 <context>
     <name>TProjectionMenu</name>
     <message>
-        <source>İz&amp;düşüm</source>
+        <source>&amp;İzdüşüm</source>
         <translation>&amp;Projection</translation>
     </message>
     <message>

@@ -9,7 +9,7 @@
 
 TProjectionMenu::TProjectionMenu(QWidget* frame, TDocumentWindows& windows) : QObject(frame), Windows(windows) {
   setObjectName(QStringLiteral("ProjectionMenu"));
-  Submenu = new QMenu(tr("İz&düşüm"), frame);
+  Submenu = new QMenu(tr("&İzdüşüm"), frame);
   Submenu->setObjectName(QStringLiteral("ProjectionMenu1"));
   Submenu->menuAction()->setObjectName(QStringLiteral("ProjectionMenuAct"));
   Group = new QActionGroup(this);

@@ -516,11 +516,14 @@ private slots:
   void OffFiles() {
     TFrameFixture f;
     QVERIFY(f.WaitActive());
+    // Saving offers the 3-D models too, which cannot be opened.
     for (const char* name : {"OpenDialog", "SaveDialog"}) {
       auto* dialog = Child<QFileDialog>(&f.Form, name);
       dialog->setOption(QFileDialog::DontUseNativeDialog);
-      QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("Cisim dosyaları (*.body)"), QStringLiteral("OFF dosyaları (*.off *.OFF)"),
-                                                   QStringLiteral("Tüm dosyalar (*)")}));
+      QStringList filters{QStringLiteral("Cisim dosyaları (*.body)"), QStringLiteral("OFF dosyaları (*.off *.OFF)")};
+      if (QByteArray(name) == "SaveDialog") filters << QStringLiteral("3-B modeller (*.stl *.obj)");
+      filters << QStringLiteral("Tüm dosyalar (*)");
+      QCOMPARE(dialog->nameFilters(), filters);
       QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Tüm dosyalar (*)"));
     }
     const QString dir = f.Folder.path();
