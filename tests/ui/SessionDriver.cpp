@@ -230,7 +230,7 @@ QString TSession::KillAndRestart() {
   };
   // A body that cannot be written has no new copy; its last one, taken
   // while it could be written, may come back.
-  QSet<QString> unwritable;
+  QStringList unwritable;
   for (TMDIChild* window : Windows()) {
     if (window->Document.Source() || !window->Document.Modified()) continue;
     try {
@@ -252,13 +252,25 @@ QString TSession::KillAndRestart() {
   StartAnswerer();
   Seen.clear();
   MayBeInconsistent.clear();
+  // Two windows may share a caption (one file opened twice); a copy of an
+  // unwritable body is matched by its caption, one window each.
   QStringList recovered;
+  QStringList missing = expected;
   for (TMDIChild* window : Windows()) {
     // A recovered body is what a file gave: it may be as inconsistent as
     // the body it was copied from.
     MayBeInconsistent << &window->Document;
     if (!window->Document.Modified()) return QStringLiteral("a recovered document is not modified");
-    if (!unwritable.contains(window->Caption())) recovered << describe(window);
+    QString found;
+    try {
+      found = describe(window);
+    } catch (const std::exception&) {
+    }
+    if (!found.isEmpty() && missing.removeOne(found)) {
+      recovered << found;
+    } else if (!unwritable.removeOne(window->Caption())) {
+      recovered << (found.isEmpty() ? window->Caption() + QStringLiteral(" (cannot be written)") : found);
+    }
   }
   expected.sort();
   recovered.sort();
