@@ -7,8 +7,9 @@
 // its thread while the ticks go on.
 //
 // Counters, in milliseconds: tick_median and tick_longest of ticks without a
-// copy; snapshot, the time the snapshot takes the window's thread (one tick
-// longer by that much); longest_while_writing, the longest tick after the
+// copy; first_snapshot, the time the first copy's snapshot takes the window's
+// thread (it indexes the structure: one tick longer by that much); snapshot,
+// the same for every later copy while the drag goes on (coordinates only); longest_while_writing, the longest tick after the
 // snapshot until the copy is written (at most 100 ticks); write, the
 // writer's time for it; ticks_during_copy.
 #include <algorithm>
@@ -50,9 +51,16 @@ void CopyWhileDragging(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) plain.push_back(tick());
     std::sort(plain.begin(), plain.end());
 
+    // The first copy of a document indexes its structure; every later one,
+    // while the drag changes only coordinates, copies only those.
+    TSnapshotTaker taker;
+    auto start = TClock::now();
+    taker.Take(std::as_const(document).Body());
+    const double firstMs = Ms(TClock::now() - start);
+    tick();
     TRecoveryWriter writer(nullptr);
-    const auto start = TClock::now();
-    auto snapshot = std::make_shared<const TBodySnapshot>(SnapshotOf(std::as_const(document).Body()));
+    start = TClock::now();
+    auto snapshot = std::make_shared<const TBodySnapshot>(taker.Take(std::as_const(document).Body()));
     const double snapshotMs = Ms(TClock::now() - start);
     TRecoveryNote note;
     note.Dim = 6;
@@ -69,6 +77,7 @@ void CopyWhileDragging(benchmark::State& state) {
 
     state.counters["tick_median"] = plain[plain.size() / 2];
     state.counters["tick_longest"] = plain.back();
+    state.counters["first_snapshot"] = firstMs;
     state.counters["snapshot"] = snapshotMs;
     state.counters["longest_while_writing"] = longest;
     state.counters["write"] = writeMs;

@@ -31,6 +31,7 @@ const TObj& TDocument::Body() const {
 
 TObj& TDocument::Body() {
   ++BodyRevision;
+  ++BodyStructureRevision;
   Cascade.Forget();
   return const_cast<TObj&>(std::as_const(*this).Body());
 }
@@ -49,6 +50,7 @@ int TDocument::BodyDim() const { return FlatPtr ? FlatPtr->Dim : BodyPtr->GetDim
 
 TFlatBody& TDocument::FlatTarget() {
   ++BodyRevision;
+  ++BodyStructureRevision;
   Cascade.Forget();
   if (!FlatPtr) {
     FlatPtr = std::make_unique<TFlatBody>();

@@ -113,6 +113,12 @@ public:
   // a copy of the body taken at one revision is still current while the
   // number stays.
   uint64_t Revision() const { return BodyRevision; }
+  // A number that grows whenever the body's structure (its elements and
+  // their boundary lists) may have changed: every hand-out of the body to be
+  // changed but the turns and shifts of the document itself. An index of the
+  // body taken at one structure revision still describes it while the number
+  // stays, whatever the coordinates are.
+  uint64_t StructureRevision() const { return BodyStructureRevision; }
 
   void SetView(TDocumentView* view) { View = view; }
   TDocumentView* GetView() const { return View; }
@@ -380,6 +386,7 @@ private:
   mutable std::unique_ptr<TFlatBody> FlatPtr;
   TDocumentView* View = nullptr;
   uint64_t BodyRevision = 0;
+  uint64_t BodyStructureRevision = 0;
   TSectionCascade Cascade{*this};
   TDocument* SourceDoc = nullptr;
   bool SectionsFollow = true;

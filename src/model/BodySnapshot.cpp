@@ -29,8 +29,8 @@ bool WriteArrays(const TBodySnapshot& s, TTextWriter& out, const std::atomic<boo
     out.Integer(static_cast<int64_t>(count));
     out.LineEnd();
     const std::size_t perReference = 1 + DecimalDigits(s.Count(k - 1));
-    const std::vector<uint32_t>& offsets = s.Incidence.Offsets[k];
-    const std::vector<uint32_t>& bounds = s.Incidence.Bounds[k];
+    const std::vector<uint32_t>& offsets = s.Incidence->Offsets[k];
+    const std::vector<uint32_t>& bounds = s.Incidence->Bounds[k];
     for (std::size_t e = 0; e < count; ++e) {
       char* p = out.Room((offsets[e + 1] - offsets[e]) * perReference + 2);
       for (uint32_t j = offsets[e]; j < offsets[e + 1]; ++j) {
@@ -54,42 +54,74 @@ bool WriteArrays(const TBodySnapshot& s, TTextWriter& out, const std::atomic<boo
 
 }  // namespace
 
-TBodySnapshot SnapshotOf(const TObj& body) {
-  TBodySnapshot snapshot;
-  const int d = body.GetDim();
-  TBodyIndex index;
-  bool usable = d >= 1 && d <= MaxDim && IndexBody(body, index);
-  if (usable) {
-    snapshot.Coords.resize(index.Vertices.size() * static_cast<std::size_t>(d));
-    double* x = snapshot.Coords.data();
-    for (const TElement* v : index.Vertices) {
-      for (int i = 0; i < d; ++i) {
-        const double value = v->Coords->X[i];
-        // The writer's own refusal of a coordinate that would not read back.
-        if (!std::isfinite(value)) usable = false;
-        *x++ = value;
-      }
+namespace {
+
+// The vertices' coordinates in index order; false when one is not finite
+// (the writer's own refusal of a coordinate that would not read back).
+bool CopyCoordinates(const std::vector<TElement*>& vertices, int d, std::vector<double>& coords) {
+  coords.resize(vertices.size() * static_cast<std::size_t>(d));
+  double* x = coords.data();
+  bool finite = true;
+  for (const TElement* v : vertices) {
+    for (int i = 0; i < d; ++i) {
+      const double value = v->Coords->X[i];
+      if (!std::isfinite(value)) finite = false;
+      *x++ = value;
     }
   }
-  if (!usable) {
-    // A point, or a body that cannot be written: the text itself, or the
-    // writer's message. Only numbers change in the body.
-    snapshot.Text = const_cast<TObj&>(body).SaveToText();
-    snapshot.Dim = d;
-    snapshot.Coords.clear();
-    return snapshot;
-  }
-  snapshot.Dim = d;
-  snapshot.VertexCount = index.Vertices.size();
-  snapshot.Incidence = std::move(index.Incidence);
+  return finite;
+}
+
+// A point, or a body that cannot be written: the text itself, or the
+// writer's message. Only numbers change in the body.
+TBodySnapshot TextSnapshot(const TObj& body) {
+  TBodySnapshot snapshot;
+  snapshot.Text = const_cast<TObj&>(body).SaveToText();
+  snapshot.Dim = body.GetDim();
   return snapshot;
+}
+
+}  // namespace
+
+TBodySnapshot SnapshotOf(const TObj& body) {
+  TSnapshotTaker taker;
+  return taker.Take(body);
+}
+
+void TSnapshotTaker::Prepare(const TObj& body) {
+  if (Incidence && Index.Matches(body)) return;
+  Forget();
+  const int d = body.GetDim();
+  if (d < 1 || d > MaxDim || !IndexBody(body, Index)) {
+    Forget();
+    return;
+  }
+  Incidence = std::make_shared<const TIncidence>(std::move(Index.Incidence));
+  Index.Incidence = {};
+}
+
+TBodySnapshot TSnapshotTaker::Take(const TObj& body) {
+  Prepare(body);
+  if (!Incidence) return TextSnapshot(body);
+  const int d = body.GetDim();
+  TBodySnapshot snapshot;
+  if (!CopyCoordinates(Index.Vertices, d, snapshot.Coords)) return TextSnapshot(body);
+  snapshot.Dim = d;
+  snapshot.VertexCount = Index.Vertices.size();
+  snapshot.Incidence = Incidence;
+  return snapshot;
+}
+
+void TSnapshotTaker::Forget() {
+  Index = {};
+  Incidence.reset();
 }
 
 std::string SnapshotText(const TBodySnapshot& snapshot) {
   if (!snapshot.Text.empty()) return snapshot.Text;
   std::size_t size = 64 + snapshot.Coords.size() * (RealFieldWidth + 1) + 2 * snapshot.VertexCount;
   for (int k = 1; k <= snapshot.Dim; ++k)
-    size += 24 + snapshot.Incidence.Bounds[k].size() * 12 + 2 * snapshot.Count(k);
+    size += 24 + snapshot.Incidence->Bounds[k].size() * 12 + 2 * snapshot.Count(k);
   TTextWriter out(size);
   WriteArrays(snapshot, out, nullptr);
   return out.Take();

@@ -78,7 +78,11 @@ void TAutosave::SetInterval(int seconds) {
   if (Seconds == 0) {
     Timer->stop();
     // Copies no longer kept up to date would offer old work as the last.
-    for (TEntry& entry : Entries) Drop(entry);
+    for (TEntry& entry : Entries) {
+      Drop(entry);
+      entry.Snapshots.Forget();
+      entry.Structure = 0;
+    }
     return;
   }
   Timer->start(std::min(LookEveryMs, Seconds * 1000 / 4));
@@ -107,6 +111,15 @@ void TAutosave::Look(TMDIChild* window) {
   std::erase_if(Entries, [](const TEntry& entry) { return !entry.Window || entry.Window->IsClosed(); });
 }
 
+void TAutosave::Index(TEntry& entry) {
+  const TDocument& document = entry.Window->Document;
+  if (entry.Structure != document.StructureRevision() + 1) {
+    entry.Snapshots.Forget();
+    entry.Structure = document.StructureRevision() + 1;
+  }
+  entry.Snapshots.Prepare(document.Body());
+}
+
 void TAutosave::Drop(TEntry& entry) {
   entry.Copied = 0;
   if (!entry.HasCopy) return;
@@ -116,6 +129,11 @@ void TAutosave::Drop(TEntry& entry) {
 
 void TAutosave::Tick() {
   if (!Active() || Seconds == 0) return;
+  // A structure made since the last look (a body opened, generated or
+  // built) is indexed now, between drags, so that a copy taken during a
+  // drag copies only coordinates.
+  for (TEntry& entry : Entries)
+    if (Kept(entry.Window) && !entry.Window->Document.Dragging()) Index(entry);
   // One copy at a time: a large body is not snapshot again while the last
   // one is still being written.
   if (Writer->Busy()) return;
@@ -125,8 +143,11 @@ void TAutosave::Tick() {
       Drop(entry);
       continue;
     }
-    if (entry.Copied == entry.Window->Document.Revision() + 1) continue;
+    const TDocument& document = entry.Window->Document;
+    if (entry.Copied == document.Revision() + 1) continue;
     if (now - entry.Last < qint64{Seconds} * 1000) continue;
+    // A structure not yet indexed waits for the drag to pause.
+    if (entry.Structure != document.StructureRevision() + 1 && document.Dragging()) continue;
     Copy(entry);
     return;
   }
@@ -137,9 +158,12 @@ void TAutosave::Copy(TEntry& entry) {
   const TDocument& document = window->Document;
   entry.Last = Clock.elapsed();
   entry.Copied = document.Revision() + 1;
+  Index(entry);
   std::shared_ptr<const TBodySnapshot> snapshot;
   try {
-    snapshot = std::make_shared<const TBodySnapshot>(SnapshotOf(document.Body()));
+    // The structure was indexed between drags (Tick): a copy during a drag,
+    // which changes only coordinates, copies only those.
+    snapshot = std::make_shared<const TBodySnapshot>(entry.Snapshots.Take(document.Body()));
   } catch (const TError&) {
     // A body that cannot be written cannot be saved either; the next change
     // tries again.

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "document/RecoveryWriter.h"
+#include "model/BodySnapshot.h"
 
 class QLockFile;
 class QTimer;
@@ -97,12 +98,19 @@ private:
     uint64_t Copied = 0;      // The revision copied + 1, or 0.
     bool HasCopy = false;     // A copy was written or is being written.
     qint64 Last = 0;          // When the last copy was taken (Clock).
+    // The body's structure, indexed between drags and kept for all its
+    // copies until the document's structure revision (+ 1 when indexed, or
+    // 0) moves on.
+    TSnapshotTaker Snapshots;
+    uint64_t Structure = 0;
   };
 
   void Tick();
   // Removes the copy of a document that no longer needs one.
   void Look(TMDIChild* window);
   void Copy(TEntry& entry);
+  // Indexes the document's structure for its copies unless it is indexed.
+  void Index(TEntry& entry);
   void Drop(TEntry& entry);
   void Written(const TRecoveryWriter::TResult& result);
   TEntry* EntryOf(const QString& base);

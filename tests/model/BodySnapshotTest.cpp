@@ -105,4 +105,29 @@ TEST(BodySnapshot, StoppedWriteKeepsTheOldFile) {
   EXPECT_EQ(entries, 1);
 }
 
+// Snapshots taken again of a body that only turns share the first one's
+// incidences and still give the turned body's file; a body of another
+// structure is indexed afresh, and a coordinate that is not finite is
+// refused by the later snapshots as by the first.
+TEST(SnapshotTaker, CopiesOnlyCoordinatesWhileTheStructureStays) {
+  std::unique_ptr<TObj> body = GeneratedBody(TBodyKind::Cell24, 4);
+  TSnapshotTaker taker;
+  const TBodySnapshot first = taker.Take(*body);
+  body = Turned(std::move(body));
+  const TBodySnapshot again = taker.Take(*body);
+  EXPECT_EQ(again.Incidence, first.Incidence);
+  EXPECT_EQ(SnapshotText(again), body->SaveToText());
+  EXPECT_NE(SnapshotText(again), SnapshotText(first));
+
+  const std::unique_ptr<TObj> other = GeneratedBody(TBodyKind::Cube, 4);
+  const TBodySnapshot ofOther = taker.Take(*other);
+  EXPECT_NE(ofOther.Incidence, first.Incidence);
+  EXPECT_EQ(SnapshotText(ofOther), other->SaveToText());
+
+  other->Lists[0][3]->Coords->X[2] = NAN;
+  const std::optional<TMessage> expected = MessageOf<TFileError>([&] { other->SaveToText(); });
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(MessageOf<TFileError>([&] { taker.Take(*other); }), expected);
+}
+
 }  // namespace

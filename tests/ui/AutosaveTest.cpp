@@ -15,6 +15,7 @@
 #include "AutosaveChild.h"
 #include "DocumentTestSupport.h"
 #include "UiTestMain.h"
+#include "construct/Extrude.h"
 #include "construct/Generators.h"
 #include "document/RecoveryNote.h"
 #include "ui/Autosave.h"
@@ -255,6 +256,35 @@ private slots:
       autosave->SetInterval(0);
       autosave->CopyNow();
       QVERIFY(QTest::qWaitFor([&] { return notes() == 0; }, WaitMs));
+    }
+    TMainForm::SetRecoveryFolder(QString());
+  }
+
+  // Each copy is the body as it is then: after a turn, whose copy reuses the
+  // index of the structure kept from the copy before, and after a change of
+  // structure and its undo.
+  void CopiesFollowTurnsAndNewStructures() {
+    QTemporaryDir root;
+    TMainForm::SetRecoveryFolder(root.path());
+    {
+      TFrameFixture f;
+      auto* autosave = Child<TAutosave>(&f.Form, "Autosave");
+      const QDir session(autosave->SessionFolder());
+      TMDIChild* cube = f.NewBody(0, 4);
+      auto copy = [&] {
+        autosave->CopyNow();
+        const QStringList bodies = session.entryList({QStringLiteral("*.body")}, QDir::Files);
+        return bodies.size() == 1 ? Bytes(session.filePath(bodies[0])) : QByteArray();
+      };
+      auto text = [&] { return QByteArray::fromStdString(cube->Body().SaveToText()); };
+      QCOMPARE(copy(), text());
+      cube->Document.RotateBy({0, 3, 0.5});
+      QCOMPARE(copy(), text());
+      cube->Document.ChangeBody([](TObj& body) { Extrude(body, 50); }, TChange::Dimension, TStartRule::Keep);
+      QCOMPARE(cube->Body().GetDim(), 5);
+      QCOMPARE(copy(), text());
+      cube->Document.Undo();
+      QCOMPARE(copy(), text());
     }
     TMainForm::SetRecoveryFolder(QString());
   }
