@@ -88,7 +88,7 @@ void Run(const TBenchArgs& args) {
               args.Ticks / seconds, 1000.0 * seconds / args.Ticks);
 }
 
-const bool registered = RegisterVerb<TBenchArgs>(
+const bool benchRegistered = RegisterVerb<TBenchArgs>(
     "bench", "Measure redraw speed: generate a body, open live sections, run the timed rotation headless", Declare,
     Run);
 

@@ -20,7 +20,7 @@ void Run(const TCentreArgs& args) {
   WriteBody(*body, args.Output);
 }
 
-const bool registered =
+const bool centreRegistered =
     RegisterVerb<TCentreArgs>("centre", "Move a body's vertex centroid to the origin", Declare, Run);
 
 }  // namespace

@@ -16,7 +16,7 @@ void Run(const TCheckArgs& args) {
   ReadBody(args.Input)->Check();
 }
 
-const bool registered =
+const bool checkRegistered =
     RegisterVerb<TCheckArgs>("check", "Check a body's consistency and report its first fault", Declare, Run);
 
 }  // namespace

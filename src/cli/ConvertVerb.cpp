@@ -42,7 +42,7 @@ void Run(const TConvertArgs& args) {
   WriteBody(*body, args.Output, to, tubeRadius);
 }
 
-const bool registered = RegisterVerb<TConvertArgs>(
+const bool convertRegistered = RegisterVerb<TConvertArgs>(
     "convert", "Read a body in one format and write it in another (body file, OFF, or an STL or OBJ model)", Declare, Run);
 
 }  // namespace

@@ -19,6 +19,6 @@ void Run(const TCopyArgs& args) {
   WriteBody(*body, args.Output);
 }
 
-const bool registered = RegisterVerb<TCopyArgs>("copy", "Read a body and write it out again", Declare, Run);
+const bool copyRegistered = RegisterVerb<TCopyArgs>("copy", "Read a body and write it out again", Declare, Run);
 
 }  // namespace

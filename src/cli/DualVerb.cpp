@@ -20,7 +20,7 @@ void Run(const TDualArgs& args) {
   WriteBody(*dual, args.Output);
 }
 
-const bool registered = RegisterVerb<TDualArgs>(
+const bool dualRegistered = RegisterVerb<TDualArgs>(
     "dual", "Write the dual of a convex body that holds the origin strictly inside (centre it first otherwise)",
     Declare, Run);
 

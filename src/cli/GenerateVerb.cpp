@@ -51,7 +51,7 @@ void Run(const TGenerateArgs& args) {
   WriteBody(body, args.Output);
 }
 
-const bool registered = RegisterVerb<TGenerateArgs>(
+const bool generateRegistered = RegisterVerb<TGenerateArgs>(
     "generate", "Generate a primitive body and write it to a body file", Declare, Run);
 
 }  // namespace

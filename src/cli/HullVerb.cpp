@@ -28,7 +28,7 @@ void Run(const THullArgs& args) {
   WriteBody(body, args.Output);
 }
 
-const bool registered =
+const bool hullRegistered =
     RegisterVerb<THullArgs>("hull", "Build the convex hull of a list of points and write it to a body file", Declare, Run);
 
 }  // namespace

@@ -33,7 +33,7 @@ void Run(const TInfoArgs& args) {
   std::cout << out.str() << std::flush;
 }
 
-const bool registered = RegisterVerb<TInfoArgs>(
+const bool infoRegistered = RegisterVerb<TInfoArgs>(
     "info", "Print a body's dimension and its element count per dimension", Declare, Run);
 
 }  // namespace

@@ -26,7 +26,7 @@ void Run(const TJoinArgs& args) {
   WriteBody(*join, args.Bodies.Output);
 }
 
-const bool registered = RegisterVerb<TJoinArgs>(
+const bool joinRegistered = RegisterVerb<TJoinArgs>(
     "join", "Write the join of two bodies: A and B in skew spaces, every element of one joined to every element of "
             "the other",
     Declare, Run);

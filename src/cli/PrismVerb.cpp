@@ -22,7 +22,7 @@ void Run(const TPrismArgs& args) {
   WriteBody(*body, args.Output);
 }
 
-const bool registered = RegisterVerb<TPrismArgs>(
+const bool prismRegistered = RegisterVerb<TPrismArgs>(
     "prism", "Raise a body into the prism over it, one dimension higher", Declare, Run);
 
 }  // namespace

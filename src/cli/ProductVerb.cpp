@@ -5,15 +5,13 @@
 // tessarim-cli product A B -o OUT
 namespace {
 
-void Declare(CLI::App& verb, TTwoBodiesArgs& args) { DeclareTwoBodies(verb, args); }
-
-void Run(const TTwoBodiesArgs& args) {
+void RunProduct(const TTwoBodiesArgs& args) {
   const auto [a, b] = ReadTwoBodies(args);
   const auto product = MakeProduct(*a, *b);
   WriteBody(*product, args.Output);
 }
 
-const bool registered = RegisterVerb<TTwoBodiesArgs>(
-    "product", "Write the Cartesian product of two bodies (A's axes first, then B's)", Declare, Run);
+const bool productRegistered = RegisterVerb<TTwoBodiesArgs>(
+    "product", "Write the Cartesian product of two bodies (A's axes first, then B's)", DeclareTwoBodies, RunProduct);
 
 }  // namespace

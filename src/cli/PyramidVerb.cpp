@@ -23,7 +23,7 @@ void Run(const TPyramidArgs& args) {
   WriteBody(*body, args.Output);
 }
 
-const bool registered = RegisterVerb<TPyramidArgs>(
+const bool pyramidRegistered = RegisterVerb<TPyramidArgs>(
     "pyramid", "Raise a body into the pyramid over it, one dimension higher", Declare, Run);
 
 }  // namespace

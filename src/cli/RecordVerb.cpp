@@ -81,7 +81,7 @@ void Run(const TRecordArgs& args) {
   recorder.Commit();
 }
 
-const bool registered = RegisterVerb<TRecordArgs>(
+const bool recordRegistered = RegisterVerb<TRecordArgs>(
     "record", "Record a turn or a sweep of a body as an animated GIF or a folder of PNG frames", Declare, Run);
 
 }  // namespace

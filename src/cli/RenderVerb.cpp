@@ -84,7 +84,7 @@ void Run(const TRenderArgs& args) {
   WritePng(frame.Surface, args.Output);
 }
 
-const bool registered = RegisterVerb<TRenderArgs>(
+const bool renderRegistered = RegisterVerb<TRenderArgs>(
     "render", "Draw the wireframe of a body in perspective on white into a PNG or SVG picture", Declare, Run);
 
 }  // namespace

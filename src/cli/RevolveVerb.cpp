@@ -25,7 +25,7 @@ void Run(const TRevolveArgs& args) {
   WriteBody(*body, args.Output);
 }
 
-const bool registered = RegisterVerb<TRevolveArgs>(
+const bool revolveRegistered = RegisterVerb<TRevolveArgs>(
     "revolve", "Sweep a body about the plane of an axis and a new last axis, one dimension higher", Declare, Run);
 
 }  // namespace

@@ -37,6 +37,6 @@ void Run(const TRotateArgs& args) {
   WriteBody(document.Body(), args.Output);
 }
 
-const bool registered = RegisterVerb<TRotateArgs>("rotate", "Turn a body in the plane of two axes", Declare, Run);
+const bool rotateRegistered = RegisterVerb<TRotateArgs>("rotate", "Turn a body in the plane of two axes", Declare, Run);
 
 }  // namespace

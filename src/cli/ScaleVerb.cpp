@@ -24,6 +24,6 @@ void Run(const TScaleArgs& args) {
   WriteBody(*body, args.Output);
 }
 
-const bool registered = RegisterVerb<TScaleArgs>("scale", "Scale a body about the origin", Declare, Run);
+const bool scaleRegistered = RegisterVerb<TScaleArgs>("scale", "Scale a body about the origin", Declare, Run);
 
 }  // namespace

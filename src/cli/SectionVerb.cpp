@@ -32,7 +32,7 @@ void Run(const TSectionArgs& args) {
   WriteBody(*section, args.Output);
 }
 
-const bool registered = RegisterVerb<TSectionArgs>(
+const bool sectionRegistered = RegisterVerb<TSectionArgs>(
     "section",
     "Cut a body by the hyperplane on which its last coordinate (with its position) is zero, again and again down to "
     "a dimension",

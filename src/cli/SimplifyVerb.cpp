@@ -19,7 +19,7 @@ void Run(const TSimplifyArgs& args) {
   WriteBody(*body, args.Output);
 }
 
-const bool registered = RegisterVerb<TSimplifyArgs>(
+const bool simplifyRegistered = RegisterVerb<TSimplifyArgs>(
     "simplify", "Merge equal elements (vertices within 0.5), drop repeated references and degenerate elements",
     Declare, Run);
 

@@ -5,18 +5,16 @@
 // tessarim-cli tegum A B -o OUT
 namespace {
 
-void Declare(CLI::App& verb, TTwoBodiesArgs& args) { DeclareTwoBodies(verb, args); }
-
-void Run(const TTwoBodiesArgs& args) {
+void RunTegum(const TTwoBodiesArgs& args) {
   const auto [a, b] = ReadTwoBodies(args);
   const auto sum = MakeFreeSum(*a, *b);
   WriteBody(*sum, args.Output);
 }
 
-const bool registered = RegisterVerb<TTwoBodiesArgs>(
+const bool tegumRegistered = RegisterVerb<TTwoBodiesArgs>(
     "tegum",
     "Write the free sum of two convex bodies that hold their origin strictly inside: the hull of A in the first "
     "axes and B in the next",
-    Declare, Run);
+    DeclareTwoBodies, RunTegum);
 
 }  // namespace

@@ -21,7 +21,9 @@ public:
 // arguments, a function that declares them as the options of its subcommand,
 // and a function that does the work, throwing TError on failure. The file
 // registers them with
-//   const bool registered = RegisterVerb<TArgs>("name", "description", Declare, Run);
+//   const bool nameRegistered = RegisterVerb<TArgs>("name", "description", Declare, Run);
+// with the flag named after the verb, as the verbs are compiled a few to a
+// source (two verbs that share TArgs name their Run after themselves too).
 using TVerbSetup = std::function<void(CLI::App& app)>;
 bool AddVerbSetup(TVerbSetup setup);
 
