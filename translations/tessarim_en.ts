@@ -1001,6 +1001,11 @@
         <translation>%1: &apos;%2&apos; is not a projection (perspective, orthographic, stereographic or schlegel)</translation>
     </message>
     <message>
+        <source>%1: &apos;%2&apos; bir yüzey kipi değil (off, translucent ya da opaque)</source>
+        <comment>CliNotAFacesMode</comment>
+        <translation>%1: &apos;%2&apos; is not a way of drawing faces (off, translucent or opaque)</translation>
+    </message>
+    <message>
         <source>--dim: %1 %2 boyutludur (%3 verildi)</source>
         <comment>CliFixedDimensions</comment>
         <translation>--dim: the %1 has %2 dimensions (got %3)</translation>
