@@ -1857,6 +1857,10 @@
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Yüzeyler sürükleme bitince çizilir (%1 yüzey)</source>
+        <translation>The faces are drawn when the drag ends (%1 faces)</translation>
+    </message>
+    <message>
         <source>Yatay: b%1 - b%2</source>
         <translation>Horizontal: b%1 - b%2</translation>
     </message>
@@ -2522,6 +2526,14 @@ Page Up and Page Down move the body along its last axis (with live sections). Ct
 <context>
     <name>TPropertiesPanel</name>
     <message>
+        <source>Bir sınıfın kutusu o sınıfın yüzeylerini gösterir ya da gizler</source>
+        <translation>A class&apos;s box shows or hides the faces of that class</translation>
+    </message>
+    <message>
+        <source>Yüzey sınıfları:</source>
+        <translation>Face classes:</translation>
+    </message>
+    <message>
         <source>Özellikler</source>
         <translation>Properties</translation>
     </message>
@@ -2638,6 +2650,72 @@ Page Up and Page Down move the body along its last axis (with live sections). Ct
     <message>
         <source>Cismi göze en yakın yanının hemen dışındaki bir noktadan gösterir</source>
         <translation>Shows the body from a point just outside its side nearest the eye</translation>
+    </message>
+</context>
+<context>
+    <name>TFacesMenu</name>
+    <message>
+        <source>Yüzey&amp;ler</source>
+        <translation>Fac&amp;es</translation>
+    </message>
+    <message>
+        <source>Cismin yüzeylerinin doldurulup doldurulmayacağını seçer</source>
+        <translation>Chooses whether and how the faces of the body are filled</translation>
+    </message>
+    <message>
+        <source>&amp;Kapalı</source>
+        <translation>&amp;Off</translation>
+    </message>
+    <message>
+        <source>Yalnız ayrıtları çizer</source>
+        <translation>Draws the edges alone</translation>
+    </message>
+    <message>
+        <source>&amp;Yarı saydam</source>
+        <translation>&amp;Translucent</translation>
+    </message>
+    <message>
+        <source>Yüzeyleri sınıflarının renginde yarı saydam doldurur: cismin içi görünür</source>
+        <translation>Fills the faces translucent in the colours of their classes: the inside of the body shows</translation>
+    </message>
+    <message>
+        <source>&amp;Donuk</source>
+        <translation>O&amp;paque</translation>
+    </message>
+    <message>
+        <source>Yüzeyleri sınıflarının renginde donuk doldurur: en yakın yüzey arkasındakileri örter</source>
+        <translation>Fills the faces opaque in the colours of their classes: the nearest face hides those behind it</translation>
+    </message>
+</context>
+<context>
+    <name>TFaceLegend</name>
+    <message>
+        <source>üçgen</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>dörtgen</source>
+        <translation>quadrilateral</translation>
+    </message>
+    <message>
+        <source>beşgen</source>
+        <translation>pentagon</translation>
+    </message>
+    <message>
+        <source>altıgen</source>
+        <translation>hexagon</translation>
+    </message>
+    <message>
+        <source>%1-gen</source>
+        <translation>%1-gon</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>
