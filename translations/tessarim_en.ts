@@ -1229,6 +1229,18 @@
 <context>
     <name>OperationPrompts</name>
     <message>
+        <source>3-B model</source>
+        <translation>3-D model</translation>
+    </message>
+    <message>
+        <source>Ayrıtlar bu yarıçapta borular olarak yazılır (0: borusuz):</source>
+        <translation>The edges are written as tubes of this radius (0: no tubes):</translation>
+    </message>
+    <message>
+        <source>Boru yarıçapı negatif olamaz.</source>
+        <translation>A tube radius cannot be negative.</translation>
+    </message>
+    <message>
         <source>Cisim yüzde 0 ile boyutlandırılamaz: bütün köşeleri tek bir noktaya düşer.</source>
         <translation>A body cannot be scaled by 0 percent: all its vertices would fall on one point.</translation>
     </message>
