@@ -21,14 +21,11 @@
 namespace {
 
 // Where a vertex lies this frame: its pixel (the one its edges are drawn
-// from), its screen position before rounding, its depth and its image in
-// three coordinates.
+// from), its depth and its image in three coordinates.
 struct TFaceVertex {
   bool Placed = false;
   int32_t X = 0;
   int32_t Y = 0;
-  double ScreenX = 0;
-  double ScreenY = 0;
   double Depth = 0;
   double Image[3] = {};
 };
@@ -87,8 +84,6 @@ void PlaceVertices(const TDrawState& state, const double* screen, std::size_t co
     const double* image = &images[3 * i];
     if (!ScreenPixel(sx, state.SurfaceCentre.X, v.X) || !ScreenPixel(sy, state.SurfaceCentre.Y, v.Y)) continue;
     if (!std::isfinite(image[0]) || !std::isfinite(image[1]) || !std::isfinite(image[2])) continue;
-    v.ScreenX = sx + state.SurfaceCentre.X;
-    v.ScreenY = sy + state.SurfaceCentre.Y;
     v.Depth = DepthOf(image[2], orthographic);
     if (!std::isfinite(v.Depth)) continue;
     std::copy_n(image, 3, v.Image);
@@ -103,9 +98,10 @@ void PlaceVertices(const TDrawState& state, const double* screen, std::size_t co
 bool FinishFace(TFaceTable& table, const TDrawState& state, const uint32_t* ends, std::size_t endCount,
                 TFaceRecord& face) {
   const std::vector<TFaceVertex>& vertices = table.Vertices;
-  // Three corners that span the face as widely as its vertices allow: any
-  // vertex, the one farthest from it, and the one farthest from the line of
-  // those two. They give the normal and the depth across the screen.
+  // The normal: the cross product of two sides of the triangle of three
+  // corners that spans the face as widely as its vertices allow (any vertex,
+  // the one farthest from it, and the one farthest from the line of those
+  // two), in three coordinates.
   const TFaceVertex& p0 = vertices[ends[0]];
   auto difference = [](const TFaceVertex& a, const TFaceVertex& b, double (&d)[3]) {
     for (int k = 0; k < 3; ++k) d[k] = a.Image[k] - b.Image[k];
@@ -126,7 +122,6 @@ bool FinishFace(TFaceTable& table, const TDrawState& state, const uint32_t* ends
   difference(p1, p0, u);
   double normal[3] = {};
   double widest = 0;
-  std::size_t third = 0;
   for (std::size_t i = 0; i < endCount; ++i) {
     double w[3];
     difference(vertices[ends[i]], p0, w);
@@ -134,12 +129,10 @@ bool FinishFace(TFaceTable& table, const TDrawState& state, const uint32_t* ends
     const double area = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
     if (area > widest) {
       widest = area;
-      third = i;
       std::copy_n(n, 3, normal);
     }
   }
   if (!(widest > 0)) return false;
-  const TFaceVertex& p2 = vertices[ends[third]];
 
   const double shade = FaceShade(normal[0], normal[1], normal[2]);
   face.Red = static_cast<uint8_t>(std::lround(face.Red * shade));
@@ -163,15 +156,39 @@ bool FinishFace(TFaceTable& table, const TDrawState& state, const uint32_t* ends
   face.Bottom = bottom;
   face.Depth = depth / static_cast<double>(endCount);
 
-  // The depth plane through the three corners on the screen; a face seen
-  // edge-on covers (almost) no pixels and takes its mean depth.
-  const double x1 = p1.ScreenX - p0.ScreenX, y1 = p1.ScreenY - p0.ScreenY, d1 = p1.Depth - p0.Depth;
-  const double x2 = p2.ScreenX - p0.ScreenX, y2 = p2.ScreenY - p0.ScreenY, d2 = p2.Depth - p0.Depth;
-  const double det = x1 * y2 - x2 * y1;
-  if (std::fabs(det) > 1e-9 * (x1 * x1 + y1 * y1 + x2 * x2 + y2 * y2)) {
+  // The depth across the screen: the plane through three corners as wide
+  // apart on the screen as the face's pixels allow, in the very pixels that
+  // the polygon is filled from, so that two faces that share an edge meet
+  // exactly along it (the nearer one wins on either side of a silhouette). A
+  // face seen edge-on covers (almost) no pixels and takes its mean depth.
+  const TFaceVertex& q0 = vertices[ends[0]];
+  const TFaceVertex* q1 = &q0;
+  double span = 0;
+  for (std::size_t i = 0; i < endCount; ++i) {
+    const TFaceVertex& v = vertices[ends[i]];
+    const double dx = double(v.X) - q0.X, dy = double(v.Y) - q0.Y;
+    if (dx * dx + dy * dy > span) {
+      span = dx * dx + dy * dy;
+      q1 = &v;
+    }
+  }
+  const double x1 = double(q1->X) - q0.X, y1 = double(q1->Y) - q0.Y, d1 = q1->Depth - q0.Depth;
+  double x2 = 0, y2 = 0, d2 = 0, det = 0;
+  for (std::size_t i = 0; i < endCount; ++i) {
+    const TFaceVertex& v = vertices[ends[i]];
+    const double x = double(v.X) - q0.X, y = double(v.Y) - q0.Y;
+    const double area = x1 * y - x * y1;
+    if (std::fabs(area) > std::fabs(det)) {
+      det = area;
+      x2 = x;
+      y2 = y;
+      d2 = v.Depth - q0.Depth;
+    }
+  }
+  if (det != 0) {
     face.A = (d1 * y2 - d2 * y1) / det;
     face.B = (x1 * d2 - x2 * d1) / det;
-    face.C = p0.Depth - face.A * p0.ScreenX - face.B * p0.ScreenY;
+    face.C = q0.Depth - face.A * q0.X - face.B * q0.Y;
   } else {
     face.A = face.B = 0;
     face.C = face.Depth;
