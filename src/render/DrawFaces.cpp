@@ -410,7 +410,10 @@ TFaceClasses DrawFaces(TDrawState& state, const TFrameBody& body, const TFaceFil
     std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
       return table.Faces[a].Depth > table.Faces[b].Depth;
     });
-  thread_local std::vector<float> depths;
+  // The caller's buffer, which the bands share by this reference (a
+  // thread_local named in the bands would be each helper's own).
+  thread_local std::vector<float> depthBuffer;
+  std::vector<float>& depths = depthBuffer;
   if (fill.Mode == TFaces::Opaque) depths.resize(std::size_t{state.Width} * state.Height);
   TWorkers& workers = TWorkers::Shared();
   // More bands than threads, so that the threads share the rows where the
