@@ -406,10 +406,13 @@ TFaceClasses DrawFaces(TDrawState& state, const TFrameBody& body, const TFaceFil
 
   std::vector<uint32_t> order(table.Faces.size());
   std::iota(order.begin(), order.end(), 0u);
-  if (fill.Mode == TFaces::Translucent)
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-      return table.Faces[a].Depth > table.Faces[b].Depth;
-    });
+  // Translucent faces from the farthest to the nearest; opaque ones from the
+  // nearest, so that the depth test turns most hidden pixels away before
+  // they are written.
+  const bool farFirst = fill.Mode == TFaces::Translucent;
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    return farFirst ? table.Faces[a].Depth > table.Faces[b].Depth : table.Faces[a].Depth < table.Faces[b].Depth;
+  });
   // The caller's buffer, which the bands share by this reference (a
   // thread_local named in the bands would be each helper's own).
   thread_local std::vector<float> depthBuffer;

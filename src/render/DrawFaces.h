@@ -17,8 +17,9 @@
 // perspective, the drop stops one step before the screen), so that the
 // shading follows the picture, whatever the body's dimension.
 //
-// - Opaque faces are drawn through a depth buffer: a pixel keeps the nearest
-//   face, the first in list order among equally near ones. The depth is the
+// - Opaque faces are drawn through a depth buffer, from the nearest to the
+//   farthest by the mean depth of their vertices: a pixel keeps the nearest
+//   face, the first in that order among equally near ones. The depth is the
 //   third image coordinate z, as 1 - EyeDistance / (z + EyeDistance) for the
 //   perspective (the quantity that is linear across a flat face on the
 //   screen), as z for the orthographic view; smaller is nearer to the eye.

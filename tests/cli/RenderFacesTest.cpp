@@ -27,7 +27,7 @@ std::string TurnedTesseract() {
 
 QImage Render(const TTempDir& dir, const std::string& body, const TArgs& extra) {
   const std::string output = dir.File("frame.png");
-  TArgs args{"render", "-", "-o", output, "--size", "200x160", "--section", "3"};
+  TArgs args{"render", "-", "-o", output, "--size", "200x160"};
   args.insert(args.end(), extra.begin(), extra.end());
   const TCliResult result = RunCli(args, body);
   EXPECT_EQ(result.Status, 0) << result.Err;
@@ -36,6 +36,8 @@ QImage Render(const TTempDir& dir, const std::string& body, const TArgs& extra) 
 
 }  // namespace
 
+// The thin edges keep their pixels (a section, drawn as a red solid over the
+// body, would tint those behind it).
 TEST(RenderFaces, FillsUnderTheWireframe) {
   TTempDir dir;
   const std::string body = TurnedTesseract();
