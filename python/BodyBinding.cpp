@@ -130,7 +130,8 @@ std::vector<int> SectionsOf(const py::object& sections) {
 }
 
 py::array Render(TPyBody& body, long long width, long long height, const py::object& sections,
-                 const py::object& position, double zoom, bool fit, bool axes, bool depthCue) {
+                 const py::object& position, double zoom, bool fit, bool axes, bool depthCue,
+                 const std::string& faces) {
   const auto side = static_cast<long long>(MaxPictureSide);
   if (width < 1 || height < 1 || width > side || height > side)
     throw TRefusedError(Msg::PictureSizeOutside(width, height, static_cast<int>(MaxPictureSide)));
@@ -144,6 +145,9 @@ py::array Render(TPyBody& body, long long width, long long height, const py::obj
   request.Fit = fit;
   request.Axes = axes;
   request.DepthCue = depthCue;
+  const std::optional<TFaces> facesMode = FacesNamed(faces);
+  if (!facesMode) throw TRefusedError(Msg::CliNotAFacesMode("faces", faces));
+  request.Faces = *facesMode;
   auto pixels = std::make_unique<std::vector<uint8_t>>(
       WithoutGil([&] { return RenderPicture(body.Scratch(), request); }));
   // The picture is the caller's to keep and to draw on: a writable array over
@@ -251,9 +255,11 @@ body.)");
           "ratio of a turn (exactly 1 closes it).")
       .def("render", &Render, "width"_a = 800, "height"_a = 600, "sections"_a = py::tuple(),
            "position"_a = py::none(), "zoom"_a = 1.0, "fit"_a = false, "axes"_a = false, "depth_cue"_a = false,
+           "faces"_a = "off",
            "The perspective wireframe as `tessarim-cli render` draws it into a PNG, as an (height, width, 3) "
            "uint8 RGB array: each of sections (a dimension, or a sequence of them) a live section drawn bold red; "
-           "position added to the coordinates; zoom (1/64 .. 64) or fit; the axes overlay and the depth cue.")
+           "position added to the coordinates; zoom (1/64 .. 64) or fit; the axes overlay and the depth cue; faces "
+           "\"off\", \"translucent\" or \"opaque\", filled as `render --faces` fills them.")
       .def(
           "save",
           [](TPyBody& b, const py::object& path) {

@@ -48,6 +48,10 @@ TMessage CliUnknownKind(const std::string& name, const std::string& known) {
   return {TMessageId::CliUnknownKind, {name, known}};
 }
 
+TMessage CliNotAFacesMode(const std::string& argument, const std::string& text) {
+  return {TMessageId::CliNotAFacesMode, {argument, text}};
+}
+
 TMessage CliOutOfRange(const std::string& option, int low, int high, int step, long long value) {
   if (step > 1) return {TMessageId::CliOutOfRangeInSteps, {option, Whole(low), Whole(high), Whole(step), Number(value)}};
   return {TMessageId::CliOutOfRange, {option, Whole(low), Whole(high), Number(value)}};

@@ -27,6 +27,7 @@ TMessage PySectionRange(int highest, long long dimension);
 
 // The command line's messages, with Python's names of the arguments.
 TMessage CliUnknownKind(const std::string& name, const std::string& known);
+TMessage CliNotAFacesMode(const std::string& argument, const std::string& text);
 TMessage CliOutOfRange(const std::string& option, int low, int high, int step, long long value);
 TMessage CliTooManyCoordinates(const std::string& option, int maxDim);
 TMessage CliPlaneOutside(long long axis1, long long axis2, int dim);

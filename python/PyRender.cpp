@@ -46,6 +46,7 @@ std::vector<uint8_t> RenderPicture(TObj& body, const TRenderRequest& request) {
     if (outcome != TSectionOutcome::Opened) throw TRefusedError(Msg::PySectionRange(d - 1, dimension));
   }
   source.SetDepthCue(request.DepthCue);
+  source.SetFaces(request.Faces);
   source.SetShowAxes(request.Axes);
   source.SetZoom(request.Fit ? FitZoom(std::as_const(source).Body(), request.Width, request.Height) : request.Zoom);
 

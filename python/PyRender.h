@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Body.h"
+#include "render/Faces.h"
 
 // What Body.render draws: the options of `tessarim-cli render` for a PNG.
 struct TRenderRequest {
@@ -15,6 +16,7 @@ struct TRenderRequest {
   bool Fit = false;           // Zoom so that the projected body fills the picture (Zoom is then unused).
   bool Axes = false;
   bool DepthCue = false;
+  TFaces Faces = TFaces::Off;
 };
 
 // The picture that `tessarim-cli render` writes as PNG for the same body and

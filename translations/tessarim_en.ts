@@ -1001,6 +1001,11 @@
         <translation>%1: &apos;%2&apos; is not a projection (perspective, orthographic, stereographic or schlegel)</translation>
     </message>
     <message>
+        <source>%1: &apos;%2&apos; bir yüzey kipi değil (off, translucent ya da opaque)</source>
+        <comment>CliNotAFacesMode</comment>
+        <translation>%1: &apos;%2&apos; is not a way of drawing faces (off, translucent or opaque)</translation>
+    </message>
+    <message>
         <source>--dim: %1 %2 boyutludur (%3 verildi)</source>
         <comment>CliFixedDimensions</comment>
         <translation>--dim: the %1 has %2 dimensions (got %3)</translation>
@@ -1223,6 +1228,18 @@
 </context>
 <context>
     <name>OperationPrompts</name>
+    <message>
+        <source>3-B model</source>
+        <translation>3-D model</translation>
+    </message>
+    <message>
+        <source>Ayrıtlar bu yarıçapta borular olarak yazılır (0: borusuz):</source>
+        <translation>The edges are written as tubes of this radius (0: no tubes):</translation>
+    </message>
+    <message>
+        <source>Boru yarıçapı negatif olamaz.</source>
+        <translation>A tube radius cannot be negative.</translation>
+    </message>
     <message>
         <source>Cisim yüzde 0 ile boyutlandırılamaz: bütün köşeleri tek bir noktaya düşer.</source>
         <translation>A body cannot be scaled by 0 percent: all its vertices would fall on one point.</translation>
@@ -1851,6 +1868,10 @@
 </context>
 <context>
     <name>TMainForm</name>
+    <message>
+        <source>Yüzeyler sürükleme bitince çizilir (%1 yüzey)</source>
+        <translation>The faces are drawn when the drag ends (%1 faces)</translation>
+    </message>
     <message>
         <source>Yatay: b%1 - b%2</source>
         <translation>Horizontal: b%1 - b%2</translation>
@@ -2517,6 +2538,14 @@ Page Up and Page Down move the body along its last axis (with live sections). Ct
 <context>
     <name>TPropertiesPanel</name>
     <message>
+        <source>Bir sınıfın kutusu o sınıfın yüzeylerini gösterir ya da gizler</source>
+        <translation>A class&apos;s box shows or hides the faces of that class</translation>
+    </message>
+    <message>
+        <source>Yüzey sınıfları:</source>
+        <translation>Face classes:</translation>
+    </message>
+    <message>
         <source>Özellikler</source>
         <translation>Properties</translation>
     </message>
@@ -2633,6 +2662,72 @@ Page Up and Page Down move the body along its last axis (with live sections). Ct
     <message>
         <source>Cismi göze en yakın yanının hemen dışındaki bir noktadan gösterir</source>
         <translation>Shows the body from a point just outside its side nearest the eye</translation>
+    </message>
+</context>
+<context>
+    <name>TFacesMenu</name>
+    <message>
+        <source>Yüzey&amp;ler</source>
+        <translation>Fac&amp;es</translation>
+    </message>
+    <message>
+        <source>Cismin yüzeylerinin doldurulup doldurulmayacağını seçer</source>
+        <translation>Chooses whether and how the faces of the body are filled</translation>
+    </message>
+    <message>
+        <source>&amp;Kapalı</source>
+        <translation>&amp;Off</translation>
+    </message>
+    <message>
+        <source>Yalnız ayrıtları çizer</source>
+        <translation>Draws the edges alone</translation>
+    </message>
+    <message>
+        <source>&amp;Yarı saydam</source>
+        <translation>&amp;Translucent</translation>
+    </message>
+    <message>
+        <source>Yüzeyleri sınıflarının renginde yarı saydam doldurur: cismin içi görünür</source>
+        <translation>Fills the faces translucent in the colours of their classes: the inside of the body shows</translation>
+    </message>
+    <message>
+        <source>&amp;Donuk</source>
+        <translation>O&amp;paque</translation>
+    </message>
+    <message>
+        <source>Yüzeyleri sınıflarının renginde donuk doldurur: en yakın yüzey arkasındakileri örter</source>
+        <translation>Fills the faces opaque in the colours of their classes: the nearest face hides those behind it</translation>
+    </message>
+</context>
+<context>
+    <name>TFaceLegend</name>
+    <message>
+        <source>üçgen</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>dörtgen</source>
+        <translation>quadrilateral</translation>
+    </message>
+    <message>
+        <source>beşgen</source>
+        <translation>pentagon</translation>
+    </message>
+    <message>
+        <source>altıgen</source>
+        <translation>hexagon</translation>
+    </message>
+    <message>
+        <source>%1-gen</source>
+        <translation>%1-gon</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "document/SectionRefusal.h"
 
 // tessarim-cli bench KIND [--dim N] [--size S] [--detail D] [--diagram D] [--sections K1,K2,...] [--frame WxH] [--ticks T]
+//                    [--faces F]
 namespace {
 
 struct TBenchArgs {
@@ -22,6 +23,7 @@ struct TBenchArgs {
   std::string Sections;
   std::string Frame = "800x600";
   int Ticks = 360;
+  std::string Faces;
 };
 
 void Declare(CLI::App& verb, TBenchArgs& args) {
@@ -33,6 +35,7 @@ void Declare(CLI::App& verb, TBenchArgs& args) {
   verb.add_option("--sections", args.Sections, "Dimensions of the live sections, e.g. 3 or 3,2");
   verb.add_option("--frame", args.Frame, "Frame size WxH")->capture_default_str();
   verb.add_option("--ticks", args.Ticks, "Number of ticks")->capture_default_str();
+  AddFacesOption(verb, args.Faces);
 }
 
 // Generates a body into a document, opens one live section document per listed
@@ -41,6 +44,7 @@ void Declare(CLI::App& verb, TBenchArgs& args) {
 void Run(const TBenchArgs& args) {
   const TPictureSize frame = ParsePictureSize(args.Frame, "--frame");
   if (args.Ticks < 1) throw TUsageError(TMessageId::CliTooFewTicks);
+  const TFaces faces = ParseFaces(args.Faces, "--faces");
   TBodyParams params = args.Params;
   params.Kind = ParseBodyKind(args.Kind);
   ApplyDiagramOption(args.Diagram, false, params);
@@ -49,6 +53,7 @@ void Run(const TBenchArgs& args) {
   TDocument source;
   source.SetView(&sourceView);
   source.OpenGenerated(params);
+  source.SetFaces(faces);
 
   std::vector<std::unique_ptr<THeadlessView>> views;
   std::vector<std::unique_ptr<TDocument>> sections;
@@ -82,8 +87,9 @@ void Run(const TBenchArgs& args) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   source.EndStep();
 
-  std::printf("body: %s, %d dimensions, %zu elements; %zu live section(s); frame %ux%u\n", args.Kind.c_str(),
-              body.GetDim(), elements, sections.size(), frame.Width, frame.Height);
+  std::printf("body: %s, %d dimensions, %zu elements; %zu live section(s); frame %ux%u; faces %s\n",
+              args.Kind.c_str(), body.GetDim(), elements, sections.size(), frame.Width, frame.Height,
+              FacesName(faces));
   std::printf("%d ticks in %.3f s: %.1f ticks per second, %.3f ms per tick\n", args.Ticks, seconds,
               args.Ticks / seconds, 1000.0 * seconds / args.Ticks);
 }

@@ -61,4 +61,8 @@ TMessage CliNotAProjection(const std::string& option, const std::string& text) {
   return {TMessageId::CliNotAProjection, {option, text}};
 }
 
+TMessage CliNotAFacesMode(const std::string& option, const std::string& text) {
+  return {TMessageId::CliNotAFacesMode, {option, text}};
+}
+
 }  // namespace Msg

@@ -15,6 +15,7 @@ TMessage CliNotAPlane(const std::string& option, const std::string& text);
 TMessage CliNotASize(const std::string& option, const std::string& text, int maxSide);
 TMessage CliNotAFormat(const std::string& option, const std::string& text);
 TMessage CliNotAProjection(const std::string& option, const std::string& text);
+TMessage CliNotAFacesMode(const std::string& option, const std::string& text);
 // A kind (its noun) of one number of dimensions asked for another.
 TMessage CliFixedDimensions(TMessageId noun, int fixed, int given);
 TMessage CliUnknownKind(const std::string& name, const std::string& known);

@@ -26,6 +26,7 @@ struct TRecordArgs {
   std::string Position;
   std::vector<int> Sections;
   std::string Projection;
+  std::string Faces;
 };
 
 void Declare(CLI::App& verb, TRecordArgs& args) {
@@ -46,6 +47,7 @@ void Declare(CLI::App& verb, TRecordArgs& args) {
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   AddProjectionOption(verb, args.Projection);
+  AddFacesOption(verb, args.Faces);
 }
 
 void Run(const TRecordArgs& args) {
@@ -68,6 +70,7 @@ void Run(const TRecordArgs& args) {
   }
   const TPosition position = ParsePosition(args.Position, "--position");
   const TProjection projection = ParseProjection(args.Projection, "--projection");
+  const TFaces faces = ParseFaces(args.Faces, "--faces");
   // The target is checked, and its format chosen, before the body is read.
   RecordingFormatOf(params.Target);
 
@@ -75,6 +78,7 @@ void Run(const TRecordArgs& args) {
   body->SetPosition(position);
   TPictureDocument picture(std::move(body), args.Sections);
   picture.Document().SetProjection(projection);
+  picture.Document().SetFaces(faces);
   TRecorder recorder(OpenFrameSink(params.Target, params.Width, params.Height, EncodePng), params.Width,
                      params.Height);
   RecordMotion(picture.Document(), params, recorder, CommandLineProgress("frames"));

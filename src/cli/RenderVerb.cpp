@@ -14,7 +14,7 @@
 #include "render/Overlay.h"
 
 // tessarim-cli render IN -o OUT.png|OUT.svg [--size WxH] [--position x0,x1,...] [--section K ...]
-//                     [--zoom Z | --fit] [--axes] [--depth-cue] [--transparent] [--projection P]
+//                     [--zoom Z | --fit] [--axes] [--depth-cue] [--transparent] [--projection P] [--faces F]
 namespace {
 
 struct TRenderArgs {
@@ -29,6 +29,7 @@ struct TRenderArgs {
   bool DepthCue = false;
   bool Transparent = false;
   std::string Projection;
+  std::string Faces;
 };
 
 void Declare(CLI::App& verb, TRenderArgs& args) {
@@ -48,12 +49,14 @@ void Declare(CLI::App& verb, TRenderArgs& args) {
   verb.add_flag("--depth-cue", args.DepthCue, "Draw the thin edges in grey by depth, dark near and light far (PNG)");
   verb.add_flag("--transparent", args.Transparent, "An SVG picture without the white background");
   AddProjectionOption(verb, args.Projection);
+  AddFacesOption(verb, args.Faces);
 }
 
 void Run(const TRenderArgs& args) {
   const TPictureSize size = ParsePictureSize(args.Size, "--size");
   const TPosition position = ParsePosition(args.Position, "--position");
   const TProjection projection = ParseProjection(args.Projection, "--projection");
+  const TFaces faces = ParseFaces(args.Faces, "--faces");
   if (!(args.Zoom >= MinZoom && args.Zoom <= MaxZoom))
     throw TUsageError(Msg::CliZoomRange(args.Zoom));
   // The name is checked before the body is read: a wrong one costs nothing.
@@ -70,6 +73,7 @@ void Run(const TRenderArgs& args) {
   TDocument& document = picture.Document();
   document.SetProjection(projection);
   document.SetDepthCue(args.DepthCue);
+  document.SetFaces(faces);
   document.SetShowAxes(args.Axes);
   document.SetZoom(args.Fit ? FitZoom(std::as_const(document).Body(), size.Width, size.Height) : args.Zoom);
 

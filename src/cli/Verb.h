@@ -46,6 +46,8 @@ CLI::Option* AddInputOption(CLI::App& verb, std::string& input, const std::strin
 CLI::Option* AddOutputOption(CLI::App& verb, std::string& output);
 // --projection P of `render` and `record` (ParseProjection reads it).
 void AddProjectionOption(CLI::App& verb, std::string& projection);
+// --faces F of `render`, `record` and `bench` (ParseFaces reads it).
+void AddFacesOption(CLI::App& verb, std::string& faces);
 
 // The whole of standard input. Throws TFileError.
 std::string ReadStandardInput();

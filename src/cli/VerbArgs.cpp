@@ -108,6 +108,18 @@ TProjection ParseProjection(const std::string& text, const std::string& option) 
   return *projection;
 }
 
+TFaces ParseFaces(const std::string& text, const std::string& option) {
+  if (text.empty()) return TFaces::Off;
+  const std::optional<TFaces> faces = FacesNamed(text);
+  if (!faces) throw TUsageError(Msg::CliNotAFacesMode(option, text));
+  return *faces;
+}
+
+void AddFacesOption(CLI::App& verb, std::string& faces) {
+  verb.add_option("--faces", faces,
+                  "Fill the faces: off (default), translucent or opaque; the sections then as red translucent solids");
+}
+
 void AddProjectionOption(CLI::App& verb, std::string& projection) {
   verb.add_option("--projection", projection,
                   "How the body is projected: perspective (default), orthographic, stereographic or schlegel");

@@ -10,6 +10,7 @@
 #include "document/Picture.h"
 #include "model/Body.h"
 #include "model/FileFormats.h"
+#include "render/Faces.h"
 #include "render/Projection.h"
 
 // The parsers of the values that verbs take on the command line. Numbers are
@@ -44,6 +45,10 @@ std::optional<TFileFormat> ParseFileFormat(const std::string& text, const std::s
 // A projection named as ProjectionNamed knows them; the perspective for an
 // empty text. "OPTION: 'TEXT' is not a projection (...)".
 TProjection ParseProjection(const std::string& text, const std::string& option);
+
+// A way of drawing faces named as FacesNamed knows them; off for an empty
+// text. "OPTION: 'TEXT' is not a way of drawing faces (...)".
+TFaces ParseFaces(const std::string& text, const std::string& option);
 
 // The kind of body with this command-line name.
 TBodyKind ParseBodyKind(const std::string& name);

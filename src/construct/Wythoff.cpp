@@ -171,6 +171,21 @@ private:
   std::unordered_map<uint64_t, std::size_t> Index;  // Code of the dimensions -> block in its level.
 };
 
+// Each face's orbit (model/Element.h), numbered from 1 in the order in which
+// the types first occur: the faces of one type are one orbit of the group.
+// A polytope of more types than the numbers hold (none of ten nodes has)
+// keeps 0 everywhere, as a body of unknown classes.
+void MarkFaceOrbits(const TElementList& faces, const std::vector<TNodeSet>& types) {
+  std::vector<TNodeSet> seen;
+  for (const TNodeSet type : types)
+    if (std::find(seen.begin(), seen.end(), type) == seen.end()) seen.push_back(type);
+  if (seen.size() > 255 || types.size() != faces.size()) return;
+  for (std::size_t e = 0; e < faces.size(); ++e) {
+    const auto orbit = std::find(seen.begin(), seen.end(), types[e]) - seen.begin();
+    faces[e]->Orbit = static_cast<uint8_t>(orbit + 1);
+  }
+}
+
 // The body of the lattice; each level's arrays are let go once its elements
 // exist.
 std::unique_ptr<TObj> BodyOf(TWythoffLattice& lattice) {
@@ -199,6 +214,7 @@ std::unique_ptr<TObj> BodyOf(TWythoffLattice& lattice) {
       for (uint64_t j = offsets[e]; j < offsets[e + 1]; ++j) cell->Bounds.push_back(below[bounds[j]]);
       list.Append(cell);
     }
+    if (k == 2) MarkFaceOrbits(list, lattice.Types[2]);
     std::vector<uint64_t>().swap(offsets);
     std::vector<uint32_t>().swap(bounds);
   }

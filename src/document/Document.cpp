@@ -171,14 +171,16 @@ void TDocument::Redraw(bool recompute) {
   // The depth cue draws from the body object: a flat body becomes one before
   // anything is cut from it beside the drawing.
   if (options.DepthCue && FlatPtr) std::as_const(*this).Body();
+  FacesLeftOut = FacesMode != TFaces::Off && options.Faces == TFaces::Off;
+  TFaceClasses* classes = FacesLeftOut ? nullptr : &LastFaceClasses;
   if (withSections && !Cascade.Sections().empty()) {
     Cascade.Recut([&] {
       ProjectBody();
-      DrawFrameBody(*surface, FrameBody(), options);
+      DrawFrameBody(*surface, FrameBody(), options, classes);
     });
   } else {
     if (recompute) ProjectBody();
-    DrawFrameBody(*surface, FrameBody(), options);
+    DrawFrameBody(*surface, FrameBody(), options, classes);
   }
   // A redraw without recomputation (a resize, a tiling) shows the sections
   // as the last recomputing redraw did, from their last projection.
@@ -204,8 +206,8 @@ void TDocument::DrawFrame(TSurface& surface) const {
 }
 
 TFrameBody TDocument::FrameBody() const {
-  if (FlatPtr) return *FlatPtr;
-  return *BodyPtr;
+  if (FlatPtr) return {*FlatPtr, ProjectionMap};
+  return {*BodyPtr, ProjectionMap};
 }
 
 std::vector<TFrameBody> TDocument::SectionBodies() const {
@@ -241,6 +243,7 @@ void TDocument::MouseDown(bool leftButton, int x, int y) {
     BeginStep();
   } else {
     EndStep();
+    DrawDeferredFaces();
   }
 }
 
@@ -248,6 +251,12 @@ void TDocument::MouseUp(bool leftButton) {
   if (!leftButton) return;
   DragOn = false;
   EndStep();
+  DrawDeferredFaces();
+}
+
+void TDocument::DrawDeferredFaces() {
+  // The drag's frames left the faces out: the frame where it ended has them.
+  if (FacesLeftOut && !DragOn) Redraw(false);
 }
 
 void TDocument::MouseMove(int x, int y) {

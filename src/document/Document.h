@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "model/Body.h"
 #include "model/FileFormats.h"
 #include "model/FlatBody.h"
+#include "render/FaceClasses.h"
+#include "render/Faces.h"
 #include "render/Frame.h"
 #include "render/FrameOptions.h"
 #include "render/Projection.h"
@@ -302,8 +305,30 @@ public:
   // source's projection maps it, so that it lies over the source.
   TProjection Projection() const { return ProjectionMap.Kind; }
   void SetProjection(TProjection projection);
-  // What the window draws beyond the wireframe: zoom, depth cue, and the axes
-  // overlay of the accumulated turn with the drag planes.
+  // The filled faces (render/Faces.h); a change redraws, sections included.
+  // With faces on, the live sections are drawn over the body as red
+  // translucent solids.
+  TFaces Faces() const { return FacesMode; }
+  void SetFaces(TFaces faces);
+  // The keys of the classes of faces left out of the drawing (render/
+  // FaceClasses.h); showing or hiding one redraws. A body opened anew shows
+  // every class.
+  const std::vector<uint32_t>& HiddenFaceClasses() const { return HiddenClasses; }
+  bool FaceClassHidden(uint32_t key) const;
+  void SetFaceClassHidden(uint32_t key, bool hidden);
+  // The classes of the body's faces as the last drawing with faces on found
+  // them, hidden ones included; none while the faces are off.
+  const TFaceClasses& FaceClasses() const { return LastFaceClasses; }
+  // A body of more faces than this draws its faces only while no drag runs:
+  // during a drag its frames are wireframes, and the release draws the whole
+  // frame.
+  static constexpr std::size_t FacesWhileDraggingLimit = 1000000;
+  // Whether the last drawing left the faces out for that reason.
+  bool FacesDeferred() const { return FacesLeftOut; }
+  // The number of the body's faces (its elements of dimension 2).
+  std::size_t FaceCount() const;
+  // What the window draws beyond the wireframe: zoom, depth cue, the axes
+  // overlay of the accumulated turn with the drag planes, and the faces.
   TFrameOptions FrameOptions() const;
 
   // --- Figures of the body (document/DocumentFigures.cpp) ---
@@ -352,6 +377,9 @@ private:
   // Applies a turn (or the identity of a shift) to the body, recorded in the
   // open step, and adds it to the accumulated turn.
   void TurnRecorded(const TMatrix& m);
+  // Draws the whole frame when the last one left the faces out for a drag
+  // that has ended.
+  void DrawDeferredFaces();
 
   THistory History;
   TPose PoseState;
@@ -361,6 +389,10 @@ private:
   double ZoomFactor = 1.0;
   bool AxesShown = false;
   bool DepthCued = false;
+  TFaces FacesMode = TFaces::Off;
+  std::vector<uint32_t> HiddenClasses;
+  TFaceClasses LastFaceClasses;
+  bool FacesLeftOut = false;
   // The projection of the body, and the one that its sections follow (set by
   // every projection of the body).
   TProjectionMap ProjectionMap;

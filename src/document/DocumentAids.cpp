@@ -42,6 +42,31 @@ void TDocument::SetProjection(TProjection projection) {
   Redraw(true);
 }
 
+void TDocument::SetFaces(TFaces faces) {
+  if (faces == FacesMode) return;
+  FacesMode = faces;
+  if (faces == TFaces::Off) LastFaceClasses = {};
+  Redraw(true);
+}
+
+bool TDocument::FaceClassHidden(uint32_t key) const {
+  return std::find(HiddenClasses.begin(), HiddenClasses.end(), key) != HiddenClasses.end();
+}
+
+void TDocument::SetFaceClassHidden(uint32_t key, bool hidden) {
+  if (hidden == FaceClassHidden(key)) return;
+  if (hidden)
+    HiddenClasses.push_back(key);
+  else
+    std::erase(HiddenClasses, key);
+  Redraw(true);
+}
+
+std::size_t TDocument::FaceCount() const {
+  if (FlatPtr) return FlatPtr->Count(2);
+  return BodyPtr->GetDim() >= 2 && BodyPtr->GetDim() <= MaxDim ? BodyPtr->Lists[2].size() : 0;
+}
+
 void TDocument::FitToWindow() {
   TSurface* surface = View ? View->BackSurface() : nullptr;
   if (!surface) return;
@@ -54,6 +79,9 @@ TFrameOptions TDocument::FrameOptions() const {
   options.Zoom = ZoomFactor;
   options.DepthCue = DepthCued;
   options.Axes = AxesShown;
+  options.Faces = FacesMode;
+  if (FacesMode != TFaces::Off && DragOn && FaceCount() > FacesWhileDraggingLimit) options.Faces = TFaces::Off;
+  options.HiddenFaceClasses = HiddenClasses;
   if (AxesShown) {
     TAxesPicture& picture = options.AxesPicture;
     const int d = std::clamp(BodyDim(), 0, MaxDim);

@@ -29,6 +29,8 @@ void TDocument::BodyOpened(bool saved) {
   const TObj& body = Body();
   PoseState.Turn = IdentityTurn(body.GetDim());
   PoseState.Start = body.GetPosition();
+  // The classes of another body's faces mean nothing for this one.
+  HiddenClasses.clear();
   NotifyHistory();
 }
 

@@ -9,6 +9,7 @@ TElement* CopyElement(const TElement& e) {
   auto* c = new TElement;
   c->Dim = e.Dim;
   c->Color = e.Color;
+  c->Orbit = e.Orbit;
   c->Saved = e.Saved;
   if (e.Coords) c->Coords.reset(CopyVector(*e.Coords));
   if (e.Screen) c->Screen.reset(CopyVector(*e.Screen));

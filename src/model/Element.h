@@ -24,6 +24,11 @@ struct TElement {
   std::array<uint8_t, 4> Color{};    // Red, green, blue, unused.
   uint8_t Mark = MarkNone;
   bool HasBounds = false;            // Whether the element has a Bounds list at all.
+  // The class of a face that the construction of its body knows: 1 .. 255
+  // for one orbit of a uniform polytope's faces under its group (faces of one
+  // orbit are congruent), 0 when nothing is known. Copies keep it; new
+  // elements, and so every element that a construction makes, start at 0.
+  uint8_t Orbit = 0;
   std::unique_ptr<TVector> Coords;   // Vertex coordinates; nil for other elements.
   std::unique_ptr<TVector> Screen;   // Projected position; nil until projected.
   TBounds Bounds;                    // Meaningful only when HasBounds.
@@ -37,7 +42,7 @@ struct TElement {
 // A new element: Dim 10, black, Number 0, MarkNone, no vectors, no Bounds list.
 TElement* NewElement();
 
-// A new element with the Dim, Color and Saved link of e, copies of its Coords
+// A new element with the Dim, Color, Orbit and Saved link of e, copies of its Coords
 // and Screen where it has them, and no Bounds list.
 TElement* CopyElement(const TElement& e);
 

@@ -207,6 +207,7 @@
   X(CliNotASize)                                                                                   \
   X(CliNotAFormat)                                                                                 \
   X(CliNotAProjection)                                                                             \
+  X(CliNotAFacesMode)                                                                              \
   X(CliTubeRadius)                                                                                 \
   X(CliTubesNeedModel)                                                                             \
   X(CliFixedDimensions)                                                                            \

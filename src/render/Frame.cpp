@@ -1,8 +1,11 @@
 #include "render/Frame.h"
 
+#include <utility>
+
 #include "model/Body.h"
 #include "model/FlatBody.h"
 #include "render/DrawEdges.h"
+#include "render/DrawFaces.h"
 #include "render/Overlay.h"
 
 namespace {
@@ -16,11 +19,19 @@ void DrawBodyEdges(TFrameBody body, TDrawState& state, bool bold) {
 
 }  // namespace
 
-bool DrawFrameBody(TSurface& surface, TFrameBody body, const TFrameOptions& options) {
+bool DrawFrameBody(TSurface& surface, TFrameBody body, const TFrameOptions& options, TFaceClasses* classes) {
   FillSurface(surface, 0xFFFFFF);
   TDrawState state;
   const bool drawn = BeginDrawing(state, surface);
   state.Zoom = options.Zoom;
+  if (classes) *classes = {};
+  if (options.Faces != TFaces::Off) {
+    TFaceFill fill;
+    fill.Mode = options.Faces;
+    fill.Hidden = options.HiddenFaceClasses;
+    TFaceClasses found = DrawFaces(state, body, fill);
+    if (classes) *classes = std::move(found);
+  }
   if (options.DepthCue && body.Object)
     DrawDepthCuedEdges(*body.Object, state);
   else
@@ -34,6 +45,16 @@ void DrawFrameOverlays(TSurface& surface, std::span<const TFrameBody> overlays, 
   TDrawState state;
   BeginDrawing(state, surface);
   state.Zoom = options.Zoom;
+  if (options.Faces != TFaces::Off) {
+    // The sections lie inside their source: translucent, so that both show.
+    TFaceFill fill;
+    fill.Mode = TFaces::Translucent;
+    fill.OneColour = true;
+    fill.Red = SectionRed[0];
+    fill.Green = SectionRed[1];
+    fill.Blue = SectionRed[2];
+    for (const TFrameBody& overlay : overlays) DrawFaces(state, overlay, fill);
+  }
   for (const TFrameBody& overlay : overlays) DrawBodyEdges(overlay, state, true);
   EndDrawing(state);
 }

@@ -2,21 +2,23 @@
 
 #include <span>
 
+#include "render/FaceClasses.h"
 #include "render/FrameOptions.h"
+#include "render/Projection.h"
 #include "render/Surface.h"
-
-class TObj;
-struct TFlatBody;
 
 // A body as a frame draws it, from its last projection: a body object, or a
 // body in flat form (model/FlatBody.h), which a live section is between its
-// recuts.
+// recuts; and the way it was projected, which the filled faces follow for
+// their depth and shading (the wireframe needs only the last projection).
 struct TFrameBody {
-  TFrameBody(const TObj& body) : Object(&body) {}       // NOLINT: either form is a frame's body.
-  TFrameBody(const TFlatBody& body) : Flat(&body) {}   // NOLINT
+  // Not explicit: either form is a frame's body.
+  TFrameBody(const TObj& body, TProjectionMap map = {}) : Object(&body), Map(map) {}      // NOLINT
+  TFrameBody(const TFlatBody& body, TProjectionMap map = {}) : Flat(&body), Map(map) {}  // NOLINT
 
   const TObj* Object = nullptr;
   const TFlatBody* Flat = nullptr;
+  TProjectionMap Map;
 };
 
 // The one composer of a frame, which document windows, pictures, recordings
@@ -31,13 +33,24 @@ struct TFrameBody {
 // the thin edges in depth grey, the axes overlay drawn last. With the
 // defaults the frame is exactly the plain one. The depth cue needs the body
 // object: a body in flat form is drawn in black (its edges' only colour).
+//
+// With Faces on, the body's faces are filled before its edges are drawn
+// over them (render/DrawFaces.h), coloured by class, the hidden classes left
+// out; the overlays' faces are filled translucent in SectionRed over the
+// body, before their bold edges.
 bool RenderFrame(TSurface& surface, TFrameBody body, std::span<const TFrameBody> overlays = {},
                  const TFrameOptions& options = {});
+
+// The colour of the filled faces of the overlays (before shading).
+inline constexpr uint8_t SectionRed[3] = {230, 20, 20};
 
 // RenderFrame in its three steps, each locking the surface for itself, for a
 // drawing that makes its overlays while its body is drawn (a document cuts
 // its live sections meanwhile): the white surface and the body (the result
-// of RenderFrame), the overlays bold red, and the axes overlay of the options.
-bool DrawFrameBody(TSurface& surface, TFrameBody body, const TFrameOptions& options);
+// of RenderFrame; classes, when given, receives the classes of the body's
+// faces while Faces is on, and is emptied otherwise), the overlays bold red,
+// and the axes overlay of the options.
+bool DrawFrameBody(TSurface& surface, TFrameBody body, const TFrameOptions& options,
+                   TFaceClasses* classes = nullptr);
 void DrawFrameOverlays(TSurface& surface, std::span<const TFrameBody> overlays, const TFrameOptions& options);
 void DrawFrameAids(TSurface& surface, const TFrameOptions& options);

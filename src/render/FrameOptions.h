@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "geometry/Matrix.h"
+#include "render/Faces.h"
 
 // The axes overlay's picture of a body's own axes: where each axis that the
 // body had when it was opened or generated now points (row i of Turn's linear
@@ -24,4 +28,8 @@ struct TFrameOptions {
   // The axes overlay in the lower left corner.
   bool Axes = false;
   TAxesPicture AxesPicture;
+  // The filled faces (render/DrawFaces.h), and the keys of the classes of the
+  // body's faces that are left out (render/FaceClasses.h).
+  TFaces Faces = TFaces::Off;
+  std::vector<uint32_t> HiddenFaceClasses;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/Project.h"
+#include "render/Workers.h"
 
 namespace {
 
@@ -179,4 +180,64 @@ TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map) {
     body.Screen[2 * i + 1] = s.X[1];
   }
   return SectionMap(map, reducer.SectionScale());
+}
+
+namespace {
+
+// Below this many vertices the images are worked out on the calling thread.
+constexpr std::size_t SplitImagesFrom = 8192;
+
+// Reduces every row of points into images, keep values per row, the rows
+// shared among the drawing's threads: each row on its own.
+void ReduceAll(TPoints& points, int keep, const TProjectionMap& map, std::vector<double>& images) {
+  const TReducer reducer(points, keep, map.Kind);
+  const std::size_t count = points.Size();
+  const auto width = static_cast<std::size_t>(keep);
+  images.resize(count * width);
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
+  workers.Split(parts, [&](std::size_t part) {
+    TVector s;
+    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+      double* image = images.data() + i * width;
+      reducer.Reduce(points.Row(i), map.Scale, s);
+      if (!Finite(s, keep)) MarkWithoutPosition(s, keep);
+      std::copy_n(s.X, keep, image);
+    }
+  });
+}
+
+}  // namespace
+
+void VertexImagesAs(const TObj& body, int keep, const TProjectionMap& map, std::vector<double>& images) {
+  keep = std::clamp(keep, 0, MaxDim);
+  const TElementList& vertices = body.Lists[0];
+  TPoints points;
+  points.Count = std::clamp(body.GetDim(), 0, MaxDim);
+  points.X.assign(vertices.size() * static_cast<std::size_t>(points.Count), std::numeric_limits<double>::quiet_NaN());
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t count = vertices.size();
+  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
+  workers.Split(parts, [&](std::size_t part) {
+    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+      const TElement* v = vertices[i];
+      if (!v || !v->Coords) continue;
+      TVector s = *v->Coords;
+      s.Count = std::clamp(s.Count, 0, MaxDim);
+      for (int a = 0; a < s.Count; ++a) s.X[a] += body.Position[a];
+      ApplyMatrix(s, body.View);
+      for (int a = s.Count; a < points.Count; ++a) s.X[a] = 0.0;
+      std::copy_n(s.X, points.Count, points.Row(i));
+    }
+  });
+  ReduceAll(points, keep, map, images);
+}
+
+void FlatVertexImagesAs(const TFlatBody& body, int keep, const TProjectionMap& map, std::vector<double>& images) {
+  keep = std::clamp(keep, 0, MaxDim);
+  TPoints points;
+  points.Count = std::clamp(body.Dim, 0, MaxDim);
+  points.X = body.Coords;
+  points.X.resize(body.VertexCount() * static_cast<std::size_t>(points.Count));
+  ReduceAll(points, keep, map, images);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/Body.h"
 #include "model/FlatBody.h"
@@ -52,3 +53,13 @@ TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map);
 
 // The same for a body in flat form, two coordinates, as ProjectFlat.
 TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map);
+
+// The images of a body's vertices with `keep` coordinates (0 .. MaxDim) in the
+// way of the map, as ProjectAs(body, keep, map) would leave them in their
+// Screen vectors, without touching the body: `keep` values per vertex of
+// Lists[0], in list order, all NaN for a vertex without a position. What the
+// filled faces take their depth and their shading from (render/DrawFaces.h).
+void VertexImagesAs(const TObj& body, int keep, const TProjectionMap& map, std::vector<double>& images);
+
+// The same for a body in flat form (Position zero, View the identity).
+void FlatVertexImagesAs(const TFlatBody& body, int keep, const TProjectionMap& map, std::vector<double>& images);

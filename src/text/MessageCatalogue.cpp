@@ -382,6 +382,8 @@ constexpr TCatalogueEntry Entries[] = {
     {TMessageId::CliNotAProjection,
      QT_TRANSLATE_NOOP3("Message", "%1: '%2' bir izdüşüm değil (perspective, orthographic, stereographic ya da schlegel)",
                         "CliNotAProjection")},
+    {TMessageId::CliNotAFacesMode,
+     QT_TRANSLATE_NOOP3("Message", "%1: '%2' bir yüzey kipi değil (off, translucent ya da opaque)", "CliNotAFacesMode")},
     {TMessageId::CliTubeRadius,
      QT_TRANSLATE_NOOP3("Message", "--tubes: yarıçap pozitif bir sayı olmalıdır, '%1' olamaz", "CliTubeRadius")},
     {TMessageId::CliTubesNeedModel,

@@ -40,9 +40,14 @@ void TDrawArea::ResizeSurface() {
   Surface.BitsPerPixel = 24;
 }
 
+void TDrawArea::SetLegend(const QList<TLegendLine>& lines) {
+  LegendLines = lines;
+}
+
 void TDrawArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), Image);
+  PaintFaceLegend(painter, size(), LegendLines);
 }
 
 void TDrawArea::resizeEvent(QResizeEvent* event) {

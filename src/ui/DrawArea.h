@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include "render/Surface.h"
+#include "ui/FaceLegend.h"
 
 // The drawing area of a document window. It owns a 24-bit back surface that
 // always has the widget's size in device pixels (resized before Resized is
@@ -25,6 +27,11 @@ public:
 
   // The last frame, in device pixels.
   const QImage& BackImage() const { return Image; }
+
+  // The legend of the filled faces, painted over the frame in the upper
+  // right corner (ui/FaceLegend.h); no lines, no legend.
+  void SetLegend(const QList<TLegendLine>& lines);
+  const QList<TLegendLine>& Legend() const { return LegendLines; }
 
 signals:
   // The back surface has taken the widget's new size.
@@ -52,6 +59,7 @@ private:
 
   QImage Image;
   TSurface Surface;
+  QList<TLegendLine> LegendLines;
   bool Finalized = false;
   int WheelRest = 0;  // Eighths of a degree not yet a whole notch.
 };

@@ -1,5 +1,7 @@
 #include "ui/FileCommands.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,12 +12,14 @@
 #include "document/SectionRefusal.h"
 #include "model/Errors.h"
 #include "model/FileFormats.h"
+#include "model/ModelFile.h"
 #include "ui/CommandRunner.h"
 #include "ui/Convert.h"
 #include "ui/CreatorForm.h"
 #include "ui/DocumentWindows.h"
 #include "ui/MDIChild.h"
 #include "ui/MainForm.h"
+#include "ui/OperationPrompts.h"
 #include "ui/Prompts.h"
 
 namespace {
@@ -38,10 +42,18 @@ void LoadFile(TObj& body, const QString& path) {
   LoadBody(body, local, FormatOfPath(local));
 }
 
-void SaveFile(TObj& body, const QString& path) {
+// A model with a tube radius is the model of the edges as tubes.
+void SaveFile(TObj& body, const QString& path, double tubeRadius = 0) {
   const std::string local = LocalPath(path);
-  SaveBody(body, local, FormatOfPath(local));
+  if (tubeRadius > 0)
+    SaveModelFile(body, local, FormatOfPath(local), tubeRadius);
+  else
+    SaveBody(body, local, FormatOfPath(local));
 }
+
+// The tube radius that the prompt for a model of a wireframe offers: about a
+// hundredth of a generated body's size.
+constexpr double DefaultTubeRadius = 1.0;
 
 // A 3-D model (".stl", ".obj") is an export: it cannot be read back.
 bool IsModelPath(const QString& path) {
@@ -206,8 +218,15 @@ bool TFileCommands::SaveDocument(TMDIChild* document, bool askForPath) {
     QString path;
     if (!ExecuteSaveDialog(path) || !StillOpen(window)) return false;
     path = QDir::fromNativeSeparators(path);
+    // A model of a body of other than three dimensions is its wireframe:
+    // as lines, or (for printing, and for STL, which holds no lines) as tubes.
+    double tubeRadius = 0;
+    if (IsModelPath(path) && std::as_const(document->Document).Body().GetDim() != 3) {
+      tubeRadius = DefaultTubeRadius;
+      if (!AskTubeRadius(Frame, tubeRadius) || !StillOpen(window)) return false;
+    }
     // The file first: when it fails, the caption and folder stay.
-    SaveFile(document->Body(), path);
+    SaveFile(document->Body(), path, tubeRadius);
     // A model is written beside the document, which keeps its name and stays
     // unsaved: the model cannot be opened again as this body.
     if (IsModelPath(path)) return false;

@@ -6,6 +6,7 @@
 
 #include "ui/CommandRunner.h"
 #include "ui/DrawArea.h"
+#include "ui/FaceLegend.h"
 
 TMDIChild::TMDIChild(const QList<QList<QAction*>>& popupActions, QWidget* parent) : QMdiSubWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -80,6 +81,7 @@ TSurface* TMDIChild::BackSurface() {
 
 void TMDIChild::Present() {
   if (Closed) return;
+  DXDraw->SetLegend(FaceLegend(Document));
   DXDraw->Present();
   emit Presented();
 }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -39,6 +40,7 @@
 #include "ui/RotateForm.h"
 #include "ui/VectorForm.h"
 #include "ui/ViewCommands.h"
+#include "ui/FacesMenu.h"
 #include "ui/ProjectionMenu.h"
 #include "ui/WindowCommands.h"
 
@@ -129,6 +131,7 @@ void TMainForm::CreateCommands() {
   EditCommands = new TEditCommands(this, *this);
   ViewCommands = new TViewCommands(this, MdiArea, *this);
   ProjectionMenu = new TProjectionMenu(this, *this);
+  FacesMenu = new TFacesMenu(this, *this);
   WindowCommands = new TWindowCommands(this, MdiArea);
   CombineCommands = new TCombineCommands(this, MdiArea, *this);
   connect(EditCommands, &TEditCommands::Status, this, &TMainForm::ShowStatus);
@@ -214,6 +217,13 @@ void TMainForm::dropEvent(QDropEvent* event) {
   // The files open once the drop has ended: an error box inside the drop
   // would hold the dragging program up.
   QMetaObject::invokeMethod(this, [this, paths] { OpenFiles(paths); }, Qt::QueuedConnection);
+}
+
+void TMainForm::ShowFacesDeferred(const TMDIChild* document) {
+  if (!document->Document.FacesDeferred()) return;
+  const QString text = tr("Yüzeyler sürükleme bitince çizilir (%1 yüzey)")
+                           .arg(QLocale().toString(static_cast<qulonglong>(document->Document.FaceCount())));
+  if (StatusBar->currentMessage() != text) ShowStatus(text);
 }
 
 void TMainForm::ShowStatus(const QString& text) {
@@ -447,6 +457,7 @@ void TMainForm::CreateMenus() {
   Gorunum1->addSeparator();
   Gorunum1->addActions({AxesAct, DepthCueAct});
   Gorunum1->addMenu(ProjectionMenu->Menu());
+  Gorunum1->addMenu(FacesMenu->Menu());
   Gorunum1->addSeparator();
   Gorunum1->addActions({SweepAct, SweepUpAct, SweepDownAct});
   Gorunum1->addSeparator();
@@ -577,7 +588,9 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
   // Every frame of the active document shows in the properties panel (its
   // counts at once, a pass over the body only once the frames pause).
   connect(child, &TMDIChild::Presented, this, [this, child] {
-    if (child == ActiveDocument()) PropertiesPanel->ShowDocument(child);
+    if (child != ActiveDocument()) return;
+    PropertiesPanel->ShowDocument(child);
+    ShowFacesDeferred(child);
   });
   // The body of a closed window is gone by the time it is destroyed; its
   // memory goes back to the system once the event loop is back, once for
@@ -597,6 +610,7 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
   child->Document.SetShowAxes(AxesAct->isChecked());
   child->Document.SetDepthCue(DepthCueAct->isChecked());
   child->Document.SetProjection(ProjectionMenu->Default());
+  child->Document.SetFaces(FacesMenu->Default());
   // A double-click opens the planes dialog of the active document, which is this one.
   connect(child, &TMDIChild::PlanesRequested, this,
           [this] { RunCommand(this, [this] { EditCommands->RotatingPlanes(); }); });
@@ -738,6 +752,8 @@ void TMainForm::ReadSettings() {
   DepthCueAct->setChecked(settings.value(QStringLiteral("View/DepthCue"), false).toBool());
   const std::string projection = settings.value(QStringLiteral("View/Projection")).toString().toStdString();
   ProjectionMenu->SetDefault(ProjectionNamed(projection).value_or(TProjection::Perspective));
+  const std::string faces = settings.value(QStringLiteral("View/Faces")).toString().toStdString();
+  FacesMenu->SetDefault(FacesNamed(faces).value_or(TFaces::Off));
   PropertiesPanel->setVisible(settings.value(QStringLiteral("View/Properties"), false).toBool());
 }
 
@@ -748,6 +764,7 @@ void TMainForm::WriteSettings() {
   settings.setValue(QStringLiteral("View/Axes"), AxesAct->isChecked());
   settings.setValue(QStringLiteral("View/DepthCue"), DepthCueAct->isChecked());
   settings.setValue(QStringLiteral("View/Projection"), QString::fromLatin1(ProjectionName(ProjectionMenu->Default())));
+  settings.setValue(QStringLiteral("View/Faces"), QString::fromLatin1(FacesName(FacesMenu->Default())));
   settings.setValue(QStringLiteral("autosave/interval"), AutosaveInterval);
 }
 

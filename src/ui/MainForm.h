@@ -29,6 +29,7 @@ class TRotateForm;
 class TRotPlanesForm;
 class TVectorForm;
 class TViewCommands;
+class TFacesMenu;
 class TProjectionMenu;
 class TWindowCommands;
 
@@ -84,6 +85,9 @@ public:
   // StatusMessageMilliseconds, or until a hint replaces it.
   static constexpr int StatusMessageMilliseconds = 10000;
   void ShowStatus(const QString& text);
+  // While a drag leaves the faces of a large body out (TDocument::
+  // FacesDeferred), says so in the status bar.
+  void ShowFacesDeferred(const TMDIChild* document);
 
   // Where the frame keeps its size and position and the view toggles
   // between runs (an INI file); empty, as at first, keeps nothing. The
@@ -236,6 +240,7 @@ private:
   TEditCommands* EditCommands = nullptr;
   TViewCommands* ViewCommands = nullptr;
   TProjectionMenu* ProjectionMenu = nullptr;
+  TFacesMenu* FacesMenu = nullptr;
   TWindowCommands* WindowCommands = nullptr;
   // New bodies out of open ones, in the edit menu after the constructions.
   TCombineCommands* CombineCommands = nullptr;

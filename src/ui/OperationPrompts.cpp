@@ -45,6 +45,21 @@ bool AskRevolve(QWidget* parent, TRevolveParams& params) {
   return true;
 }
 
+bool AskTubeRadius(QWidget* parent, double& radius) {
+  double answer = radius;
+  if (!AskReal(parent, QCoreApplication::translate("OperationPrompts", "3-B model"),
+               QCoreApplication::translate("OperationPrompts",
+                                           "Ayrıtlar bu yarıçapta borular olarak yazılır (0: borusuz):"),
+               answer))
+    return false;
+  if (answer < 0) {
+    ShowError(parent, QCoreApplication::translate("OperationPrompts", "Boru yarıçapı negatif olamaz."));
+    return false;
+  }
+  radius = answer;
+  return true;
+}
+
 bool AskScale(QWidget* parent, TScaleParams& params) {
   TScaleParams answer = params;
   if (!AskReal(parent, QCoreApplication::translate("OperationPrompts", "Boyutlandır"),

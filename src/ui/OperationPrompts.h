@@ -17,3 +17,7 @@ bool AskPyramid(QWidget* parent, TPyramidParams& params);
 // Three prompts: the axis ("b0"), the detail and the ratio.
 bool AskRevolve(QWidget* parent, TRevolveParams& params);
 bool AskScale(QWidget* parent, TScaleParams& params);
+// The radius of the tubes that a 3-D model of a body's edges is made of
+// (model/ModelFile.h), prefilled from radius; 0 writes the model without
+// tubes. A negative radius is refused with a message (false).
+bool AskTubeRadius(QWidget* parent, double& radius);

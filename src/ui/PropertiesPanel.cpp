@@ -2,11 +2,14 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "model/FileFormats.h"
+#include "ui/FaceLegend.h"
 #include "ui/MDIChild.h"
 
 namespace {
@@ -39,6 +42,12 @@ TPropertiesPanel::TPropertiesPanel(QWidget* parent) : QDockWidget(tr("Özellikle
   FileValue = AddRow("FileValue", tr("Dosya:"));
   FormatValue = AddRow("FormatValue", tr("Biçim:"));
   MemoryValue = AddRow("MemoryValue", tr("Bellek:"));
+  FaceClassList = new QListWidget(this);
+  FaceClassList->setObjectName(QStringLiteral("FaceClassList"));
+  FaceClassList->setToolTip(tr("Bir sınıfın kutusu o sınıfın yüzeylerini gösterir ya da gizler"));
+  FaceClassList->setSelectionMode(QAbstractItemView::NoSelection);
+  Form->addRow(tr("Yüzey sınıfları:"), FaceClassList);
+  connect(FaceClassList, &QListWidget::itemChanged, this, &TPropertiesPanel::FaceClassClicked);
   setWidget(page);
 
   Settle = new QTimer(this);
@@ -74,6 +83,7 @@ void TPropertiesPanel::ShowDocument(TMDIChild* document) {
   } else if (isVisible()) {
     Settle->start();
   }
+  ShowFaceClasses();
   if (!document) {
     for (QLabel* label : {DimValue, CountsValue, TotalValue, EulerValue, BoxValue, CheckValue, FileValue,
                           FormatValue, MemoryValue})
@@ -131,4 +141,41 @@ void TPropertiesPanel::ShowSettled() {
   }
   SetText(BoxValue, lines.join(QLatin1Char('\n')));
   SetText(MemoryValue, QLocale().formattedDataSize(static_cast<qint64>(Document->Document.MemoryHeld())));
+}
+
+void TPropertiesPanel::ShowFaceClasses() {
+  const QList<TLegendLine> lines = Document ? FaceLegend(Document->Document) : QList<TLegendLine>();
+  // Rebuilt only when a line changed: a drag shows the panel at every frame.
+  bool same = FaceClassList->count() == lines.size();
+  for (int i = 0; same && i < lines.size(); ++i) {
+    const QListWidgetItem* item = FaceClassList->item(i);
+    same = item->data(Qt::UserRole).toUInt() == lines[i].Key && item->text() == lines[i].Text &&
+           (item->checkState() == Qt::Checked) == !lines[i].Hidden;
+  }
+  if (same) return;
+  const QSignalBlocker blocker(FaceClassList);
+  FaceClassList->clear();
+  for (const TLegendLine& line : lines) {
+    QPixmap swatch(12, 12);
+    swatch.fill(line.Colour);
+    auto* item = new QListWidgetItem(QIcon(swatch), line.Text, FaceClassList);
+    item->setData(Qt::UserRole, line.Key);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(line.Hidden ? Qt::Unchecked : Qt::Checked);
+  }
+  FaceClassList->setVisible(!lines.isEmpty());
+  if (QWidget* label = Form->labelForField(FaceClassList)) label->setVisible(!lines.isEmpty());
+}
+
+void TPropertiesPanel::FaceClassClicked(QListWidgetItem* item) {
+  // The redraw shows the panel again, which may rebuild the list: not while
+  // the list reports a change of one of its items.
+  const uint32_t key = item->data(Qt::UserRole).toUInt();
+  const bool hidden = item->checkState() != Qt::Checked;
+  QMetaObject::invokeMethod(
+      this,
+      [this, key, hidden] {
+        if (Document && !Document->IsClosed()) Document->Document.SetFaceClassHidden(key, hidden);
+      },
+      Qt::QueuedConnection);
 }

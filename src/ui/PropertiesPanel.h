@@ -8,6 +8,8 @@
 
 class QFormLayout;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QTimer;
 class TMDIChild;
 
@@ -15,7 +17,10 @@ class TMDIChild;
 // active document's dimension, its element count per dimension (the
 // f-vector) and their total, its Euler characteristic, the box around its
 // vertices, the verdict of its last check, its file and the file's format,
-// and the memory its body holds. A live section shows the same.
+// and the memory its body holds. A live section shows the same. While the
+// document's faces are filled, the classes of its faces are listed with their
+// colours and counts (ui/FaceLegend.h), each with a box that shows or hides
+// the class.
 //
 // It is cheap to keep up to date on every frame of a drag: the counts take a
 // few steps whatever the body's size, and the two figures that need a pass
@@ -44,6 +49,8 @@ private:
   // The box and the memory of the document shown.
   void ShowSettled();
   QLabel* AddRow(const char* name, const QString& caption);
+  void ShowFaceClasses();
+  void FaceClassClicked(QListWidgetItem* item);
   static void SetText(QLabel* label, const QString& text);
 
   QPointer<TMDIChild> Document;
@@ -57,6 +64,7 @@ private:
   QLabel* FileValue;
   QLabel* FormatValue;
   QLabel* MemoryValue;
+  QListWidget* FaceClassList;
   QFormLayout* Form;
 
   // The verdicts of the checks, with the counts that the body had then.

@@ -172,3 +172,47 @@ TEST(Zoom, StepsReturnExactlyAndTheBodyStays) {
   EXPECT_EQ(Largest(Coordinates(doc.Body()), coordinates), 0.0);
   EXPECT_FALSE(doc.CanUndo());
 }
+
+namespace {
+
+std::vector<uint8_t> Pixels(const THeadlessView& view, uint32_t width, uint32_t height) {
+  std::vector<uint8_t> bytes;
+  for (uint32_t y = 0; y < height; ++y)
+    for (uint32_t x = 0; x < width; ++x) bytes.insert(bytes.end(), view.PixelAt(x, y), view.PixelAt(x, y) + 3);
+  return bytes;
+}
+
+}  // namespace
+
+// The faces' classes are what the last drawing found; a hidden class is left
+// out until the body is opened anew, and a drag keeps drawing the faces of a
+// body below the limit.
+TEST(Faces, ReportTheirClassesAndHideThemOnRequest) {
+  TViewed viewed;
+  TDocument& doc = viewed.Document;
+  const std::vector<uint8_t> wire = Pixels(viewed.View, 80, 60);
+  EXPECT_TRUE(doc.FaceClasses().List.empty());
+  doc.SetFaces(TFaces::Opaque);
+  ASSERT_EQ(doc.FaceClasses().List.size(), 1u);
+  EXPECT_EQ(doc.FaceClasses().List[0].Count, 24u);
+  EXPECT_EQ(doc.FaceCount(), 24u);
+  EXPECT_NE(Pixels(viewed.View, 80, 60), wire);
+
+  doc.SetFaceClassHidden(4, true);
+  EXPECT_TRUE(doc.FaceClassHidden(4));
+  EXPECT_EQ(Pixels(viewed.View, 80, 60), wire);
+  // Hidden, the class is still listed and counted.
+  EXPECT_EQ(doc.FaceClasses().List.size(), 1u);
+
+  doc.MouseDown(true, 0, 0);
+  doc.MouseMove(30, 10);
+  EXPECT_FALSE(doc.FacesDeferred());
+  doc.MouseUp(true);
+
+  doc.OpenGenerated({TBodyKind::Simplex, 4, 100, 8});
+  EXPECT_FALSE(doc.FaceClassHidden(4));
+  EXPECT_EQ(doc.FaceClasses().List.size(), 1u);
+  EXPECT_EQ(doc.FaceClasses().List[0].Edges, 3u);
+  doc.SetFaces(TFaces::Off);
+  EXPECT_TRUE(doc.FaceClasses().List.empty());
+}

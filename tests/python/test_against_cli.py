@@ -115,10 +115,12 @@ PICTURES = [
      ["--size", "160x120", "--fit", "--axes", "--depth-cue"]),
     (dict(width=120, height=90, position=[0, 0, 0, 15], zoom=0.5, sections=3),
      ["--size", "120x90", "--position", "0,0,0,15", "--zoom", "0.5", "--section", "3"]),
+    (dict(width=160, height=120, faces="opaque", sections=3),
+     ["--size", "160x120", "--faces", "opaque", "--section", "3"]),
 ]
 
 
-@pytest.mark.parametrize("options,args", PICTURES, ids=["default", "sections", "aids", "position-zoom"])
+@pytest.mark.parametrize("options,args", PICTURES, ids=["default", "sections", "aids", "position-zoom", "faces"])
 def test_render_is_the_cli_png_pixel_for_pixel(cli, options, args):
     cli.run("generate", "24-cell", "-o", "a.body")
     cli.run("rotate", "a.body", "--plane", "0,3", "--degrees", "20", "-o", "b.body")

@@ -88,6 +88,7 @@ OWN = [
     ("faces above the body", lambda: tessarim.generate("cube").faces(4), "PyFacesDimension"),
     ("a picture without pixels", lambda: tessarim.generate("cube").render(width=0), "PictureSizeOutside"),
     ("a zoom out of range", lambda: tessarim.generate("cube").render(zoom=100), "PyZoomRange"),
+    ("an unknown way of drawing faces", lambda: tessarim.generate("cube").render(faces="solid"), "CliNotAFacesMode"),
     ("a section of the body's dimension", lambda: tessarim.generate("cube").render(sections=3), "PySectionRange"),
     ("a position of eleven axes", lambda: tessarim.generate("cube").section(2, position=[0] * 11),
      "CliTooManyCoordinates"),

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <numbers>
 #include <utility>
@@ -437,6 +439,35 @@ private slots:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.Form.isVisible());
     QVERIFY(prompts.Errors.isEmpty());
+  }
+
+  // A 3-D model of a body of four dimensions is its wireframe: the prompt's
+  // radius makes its edges tubes (STL holds them), Cancel writes nothing.
+  void ModelOfAWireframeAsksForTubes() {
+    TFrameFixture f;
+    QVERIFY(f.WaitActive());
+    Child<QFileDialog>(&f.Form, "SaveDialog")->setOption(QFileDialog::DontUseNativeDialog);
+    TMDIChild* window = f.NewBody(0, 4);
+    const QString model = f.Folder.path() + "/tesseract.stl";
+    AnswerFileDialog(model);
+    f.Trigger("FileSaveAs1");
+    QVERIFY(!QFile::exists(model));
+    QCOMPARE(f.Prompts.Queries.size(), 1);
+    QVERIFY(f.Prompts.Queries[0].endsWith(QStringLiteral("|1")));
+
+    f.Prompts.Answers = {"2"};
+    AnswerFileDialog(model);
+    f.Trigger("FileSaveAs1");
+    const std::string stl = ReadFile(model);
+    // Binary STL: an 80-byte header, the triangle count, 50 bytes a triangle.
+    QVERIFY(stl.size() > 84);
+    uint32_t triangles = 0;
+    std::memcpy(&triangles, stl.data() + 80, 4);
+    QVERIFY(triangles > 0);
+    QCOMPARE(stl.size(), std::size_t{84} + 50 * std::size_t{triangles});
+    // The document keeps its name and stays unsaved.
+    QVERIFY(window->Document.Modified());
+    QVERIFY(f.Prompts.Errors.isEmpty());
   }
 
   // Save, Save as, Open and Reload with real files.

@@ -276,8 +276,8 @@ private slots:
                           "DualAct", "-", "SimplifyAct", "CheckAct",
                           "MeasureAct"}));
     QCOMPARE(Names(Menu(form, "Gorunum1")->actions()),
-             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "ProjectionMenuAct", "-", "SweepAct",
-                          "SweepUpAct", "SweepDownAct", "-", "AutosaveAct", "PropertiesAct"}));
+             QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "ProjectionMenuAct",
+                          "FacesMenuAct", "-", "SweepAct", "SweepUpAct", "SweepDownAct", "-", "AutosaveAct", "PropertiesAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
              QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
                           "WindowMinimizeAll1", "WindowArrangeAll1"}));

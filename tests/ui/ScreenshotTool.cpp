@@ -220,6 +220,12 @@ int main(int argc, char** argv) {
   Settle();
   Save(QPixmap::fromImage(sphereArea->BackImage()), dir, QStringLiteral("aids-depth-cue"));
   Action(form, "DepthCueAct")->trigger();
+  // The faces on the same session: translucent, with their legend and the
+  // section as a red solid; then the wireframe again.
+  Action(form, "Faces_translucent")->trigger();
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("faces"));
+  Action(form, "Faces_off")->trigger();
   sphere->Document.SetZoom(1.0);
   Settle();
   // The measuring run recorded into a GIF, with its progress dialog on the

@@ -1,0 +1,144 @@
+#pragma once
+
+// The scan conversion of a polygon into runs of pixels, for the filled faces
+// (render/DrawFaces.h): every pixel whose centre, the point (x, y) itself,
+// lies inside the polygon by the even-odd rule, with the top-left rule for the
+// centres on its boundary: a centre on a left or a horizontal top edge is
+// inside, one on a right or a horizontal bottom edge outside. Polygons that
+// share an edge (a face cut into triangles, the faces around a vertex) thus
+// light each pixel along it exactly once: no gap, and nothing lit twice.
+//
+// Rows are taken half-open, an edge covering the rows from its upper end up to
+// but not including its lower one (so a horizontal edge covers none); in each
+// row the crossings of the edges are sorted, and each pair of them, left to
+// right, spans the pixels from the first crossing (rounded up) up to but not
+// including the second (rounded up). The crossings are exact: an edge steps
+// from row to row by the quotient and the remainder of its slope
+// (J. E. Bresenham's error term; see also D. F. Rogers, "Procedural Elements
+// for Computer Graphics", 2nd ed. 1998, 2.13 and 2.16).
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// A polygon's corner in whole pixels. Each coordinate lies within
+// +-FillCoordinateLimit.
+struct TFillPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+inline constexpr int64_t FillCoordinateLimit = int64_t{1} << 31;
+
+// One side of a polygon, from A to B (either way round).
+struct TFillEdge {
+  TFillPoint A;
+  TFillPoint B;
+};
+
+namespace FillDetail {
+
+// An edge as it steps from row to row: its crossing with the current row is
+// X0 + Quotient + (Remainder > 0), the exact crossing rounded up.
+struct TStepper {
+  int32_t Top = 0;       // First row covered.
+  int32_t Bottom = 0;    // First row not covered.
+  int64_t X0 = 0;
+  int64_t Quotient = 0;  // floor((y - top) * dx / dy), for the current row y.
+  int64_t Remainder = 0; // The rest, 0 .. dy - 1.
+  int64_t StepQuotient = 0;
+  int64_t StepRemainder = 0;
+  int64_t Dy = 0;
+
+  int64_t Crossing() const { return X0 + Quotient + (Remainder > 0 ? 1 : 0); }
+  void Step() {
+    Quotient += StepQuotient;
+    Remainder += StepRemainder;
+    if (Remainder >= Dy) {
+      Remainder -= Dy;
+      ++Quotient;
+    }
+  }
+};
+
+// floor(a / b) and its rest for b > 0; a may need 128 bits.
+inline void FloorDivide(__int128 a, int64_t b, int64_t& quotient, int64_t& remainder) {
+  __int128 q = a / b;
+  __int128 r = a % b;
+  if (r < 0) {
+    r += b;
+    --q;
+  }
+  quotient = static_cast<int64_t>(q);
+  remainder = static_cast<int64_t>(r);
+}
+
+// Working memory of the calling thread, kept from polygon to polygon.
+inline std::vector<TStepper>& Steppers() {
+  thread_local std::vector<TStepper> steppers;
+  return steppers;
+}
+inline std::vector<int64_t>& Crossings() {
+  thread_local std::vector<int64_t> crossings;
+  return crossings;
+}
+
+}  // namespace FillDetail
+
+// Calls span(y, x0, x1) for every run of pixels x0 .. x1 - 1 (x0 < x1) of row y
+// that the polygon bounded by the edges covers, for the rows rowBegin ..
+// rowEnd - 1 and the columns 0 .. width - 1, row after row from the top, each
+// row's runs from the left. The edges need not come in order around the
+// polygon, nor be one cycle: any set of closed cycles fills by the even-odd
+// rule (a polygon with a hole fills around the hole).
+template <class TSpan>
+void FillPolygon(const TFillEdge* edges, std::size_t count, int32_t width, int32_t rowBegin, int32_t rowEnd,
+                 TSpan&& span) {
+  using FillDetail::TStepper;
+  std::vector<TStepper>& steppers = FillDetail::Steppers();
+  steppers.clear();
+  int32_t first = rowEnd;
+  int32_t last = rowBegin;
+  for (std::size_t i = 0; i < count; ++i) {
+    TFillPoint a = edges[i].A;
+    TFillPoint b = edges[i].B;
+    if (a.Y == b.Y) continue;
+    if (a.Y > b.Y) std::swap(a, b);
+    const int32_t top = std::max(a.Y, rowBegin);
+    const int32_t bottom = std::min(b.Y, rowEnd);
+    if (top >= bottom) continue;
+    TStepper s;
+    s.Top = top;
+    s.Bottom = bottom;
+    s.X0 = a.X;
+    s.Dy = int64_t{b.Y} - a.Y;
+    const int64_t dx = int64_t{b.X} - a.X;
+    FillDetail::FloorDivide(dx, s.Dy, s.StepQuotient, s.StepRemainder);
+    FillDetail::FloorDivide(static_cast<__int128>(top - int64_t{a.Y}) * dx, s.Dy, s.Quotient, s.Remainder);
+    steppers.push_back(s);
+    first = std::min(first, top);
+    last = std::max(last, bottom);
+  }
+  std::vector<int64_t>& crossings = FillDetail::Crossings();
+  for (int32_t y = first; y < last; ++y) {
+    crossings.clear();
+    for (TStepper& s : steppers) {
+      if (y < s.Top || y >= s.Bottom) continue;
+      crossings.push_back(s.Crossing());
+      s.Step();
+    }
+    // Insertion sort: a convex polygon has two crossings in a row.
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+      const int64_t c = crossings[i];
+      std::size_t j = i;
+      for (; j > 0 && crossings[j - 1] > c; --j) crossings[j] = crossings[j - 1];
+      crossings[j] = c;
+    }
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+      const auto x0 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i], 0, width));
+      const auto x1 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i + 1], 0, width));
+      if (x0 < x1) span(y, x0, x1);
+    }
+  }
+}
