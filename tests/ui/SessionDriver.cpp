@@ -504,7 +504,10 @@ void TSession::DoubleClick() {
   if (!draw) return Note(QStringLiteral("a document window without its drawing area"), true);
   const Qt::MouseButton button = Random.Chance(0.8) ? Qt::LeftButton : Qt::RightButton;
   Note(QStringLiteral("double-click in %1").arg(window->windowTitle()), true);
-  QTest::mouseDClick(draw, button, {}, QPoint(Random.Int(0, draw->width()), Random.Int(0, draw->height())));
+  // A window rolled up or squeezed by the frame may have a drawing area of
+  // no size at all (a width or height of -1 then).
+  QTest::mouseDClick(draw, button, {},
+                     QPoint(Random.Int(0, std::max(0, draw->width())), Random.Int(0, std::max(0, draw->height()))));
 }
 
 void TSession::Activate() {
