@@ -59,12 +59,11 @@ TFlatBody& TDocument::FlatTarget() {
   return *FlatPtr;
 }
 
-void TDocument::ResetAxes() {
-  TDragAxis& h = Navigation.Horizontal;
-  TDragAxis& v = Navigation.Vertical;
+void SetDefaultNavigation(TNavigation& navigation, int d) {
+  TDragAxis& h = navigation.Horizontal;
+  TDragAxis& v = navigation.Vertical;
   h.Mode = TDragMode::Turn;
   v.Mode = TDragMode::Turn;
-  const int d = BodyDim();
   if (d > 0) {
     h.Axis1 = d - 1;
     h.Axis2 = 0;
@@ -76,12 +75,20 @@ void TDocument::ResetAxes() {
     // The shift axes keep their values.
     h.Axis1 = h.Axis2 = v.Axis1 = v.Axis2 = 0;
   }
+}
+
+void TDocument::ResetAxes() {
+  SetDefaultNavigation(Navigation, BodyDim());
   if (View) View->NavigationChanged();
 }
 
 void TDocument::BodyChanged(TChange change) {
   Cascade.Forget();
-  if (change == TChange::Dimension) ResetAxes();
+  if (change == TChange::Dimension) {
+    // Every view's planes are the new dimension's.
+    for (TParkedView& parked : Parked) SetDefaultNavigation(parked.State.Navigation, BodyDim());
+    ResetAxes();
+  }
   Redraw(true);
 }
 
@@ -188,6 +195,8 @@ void TDocument::Redraw(bool recompute) {
   if (SectionsShown) DrawFrameOverlays(*surface, SectionBodies(), options);
   DrawFrameAids(*surface, options);
   View->Present();
+  // The other views of the body, each in its own projection.
+  if (recompute) DrawParked(true);
 }
 
 std::vector<const TObj*> TDocument::ShownOverlays() const {
@@ -208,13 +217,6 @@ void TDocument::DrawFrame(TSurface& surface) const {
 TFrameBody TDocument::FrameBody() const {
   if (FlatPtr) return {*FlatPtr, ProjectionMap};
   return {*BodyPtr, ProjectionMap};
-}
-
-std::vector<TFrameBody> TDocument::SectionBodies() const {
-  std::vector<TFrameBody> bodies;
-  bodies.reserve(Cascade.Sections().size());
-  for (const TDocument* section : Cascade.Sections()) bodies.push_back(section->FrameBody());
-  return bodies;
 }
 
 void TDocument::ProjectBody() {
@@ -256,7 +258,12 @@ void TDocument::MouseUp(bool leftButton) {
 
 void TDocument::DrawDeferredFaces() {
   // The drag's frames left the faces out: the frame where it ended has them.
-  if (FacesLeftOut && !DragOn) Redraw(false);
+  if (DragOn) return;
+  std::vector<TDocumentView*> deferred;
+  for (const TParkedView& parked : Parked)
+    if (parked.State.FacesLeftOut) deferred.push_back(parked.View);
+  if (FacesLeftOut) Redraw(false);
+  for (TDocumentView* view : deferred) RedrawView(view);
 }
 
 void TDocument::MouseMove(int x, int y) {
@@ -274,6 +281,9 @@ void TDocument::MouseDoubleClick(int x, int y) {
 void TDocument::Close() {
   Closed = true;
   View = nullptr;
+  ViewList.clear();
+  Parked.clear();
+  ForgetViewSteps();
   Cascade.ReleaseAll();
   if (SourceDoc) {
     SourceDoc->Cascade.Remove(*this);

@@ -132,7 +132,7 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
     if (Source.SectionsMap.Scale != sectionsMap.Scale)
       for (TDocument* section : flat) ProjectFlatAs(*section->FlatPtr, Source.SectionsMap);
   }
-  for (TDocument* section : List) section->ProjectionMap = Source.SectionsMap;
+  for (TDocument* section : List) section->FollowSourceMap(Source.SectionsMap);
 
   for (TDocument* section : others) {
     const int dimension = section->BodyDim();
