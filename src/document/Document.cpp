@@ -192,7 +192,7 @@ void TDocument::Redraw(bool recompute) {
   // A redraw without recomputation (a resize, a tiling) shows the sections
   // as the last recomputing redraw did, from their last projection.
   if (recompute) SectionsShown = withSections;
-  if (SectionsShown) DrawFrameOverlays(*surface, SectionBodies(), options);
+  if (SectionsShown) DrawOverlays(*surface, options);
   DrawFrameAids(*surface, options);
   View->Present();
   // The other views of the body, each in its own projection.

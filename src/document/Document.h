@@ -443,6 +443,9 @@ private:
   // a recomputing redraw of the view focused before, whose overlay choice
   // sectionsShown is.
   void DrawProjected(bool afterRecompute, bool sectionsShown);
+  // Draws the sections over the focused view's frame, as its SectionsMap
+  // maps them.
+  void DrawOverlays(TSurface& surface, const TFrameOptions& options);
   // Draws every parked view (DrawProjected) and leaves the Screen vectors as
   // the focused view projects them.
   void DrawParked(bool afterRecompute);

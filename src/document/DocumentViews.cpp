@@ -144,13 +144,28 @@ void TDocument::DrawProjected(bool afterRecompute, bool sectionsShown) {
   BodyScreensLent = true;
   DrawFrameBody(*surface, FrameBody(), options, classes);
   if (afterRecompute) SectionsShown = sectionsShown;
-  if (SectionsShown && !Cascade.Sections().empty()) {
-    for (TDocument* section : Cascade.Sections()) section->ProjectScreens(SectionsMap);
-    SectionScreensLent = true;
-    DrawFrameOverlays(*surface, SectionBodies(&SectionsMap), options);
-  }
+  if (SectionsShown) DrawOverlays(*surface, options);
   DrawFrameAids(*surface, options);
   View->Present();
+}
+
+void TDocument::DrawOverlays(TSurface& surface, const TFrameOptions& options) {
+  // The sections' Screen vectors are as their own views project them, which
+  // is as the view focused at their last cut maps them; another view of
+  // this document draws them as it maps them itself.
+  bool lend = false;
+  if (!Parked.empty())
+    for (const TDocument* section : Cascade.Sections())
+      if (!SameMap(section->ProjectionMap, SectionsMap)) lend = true;
+  if (!lend) {
+    DrawFrameOverlays(surface, SectionBodies(), options);
+    return;
+  }
+  for (TDocument* section : Cascade.Sections()) section->ProjectScreens(SectionsMap);
+  SectionScreensLent = true;
+  DrawFrameOverlays(surface, SectionBodies(&SectionsMap), options);
+  // A parked view's drawing gives them back once every view is drawn.
+  if (!DrawingView) RestoreScreens();
 }
 
 void TDocument::DrawParked(bool afterRecompute) {

@@ -36,7 +36,7 @@ bool HasRed(const THeadlessView& view) {
 struct TWindow {
   explicit TWindow(bool withSection = false) {
     Document.SetView(&View);
-    Document.OpenGenerated({TBodyKind::Cube, 4, 100, 8});
+    Document.OpenGenerated({TBodyKind::Cube, 4, 30, 8});
     if (withSection) {
       Section.SetView(&SectionView);
       EXPECT_EQ(Document.OpenSection(Section, 3), TSectionOutcome::Opened);
