@@ -31,7 +31,7 @@ const TObj& TDocument::Body() const {
 
 TObj& TDocument::Body() {
   ++BodyRevision;
-  Cascade.Forget();
+  ForgetStructure();
   return const_cast<TObj&>(std::as_const(*this).Body());
 }
 
@@ -49,12 +49,17 @@ int TDocument::BodyDim() const { return FlatPtr ? FlatPtr->Dim : BodyPtr->GetDim
 
 TFlatBody& TDocument::FlatTarget() {
   ++BodyRevision;
-  Cascade.Forget();
+  ForgetStructure();
   if (!FlatPtr) {
     FlatPtr = std::make_unique<TFlatBody>();
     BodyPtr.reset();
   }
   return *FlatPtr;
+}
+
+void TDocument::ForgetStructure() {
+  Cascade.Forget();
+  EdgeIndex.Forget();
 }
 
 void TDocument::ResetAxes() {
@@ -78,7 +83,7 @@ void TDocument::ResetAxes() {
 }
 
 void TDocument::BodyChanged(TChange change) {
-  Cascade.Forget();
+  ForgetStructure();
   if (change == TChange::Dimension) ResetAxes();
   Redraw(true);
 }
@@ -170,13 +175,14 @@ void TDocument::Redraw(bool recompute) {
   // anything is cut from it beside the drawing.
   if (options.DepthCue && FlatPtr) std::as_const(*this).Body();
   if (withSections && !Cascade.Sections().empty()) {
+    const TFrameBody body = RedrawnBody();
     Cascade.Recut([&] {
       ProjectBody();
-      DrawFrameBody(*surface, FrameBody(), options);
+      DrawFrameBody(*surface, body, options);
     });
   } else {
     if (recompute) ProjectBody();
-    DrawFrameBody(*surface, FrameBody(), options);
+    DrawFrameBody(*surface, RedrawnBody(), options);
   }
   // A redraw without recomputation (a resize, a tiling) shows the sections
   // as the last recomputing redraw did, from their last projection.
@@ -204,6 +210,11 @@ void TDocument::DrawFrame(TSurface& surface) const {
 TFrameBody TDocument::FrameBody() const {
   if (FlatPtr) return *FlatPtr;
   return *BodyPtr;
+}
+
+TFrameBody TDocument::RedrawnBody() {
+  if (FlatPtr || !EdgeIndex.Prepare(*BodyPtr)) return FrameBody();
+  return TFrameBody(*BodyPtr, EdgeIndex);
 }
 
 std::vector<TFrameBody> TDocument::SectionBodies() const {

@@ -5,6 +5,7 @@
 #include "render/FrameOptions.h"
 #include "render/Surface.h"
 
+class TEdgeIndex;
 class TObj;
 struct TFlatBody;
 
@@ -14,9 +15,13 @@ struct TFlatBody;
 struct TFrameBody {
   TFrameBody(const TObj& body) : Object(&body) {}       // NOLINT: either form is a frame's body.
   TFrameBody(const TFlatBody& body) : Flat(&body) {}   // NOLINT
+  // A body object drawn through its edge index (render/EdgeIndex.h), which
+  // must be prepared for it as it is.
+  TFrameBody(const TObj& body, const TEdgeIndex& edges) : Object(&body), Edges(&edges) {}
 
   const TObj* Object = nullptr;
   const TFlatBody* Flat = nullptr;
+  const TEdgeIndex* Edges = nullptr;
 };
 
 // The one composer of a frame, which document windows, pictures, recordings
