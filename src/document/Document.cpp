@@ -175,10 +175,11 @@ void TDocument::Redraw(bool recompute) {
   // anything is cut from it beside the drawing.
   if (options.DepthCue && FlatPtr) std::as_const(*this).Body();
   if (withSections && !Cascade.Sections().empty()) {
-    const TFrameBody body = RedrawnBody();
+    // The body is drawn once the cascade has prepared its cut, whose index
+    // of the body the drawing then shares.
     Cascade.Recut([&] {
       ProjectBody();
-      DrawFrameBody(*surface, body, options);
+      DrawFrameBody(*surface, RedrawnBody(), options);
     });
   } else {
     if (recompute) ProjectBody();
@@ -213,7 +214,12 @@ TFrameBody TDocument::FrameBody() const {
 }
 
 TFrameBody TDocument::RedrawnBody() {
-  if (FlatPtr || !EdgeIndex.Prepare(*BodyPtr)) return FrameBody();
+  if (FlatPtr) return FrameBody();
+  // A body that is cut live is indexed by its cut already: its edges are read
+  // from there rather than held twice.
+  const TBodyIndex* shared = Cascade.BodyIndex();
+  const bool indexed = shared && EdgeIndex.Borrow(*BodyPtr, *shared, Cascade.BodyIndexGeneration());
+  if (!indexed && !EdgeIndex.Prepare(*BodyPtr)) return FrameBody();
   return TFrameBody(*BodyPtr, EdgeIndex);
 }
 

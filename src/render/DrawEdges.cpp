@@ -152,7 +152,8 @@ void DrawEdges(const TObj& body, TDrawState& state, bool bold) {
 void DrawEdges(const TObj& body, const TEdgeIndex& index, TDrawState& state, bool bold) {
   if (!state.Writable) return;
   const TVertexPixels pixels(state, body.Lists[0]);
-  const uint32_t* ends = index.EndData();
+  const uint32_t* offsets = index.Offsets();
+  const uint32_t* ends = index.Bounds();
   const std::size_t count = index.EdgeCount();
   if (bold || index.OneColour()) {
     const std::array<uint8_t, 4>& c = index.Colour();
@@ -161,9 +162,9 @@ void DrawEdges(const TObj& body, const TEdgeIndex& index, TDrawState& state, boo
         state, count, SplitEdgesFrom, rgb, [&](TDrawState& mask, std::size_t first, std::size_t last) {
           TMaskQueue lines(mask);
           for (std::size_t e = first; e < last; ++e) {
-            const uint32_t a = ends[2 * e], b = ends[2 * e + 1];
-            if (a == TEdgeIndex::NoEnd) continue;
-            const TDrawState::TPoint p = pixels.At(a), q = pixels.At(b);
+            const uint32_t begin = offsets[e];
+            if (offsets[e + 1] - begin < 2) continue;
+            const TDrawState::TPoint p = pixels.At(ends[begin]), q = pixels.At(ends[begin + 1]);
             if (p.X == NoPixel || q.X == NoPixel) continue;
             lines.Add(p.X, p.Y, q.X, q.Y, bold);
           }
@@ -174,9 +175,9 @@ void DrawEdges(const TObj& body, const TEdgeIndex& index, TDrawState& state, boo
     bool background = false;
     TLineQueue lines(part);
     for (std::size_t e = first; e < last; ++e) {
-      const uint32_t a = ends[2 * e], b = ends[2 * e + 1];
-      if (a == TEdgeIndex::NoEnd) continue;
-      const TDrawState::TPoint p = pixels.At(a), q = pixels.At(b);
+      const uint32_t begin = offsets[e];
+      if (offsets[e + 1] - begin < 2) continue;
+      const TDrawState::TPoint p = pixels.At(ends[begin]), q = pixels.At(ends[begin + 1]);
       if (p.X == NoPixel || q.X == NoPixel) continue;
       const std::array<uint8_t, 4>& c = index.OneColour() ? index.Colour() : index.ColourOf(e);
       const TColour colour = bold ? TColour(255, 0, 0) : TColour(c[0], c[1], c[2]);

@@ -111,8 +111,8 @@ TEST(EdgeIndex, FollowsWhatItCanSeeOfTheStructure) {
   index.Forget();
   EXPECT_FALSE(index.Prepare(body));
   ASSERT_TRUE(index.Prepare(body));
-  EXPECT_EQ(index.First(3), TEdgeIndex::NoEnd);
-  EXPECT_EQ(index.First(4), TEdgeIndex::NoEnd);
+  EXPECT_EQ(index.Offsets()[4], index.Offsets()[3]);
+  EXPECT_EQ(index.Offsets()[5], index.Offsets()[4]);
   Project(body, 2);
   EXPECT_EQ(Indexed(body, index, true), EdgeByEdge(body, true));
 
