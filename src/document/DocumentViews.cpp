@@ -142,7 +142,7 @@ void TDocument::DrawProjected(bool afterRecompute, bool sectionsShown) {
   TFaceClasses* classes = FacesLeftOut ? nullptr : &LastFaceClasses;
   SectionsMap = ProjectScreens(ProjectionMap);
   BodyScreensLent = true;
-  DrawFrameBody(*surface, FrameBody(), options, classes);
+  DrawFrameBody(*surface, RedrawnBody(), options, classes);
   if (afterRecompute) SectionsShown = sectionsShown;
   if (SectionsShown) DrawOverlays(*surface, options);
   DrawFrameAids(*surface, options);
