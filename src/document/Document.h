@@ -323,7 +323,7 @@ public:
 
   // The screen scale of the window, MinZoom .. MaxZoom (render/Overlay.h);
   // the body is not touched. Each setter redraws, sections included.
-  double Zoom() const { return ZoomFactor; }
+  double Zoom() const { return Shown.ZoomFactor; }
   void SetZoom(double zoom);
   // Zooms in (ZoomStep) or out (1 / ZoomStep) by steps.
   static constexpr double ZoomStep = 1.25;
@@ -333,14 +333,14 @@ public:
 
   // The axes overlay and the depth cue (TFrameOptions). A change redraws,
   // sections included.
-  bool ShowAxes() const { return AxesShown; }
+  bool ShowAxes() const { return Shown.AxesShown; }
   void SetShowAxes(bool show);
-  bool DepthCue() const { return DepthCued; }
+  bool DepthCue() const { return Shown.DepthCued; }
   void SetDepthCue(bool cue);
   // How the window projects the body (render/Projection.h); a change redraws,
   // sections included. A live section is drawn, in its own window too, as its
   // source's projection maps it, so that it lies over the source.
-  TProjection Projection() const { return ProjectionMap.Kind; }
+  TProjection Projection() const { return Shown.ProjectionMap.Kind; }
   void SetProjection(TProjection projection);
   // SetProjection as an undoable step (the menu's choice); nothing when the
   // projection stays.
@@ -348,23 +348,23 @@ public:
   // The filled faces (render/Faces.h); a change redraws, sections included.
   // With faces on, the live sections are drawn over the body as red
   // translucent solids.
-  TFaces Faces() const { return FacesMode; }
+  TFaces Faces() const { return Shown.FacesMode; }
   void SetFaces(TFaces faces);
   // The keys of the classes of faces left out of the drawing (render/
   // FaceClasses.h); showing or hiding one redraws. A body opened anew shows
   // every class.
-  const std::vector<uint32_t>& HiddenFaceClasses() const { return HiddenClasses; }
+  const std::vector<uint32_t>& HiddenFaceClasses() const { return Shown.HiddenClasses; }
   bool FaceClassHidden(uint32_t key) const;
   void SetFaceClassHidden(uint32_t key, bool hidden);
   // The classes of the body's faces as the last drawing with faces on found
   // them, hidden ones included; none while the faces are off.
-  const TFaceClasses& FaceClasses() const { return LastFaceClasses; }
+  const TFaceClasses& FaceClasses() const { return Shown.LastFaceClasses; }
   // A body of more faces than this draws its faces only while no drag runs:
   // during a drag its frames are wireframes, and the release draws the whole
   // frame.
   static constexpr std::size_t FacesWhileDraggingLimit = 1000000;
   // Whether the last drawing left the faces out for that reason.
-  bool FacesDeferred() const { return FacesLeftOut; }
+  bool FacesDeferred() const { return Shown.FacesLeftOut; }
   // The number of the body's faces (its elements of dimension 2).
   std::size_t FaceCount() const;
   // What the window draws beyond the wireframe: zoom, depth cue, the axes
@@ -428,6 +428,7 @@ private:
   struct TParkedView {
     TDocumentView* View = nullptr;
     TViewState State;
+    TNavigation Navigation;
   };
   // A projection change, for undo (ChangeProjection).
   struct TViewStep {
@@ -471,17 +472,8 @@ private:
   bool LastModified = false;
   bool LastCanUndo = false;
   bool LastCanRedo = false;
-  double ZoomFactor = 1.0;
-  bool AxesShown = false;
-  bool DepthCued = false;
-  TFaces FacesMode = TFaces::Off;
-  std::vector<uint32_t> HiddenClasses;
-  TFaceClasses LastFaceClasses;
-  bool FacesLeftOut = false;
-  // The projection of the body, and the one that its sections follow (set by
-  // every projection of the body).
-  TProjectionMap ProjectionMap;
-  TProjectionMap SectionsMap;
+  // The focused view's state (with Navigation); the other views' are parked.
+  TViewState Shown;
   TSweep Sweep;
   std::vector<TDocumentView*> ViewList;
   std::vector<TParkedView> Parked;
@@ -526,5 +518,4 @@ private:
   TDocument* SourceDoc = nullptr;
   bool SectionsFollow = true;
   bool Closed = false;
-  bool SectionsShown = false;
 };

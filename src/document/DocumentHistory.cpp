@@ -33,7 +33,7 @@ void TDocument::BodyOpened(bool saved) {
   PoseState.Turn = IdentityTurn(body.GetDim());
   PoseState.Start = body.GetPosition();
   // The classes of another body's faces mean nothing for this one.
-  HiddenClasses.clear();
+  Shown.HiddenClasses.clear();
   for (TParkedView& parked : Parked) parked.State.HiddenClasses.clear();
   ForgetViewSteps();
   NotifyHistory();
@@ -162,7 +162,7 @@ void TDocument::BodyReturned(int dimBefore) {
   // A replaced body comes back with the navigation of the view it was
   // replaced in; the other views take the default one of its dimension.
   if (BodyDim() != dimBefore)
-    for (TParkedView& parked : Parked) SetDefaultNavigation(parked.State.Navigation, BodyDim());
+    for (TParkedView& parked : Parked) SetDefaultNavigation(parked.Navigation, BodyDim());
   for (TDocumentView* view : std::vector<TDocumentView*>(ViewList)) view->NavigationChanged();
   if (View && std::find(ViewList.begin(), ViewList.end(), View) == ViewList.end()) View->NavigationChanged();
   BodyChanged(TChange::Coordinates);

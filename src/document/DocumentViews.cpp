@@ -31,21 +31,7 @@ void TDocument::AddView(TDocumentView* view) {
     View = view;
     return;
   }
-  TParkedView parked;
-  parked.View = view;
-  TViewState& state = parked.State;
-  state.Navigation = Navigation;
-  state.ZoomFactor = ZoomFactor;
-  state.AxesShown = AxesShown;
-  state.DepthCued = DepthCued;
-  state.FacesMode = FacesMode;
-  state.HiddenClasses = HiddenClasses;
-  state.LastFaceClasses = LastFaceClasses;
-  state.FacesLeftOut = FacesLeftOut;
-  state.ProjectionMap = ProjectionMap;
-  state.SectionsMap = SectionsMap;
-  state.SectionsShown = SectionsShown;
-  Parked.push_back(std::move(parked));
+  Parked.push_back({view, Shown, Navigation});
 }
 
 void TDocument::RemoveView(TDocumentView* view) {
@@ -78,31 +64,21 @@ TDocument::TParkedView* TDocument::ParkedOf(const TDocumentView* view) {
 }
 
 void TDocument::SwapFocus(TParkedView& parked) {
-  TViewState& state = parked.State;
   std::swap(View, parked.View);
-  std::swap(Navigation, state.Navigation);
-  std::swap(ZoomFactor, state.ZoomFactor);
-  std::swap(AxesShown, state.AxesShown);
-  std::swap(DepthCued, state.DepthCued);
-  std::swap(FacesMode, state.FacesMode);
-  std::swap(HiddenClasses, state.HiddenClasses);
-  std::swap(LastFaceClasses, state.LastFaceClasses);
-  std::swap(FacesLeftOut, state.FacesLeftOut);
-  std::swap(ProjectionMap, state.ProjectionMap);
-  std::swap(SectionsMap, state.SectionsMap);
-  std::swap(SectionsShown, state.SectionsShown);
+  std::swap(Shown, parked.State);
+  std::swap(Navigation, parked.Navigation);
 }
 
 void TDocument::Focus(TDocumentView* view) {
   if (DrawingView || view == View) return;
   TParkedView* parked = ParkedOf(view);
   if (!parked) return;
-  const TProjectionMap before = ProjectionMap;
+  const TProjectionMap before = Shown.ProjectionMap;
   SwapFocus(*parked);
   // A redraw without recomputation draws from the Screen vectors: they are
   // the focused view's.
-  if (!SameMap(before, ProjectionMap) || BodyScreensLent) {
-    SectionsMap = ProjectScreens(ProjectionMap);
+  if (!SameMap(before, Shown.ProjectionMap) || BodyScreensLent) {
+    Shown.SectionsMap = ProjectScreens(Shown.ProjectionMap);
     BodyScreensLent = false;
   }
 }
@@ -117,7 +93,7 @@ TProjectionMap TDocument::ProjectScreens(const TProjectionMap& map) {
 }
 
 void TDocument::FollowSourceMap(const TProjectionMap& map) {
-  ProjectionMap = map;
+  Shown.ProjectionMap = map;
   for (TParkedView& parked : Parked) parked.State.ProjectionMap = map;
 }
 
@@ -138,13 +114,13 @@ void TDocument::DrawProjected(bool afterRecompute, bool sectionsShown) {
   const TFrameOptions options = FrameOptions();
   // As in Redraw: the depth cue draws from the body object.
   if (options.DepthCue && FlatPtr) std::as_const(*this).Body();
-  FacesLeftOut = FacesMode != TFaces::Off && options.Faces == TFaces::Off;
-  TFaceClasses* classes = FacesLeftOut ? nullptr : &LastFaceClasses;
-  SectionsMap = ProjectScreens(ProjectionMap);
+  Shown.FacesLeftOut = Shown.FacesMode != TFaces::Off && options.Faces == TFaces::Off;
+  TFaceClasses* classes = Shown.FacesLeftOut ? nullptr : &Shown.LastFaceClasses;
+  Shown.SectionsMap = ProjectScreens(Shown.ProjectionMap);
   BodyScreensLent = true;
   DrawFrameBody(*surface, RedrawnBody(), options, classes);
-  if (afterRecompute) SectionsShown = sectionsShown;
-  if (SectionsShown) DrawOverlays(*surface, options);
+  if (afterRecompute) Shown.SectionsShown = sectionsShown;
+  if (Shown.SectionsShown) DrawOverlays(*surface, options);
   DrawFrameAids(*surface, options);
   View->Present();
 }
@@ -156,21 +132,21 @@ void TDocument::DrawOverlays(TSurface& surface, const TFrameOptions& options) {
   bool lend = false;
   if (!Parked.empty())
     for (const TDocument* section : Cascade.Sections())
-      if (!SameMap(section->ProjectionMap, SectionsMap)) lend = true;
+      if (!SameMap(section->Shown.ProjectionMap, Shown.SectionsMap)) lend = true;
   if (!lend) {
     DrawFrameOverlays(surface, SectionBodies(), options);
     return;
   }
-  for (TDocument* section : Cascade.Sections()) section->ProjectScreens(SectionsMap);
+  for (TDocument* section : Cascade.Sections()) section->ProjectScreens(Shown.SectionsMap);
   SectionScreensLent = true;
-  DrawFrameOverlays(surface, SectionBodies(&SectionsMap), options);
+  DrawFrameOverlays(surface, SectionBodies(&Shown.SectionsMap), options);
   // A parked view's drawing gives them back once every view is drawn.
   if (!DrawingView) RestoreScreens();
 }
 
 void TDocument::DrawParked(bool afterRecompute) {
   if (Parked.empty()) return;
-  const bool sectionsShown = SectionsShown;
+  const bool sectionsShown = Shown.SectionsShown;
   for (TParkedView& parked : Parked) {
     SwapFocus(parked);
     DrawingView = true;
@@ -192,11 +168,11 @@ void TDocument::RestoreScreens() {
   if (BodyScreensLent) {
     // The same map gives the same vectors: the focused view's, as its last
     // projection left them.
-    ProjectScreens(ProjectionMap);
+    ProjectScreens(Shown.ProjectionMap);
     BodyScreensLent = false;
   }
   if (SectionScreensLent) {
-    for (TDocument* section : Cascade.Sections()) section->ProjectScreens(section->ProjectionMap);
+    for (TDocument* section : Cascade.Sections()) section->ProjectScreens(section->Shown.ProjectionMap);
     SectionScreensLent = false;
   }
 }

@@ -3,17 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/Navigation.h"
 #include "render/FaceClasses.h"
 #include "render/Faces.h"
 #include "render/Projection.h"
 
-// What one view of a document keeps for itself (TDocument::AddView): how it
-// projects, zooms and fills the body, its aids and its drag planes, and what
-// its last drawing found. The body, its turn, its history and its sections
-// belong to the document and are shared by every view.
+// What one view of a document keeps for itself (TDocument::AddView) besides
+// its drag planes (TNavigation): how it projects, zooms and fills the body,
+// its aids, and what its last drawing found. The body, its turn, its history
+// and its sections belong to the document and are shared by every view.
 struct TViewState {
-  TNavigation Navigation;
   double ZoomFactor = 1.0;
   bool AxesShown = false;
   bool DepthCued = false;
