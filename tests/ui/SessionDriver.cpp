@@ -231,8 +231,11 @@ QString TSession::KillAndRestart() {
   // A body that cannot be written has no new copy; its last one, taken
   // while it could be written, may come back.
   QStringList unwritable;
+  // One copy a document, however many windows show it.
+  QSet<const TDocument*> counted;
   for (TMDIChild* window : Windows()) {
-    if (window->Document.Source() || !window->Document.Modified()) continue;
+    if (window->Document.Source() || !window->Document.Modified() || counted.contains(&window->Document)) continue;
+    counted << &window->Document;
     try {
       expected << describe(window);
     } catch (const std::exception&) {
