@@ -1,6 +1,7 @@
-// The views of a document: the focused view's state lives in the document's
-// own members, which every older path reads; the other views' states are
-// parked beside them and swapped in to draw or to take the focus. Projection
+// The views of a document: the focused view's state (Shown and Navigation) is
+// what every drawing and every setter of the document reads; the other views'
+// states are parked beside it and swapped in whole to draw or to take the
+// focus. Projection
 // steps for undo live here too: they interleave with the body's history by
 // the state index at which they were made.
 #include <algorithm>
