@@ -1,12 +1,15 @@
 // Several windows on one document ("New view"): one body, turned together,
 // each window with its own projection and zoom; closing one keeps the
 // document, closing the last asks whether to save it.
+#include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "DocumentTestSupport.h"
 #include "UiTestMain.h"
+#include "ui/Autosave.h"
 
 namespace {
 
@@ -131,6 +134,35 @@ private slots:
     f.Prompts.SaveAnswers << TSaveAnswer::Discard;
     QVERIFY(f.Form.close());
     QCOMPARE(f.Prompts.SaveQuestions.size(), 2);
+  }
+
+  // A document in two windows has one recovery copy; it stays while a window
+  // of the document is open, whichever closes first, and goes with the last.
+  void OneRecoveryCopyPerDocument() {
+    QTemporaryDir root;
+    TMainForm::SetRecoveryFolder(root.path());
+    {
+      TFrameFixture f;
+      auto* autosave = Child<TAutosave>(&f.Form, "Autosave");
+      const QDir session(autosave->SessionFolder());
+      auto notes = [&] { return static_cast<int>(session.entryList({QStringLiteral("*.note")}, QDir::Files).size()); };
+      TMDIChild* first = f.NewBody(0, 4);
+      f.Trigger("NewViewAct");
+      TMDIChild* second = f.Form.ActiveDocument();
+      autosave->CopyNow();
+      QCOMPARE(notes(), 1);
+      QVERIFY(first->close());
+      autosave->CopyNow();
+      QCOMPARE(notes(), 1);
+      second->Document.ScaleBody(2);
+      autosave->CopyNow();
+      QCOMPARE(notes(), 1);
+      f.Prompts.SaveAnswers << TSaveAnswer::Discard;
+      QVERIFY(second->close());
+      autosave->CopyNow();
+      QVERIFY(QTest::qWaitFor([&] { return notes() == 0; }, 20000));
+    }
+    TMainForm::SetRecoveryFolder(QString());
   }
 
   // A live section follows a drag in either view of its source and is drawn
