@@ -326,6 +326,33 @@ int main(int argc, char** argv) {
   Settle();
   Save(Grab(form.frameGeometry()), dir, QStringLiteral("diagram-session"));
 
+  // Two views of one body: the truncated tesseract in perspective with
+  // translucent faces, and beside it a second view as a Schlegel diagram
+  // (in the start pose, where a cell faces the eye).
+  for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
+  Settle();
+  WhenModal([creator, kinds](QWidget* modal) {
+    if (modal != creator) return false;
+    kinds->setCurrentRow(kinds->count() - 1);
+    WhenModal([](QWidget* nested) {
+      auto* text = nested->findChild<QLineEdit*>(QStringLiteral("DiagramEdit"));
+      if (!text) return false;
+      text->setText(QStringLiteral("x4x3o3o"));
+      Child<QPushButton>(nested, "DiagramOkBtn")->click();
+      return true;
+    });
+    Child<QPushButton>(creator, "OkBtn")->click();
+    return true;
+  });
+  Action(form, "FileNew1")->trigger();
+  Action(form, "Faces_translucent")->trigger();
+  Action(form, "NewViewAct")->trigger();
+  Action(form, "Projection_schlegel")->trigger();
+  Action(form, "Faces_off")->trigger();
+  Action(form, "WindowTileVertical1")->trigger();
+  Settle();
+  Save(Grab(form.frameGeometry()), dir, QStringLiteral("views"));
+
   for (const QString& error : prompts.Errors) qWarning("error: %s", qPrintable(error));
   return 0;
 }
