@@ -64,8 +64,8 @@ std::unique_ptr<TObj> CopyOf(const TObj& body) {
   return copy;
 }
 
-struct TViewed {
-  explicit TViewed(TBodyKind kind, int dimensions, int detail = 8) {
+struct THistoryView {
+  explicit THistoryView(TBodyKind kind, int dimensions, int detail = 8) {
     Document.SetView(&View);
     Document.OpenGenerated({kind, dimensions, 100, detail});
   }
@@ -147,7 +147,7 @@ class RandomHistory : public ::testing::TestWithParam<THistoryCase> {};
 TEST_P(RandomHistory, UndoAndRedoGiveEachStateExactly) {
   const THistoryCase c = GetParam();
   std::mt19937 random(c.Seed);
-  TViewed viewed(c.Seed % 2 ? TBodyKind::Cube : TBodyKind::Sphere, 3 + c.Seed % 2);
+  THistoryView viewed(c.Seed % 2 ? TBodyKind::Cube : TBodyKind::Sphere, 3 + c.Seed % 2);
   TDocument& doc = viewed.Document;
   THistory& history = doc.UndoHistory();
   history.StepLimit = c.StepLimit;
