@@ -62,7 +62,19 @@ struct TStepper {
   }
 };
 
-// floor(a / b) and its rest for b > 0; a may need 128 bits.
+// floor(a / b) and its rest for b > 0.
+inline void FloorDivide(int64_t a, int64_t b, int64_t& quotient, int64_t& remainder) {
+  int64_t q = a / b;
+  int64_t r = a % b;
+  if (r < 0) {
+    r += b;
+    --q;
+  }
+  quotient = q;
+  remainder = r;
+}
+
+// The same where a may need 128 bits.
 inline void FloorDivide(__int128 a, int64_t b, int64_t& quotient, int64_t& remainder) {
   __int128 q = a / b;
   __int128 r = a % b;
@@ -115,27 +127,37 @@ void FillPolygon(const TFillEdge* edges, std::size_t count, int32_t width, int32
     s.Dy = int64_t{b.Y} - a.Y;
     const int64_t dx = int64_t{b.X} - a.X;
     FillDetail::FloorDivide(dx, s.Dy, s.StepQuotient, s.StepRemainder);
-    FillDetail::FloorDivide(static_cast<__int128>(top - int64_t{a.Y}) * dx, s.Dy, s.Quotient, s.Remainder);
+    const int64_t rows = top - int64_t{a.Y};
+    // A product of two factors below 2^31 fits 64 bits, and a 64-bit
+    // division is many times quicker than one of 128 bits.
+    if (rows < (int64_t{1} << 31) && dx > -(int64_t{1} << 31) && dx < (int64_t{1} << 31))
+      FillDetail::FloorDivide(rows * dx, s.Dy, s.Quotient, s.Remainder);
+    else
+      FillDetail::FloorDivide(static_cast<__int128>(rows) * dx, s.Dy, s.Quotient, s.Remainder);
     steppers.push_back(s);
     first = std::min(first, top);
     last = std::max(last, bottom);
   }
-  std::vector<int64_t>& crossings = FillDetail::Crossings();
+  // Room for every edge's crossing, so that a row writes them without a
+  // check of the room.
+  std::vector<int64_t>& room = FillDetail::Crossings();
+  if (room.size() < steppers.size()) room.resize(steppers.size());
+  int64_t* const crossings = room.data();
   for (int32_t y = first; y < last; ++y) {
-    crossings.clear();
+    std::size_t count = 0;
     for (TStepper& s : steppers) {
       if (y < s.Top || y >= s.Bottom) continue;
-      crossings.push_back(s.Crossing());
+      crossings[count++] = s.Crossing();
       s.Step();
     }
     // Insertion sort: a convex polygon has two crossings in a row.
-    for (std::size_t i = 1; i < crossings.size(); ++i) {
+    for (std::size_t i = 1; i < count; ++i) {
       const int64_t c = crossings[i];
       std::size_t j = i;
       for (; j > 0 && crossings[j - 1] > c; --j) crossings[j] = crossings[j - 1];
       crossings[j] = c;
     }
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
       const auto x0 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i], 0, width));
       const auto x1 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i + 1], 0, width));
       if (x0 < x1) span(y, x0, x1);
