@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -363,10 +364,17 @@ struct TBlend {
     std::size_t i = 0;
     std::size_t at = 0;
     for (; i + Block <= n; i += Block) {
-      const uint16_t* keep = Keep + at;
-      const uint16_t* add = Add + at;
-      for (std::size_t k = 0; k < Block; ++k)
-        p[i + k] = static_cast<uint8_t>(static_cast<uint16_t>(p[i + k] * keep[k] + add[k]) >> 8);
+      // As vectors of the compiler (GCC and Clang): the bytes may lie
+      // anywhere, the weights too as far as a plain loop could tell, and the
+      // loop would stay scalar.
+      TBytes bytes;
+      TWords keep, add;
+      std::memcpy(&bytes, p + i, sizeof bytes);
+      std::memcpy(&keep, Keep + at, sizeof keep);
+      std::memcpy(&add, Add + at, sizeof add);
+      const TWords blended = (__builtin_convertvector(bytes, TWords) * keep + add) >> 8;
+      bytes = __builtin_convertvector(blended, TBytes);
+      std::memcpy(p + i, &bytes, sizeof bytes);
       at = at + Block == Period ? 0 : at + Block;
     }
     for (std::size_t k = 0; i + k < n; ++k)
@@ -375,6 +383,8 @@ struct TBlend {
 
 private:
   static constexpr std::size_t Block = 16;
+  using TBytes = uint8_t __attribute__((vector_size(Block)));
+  using TWords = uint16_t __attribute__((vector_size(2 * Block)));
 };
 
 // A bound below every depth that the opaque fill computes along a run of n

@@ -52,13 +52,14 @@ struct TStepper {
   int64_t Dy = 0;
 
   int64_t Crossing() const { return X0 + Quotient + (Remainder > 0 ? 1 : 0); }
+  // Without a branch: whether the rest carries over changes from row to row
+  // in no order that a prediction could follow.
   void Step() {
     Quotient += StepQuotient;
     Remainder += StepRemainder;
-    if (Remainder >= Dy) {
-      Remainder -= Dy;
-      ++Quotient;
-    }
+    const bool carry = Remainder >= Dy;
+    Quotient += carry;
+    Remainder -= carry ? Dy : 0;
   }
 };
 
@@ -94,6 +95,31 @@ inline std::vector<TStepper>& Steppers() {
 inline std::vector<int64_t>& Crossings() {
   thread_local std::vector<int64_t> crossings;
   return crossings;
+}
+inline std::vector<uint32_t>& CrossingCounts() {
+  thread_local std::vector<uint32_t> counts;
+  return counts;
+}
+
+// The most crossings (rows times edges) that a polygon gathers edge by edge
+// before it spans its rows; a larger one is crossed row by row.
+inline constexpr std::size_t GatheredCrossings = std::size_t{1} << 16;
+
+// Sorts a row's crossings and calls span for each pair of them, clamped to
+// 0 .. width. Insertion sort: a convex polygon has two crossings in a row.
+template <class TSpan>
+void SpanRow(int64_t* crossings, std::size_t count, int32_t y, int32_t width, TSpan& span) {
+  for (std::size_t i = 1; i < count; ++i) {
+    const int64_t c = crossings[i];
+    std::size_t j = i;
+    for (; j > 0 && crossings[j - 1] > c; --j) crossings[j] = crossings[j - 1];
+    crossings[j] = c;
+  }
+  for (std::size_t i = 0; i + 1 < count; i += 2) {
+    const auto x0 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i], 0, width));
+    const auto x1 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i + 1], 0, width));
+    if (x0 < x1) span(y, x0, x1);
+  }
 }
 
 }  // namespace FillDetail
@@ -138,10 +164,30 @@ void FillPolygon(const TFillEdge* edges, std::size_t count, int32_t width, int32
     first = std::min(first, top);
     last = std::max(last, bottom);
   }
-  // Room for every edge's crossing, so that a row writes them without a
-  // check of the room.
+  if (first >= last) return;
+  const auto rows = static_cast<std::size_t>(last - first);
+  const std::size_t edgeCount = steppers.size();
   std::vector<int64_t>& room = FillDetail::Crossings();
-  if (room.size() < steppers.size()) room.resize(steppers.size());
+  if (rows * edgeCount <= FillDetail::GatheredCrossings) {
+    // Each edge steps down its own rows in a loop of its own, writing its
+    // crossing into the row's slots (edgeCount to a row, in the order of the
+    // edges, as the rows would find them); then each row is spanned.
+    if (room.size() < rows * edgeCount) room.resize(rows * edgeCount);
+    std::vector<uint32_t>& counts = FillDetail::CrossingCounts();
+    counts.assign(rows, 0);
+    int64_t* const slots = room.data();
+    for (TStepper& s : steppers) {
+      std::size_t row = static_cast<std::size_t>(s.Top - first);
+      for (int32_t y = s.Top; y < s.Bottom; ++y, ++row) {
+        slots[row * edgeCount + counts[row]++] = s.Crossing();
+        s.Step();
+      }
+    }
+    for (std::size_t row = 0; row < rows; ++row)
+      FillDetail::SpanRow(slots + row * edgeCount, counts[row], first + static_cast<int32_t>(row), width, span);
+    return;
+  }
+  if (room.size() < edgeCount) room.resize(edgeCount);
   int64_t* const crossings = room.data();
   for (int32_t y = first; y < last; ++y) {
     std::size_t count = 0;
@@ -150,17 +196,6 @@ void FillPolygon(const TFillEdge* edges, std::size_t count, int32_t width, int32
       crossings[count++] = s.Crossing();
       s.Step();
     }
-    // Insertion sort: a convex polygon has two crossings in a row.
-    for (std::size_t i = 1; i < count; ++i) {
-      const int64_t c = crossings[i];
-      std::size_t j = i;
-      for (; j > 0 && crossings[j - 1] > c; --j) crossings[j] = crossings[j - 1];
-      crossings[j] = c;
-    }
-    for (std::size_t i = 0; i + 1 < count; i += 2) {
-      const auto x0 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i], 0, width));
-      const auto x1 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i + 1], 0, width));
-      if (x0 < x1) span(y, x0, x1);
-    }
+    FillDetail::SpanRow(crossings, count, y, width, span);
   }
 }

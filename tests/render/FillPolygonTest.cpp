@@ -165,3 +165,22 @@ TEST(FillPolygon, FillsFromCornersAtTheCoordinateLimit) {
   coverage.Fill(EdgesOf({{-far, -far}, {far, -far / 4}, {-far / 8, far}}));
   EXPECT_EQ(coverage.Picture().find_first_not_of("#\n"), std::string::npos) << coverage.Picture();
 }
+
+// A polygon of many edges over many rows (here 700 random triangles as one
+// set of edges, filled by the even-odd rule) is crossed row by row rather
+// than edge by edge: both ways light the same pixels, so the whole agrees
+// with the rows filled one at a time.
+TEST(FillPolygon, FillsManyEdgesAsTheirRowsOneByOne) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int32_t> x(-20, 420), y(-5, 45);
+  std::vector<TFillEdge> edges;
+  for (int i = 0; i < 700; ++i) {
+    const std::vector<TFillEdge> triangle = EdgesOf({{x(random), y(random)}, {x(random), y(random)}, {x(random), y(random)}});
+    edges.insert(edges.end(), triangle.begin(), triangle.end());
+  }
+  TCoverage whole(400, 40), rows(400, 40);
+  whole.Fill(edges);
+  for (int32_t row = 0; row < 40; ++row) rows.Fill(edges, row, row + 1);
+  EXPECT_EQ(whole.Picture(), rows.Picture());
+  EXPECT_NE(whole.Picture().find('#'), std::string::npos);
+}
