@@ -524,7 +524,7 @@ TPoint Raised(TPoint p) {
 }
 
 // The corners of [-50, 50]^(n-1), each followed by last.
-std::vector<TPoint> CubeCorners(int n, double last) {
+std::vector<TPoint> ExtrudedCubeCorners(int n, double last) {
   std::vector<TPoint> corners;
   for (int mask = 0; mask < 1 << (n - 1); ++mask) {
     TPoint p;
@@ -576,7 +576,7 @@ auto CrossPolytope(int n) {
 INSTANTIATE_TEST_SUITE_P(
     Cuts, ConvexSection,
     ::testing::Values(
-        TConvexCut{"CubeFacet", Cube(3), {}, 50, {4, 4, 1}, CubeCorners(3, -50)},
+        TConvexCut{"CubeFacet", Cube(3), {}, 50, {4, 4, 1}, ExtrudedCubeCorners(3, -50)},
         TConvexCut{"CubeTwoOppositeEdges", Cube(3), {{0, 2, Pi / 4}}, 0, {4, 4, 1},
                    {{50, 50, 50}, {50, -50, 50}, {-50, 50, -50}, {-50, -50, -50}}},
         TConvexCut{"CubeEdge", Cube(3), {{0, 2, Pi / 4}}, -R2, {2, 1, 0}, {{-50, 50, 50}, {-50, -50, 50}}},
@@ -585,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{50, -50, 50}, {-50, 50, 50}, {-50, -50, -50}}},
         TConvexCut{"CubeHexagon", Cube(3), CornerUp, 0, {6, 6, 1},
                    {{50, -50, 0}, {-50, 50, 0}, {50, 0, 50}, {-50, 0, -50}, {0, 50, 50}, {0, -50, -50}}},
-        TConvexCut{"FourCubeFacet", Cube(4), {}, 50, {8, 12, 6, 1}, CubeCorners(4, -50)},
+        TConvexCut{"FourCubeFacet", Cube(4), {}, 50, {8, 12, 6, 1}, ExtrudedCubeCorners(4, -50)},
         TConvexCut{"FourCubeTwoOppositeSquares", Cube(4), {{0, 3, Pi / 4}}, 0, {8, 12, 6, 1},
                    {{50, 50, 50, 50}, {50, 50, -50, 50}, {50, -50, 50, 50}, {50, -50, -50, 50},
                     {-50, 50, 50, -50}, {-50, 50, -50, -50}, {-50, -50, 50, -50}, {-50, -50, -50, -50}}},

@@ -175,7 +175,7 @@ TEST(Zoom, StepsReturnExactlyAndTheBodyStays) {
 
 namespace {
 
-std::vector<uint8_t> Pixels(const THeadlessView& view, uint32_t width, uint32_t height) {
+std::vector<uint8_t> ViewBytes(const THeadlessView& view, uint32_t width, uint32_t height) {
   std::vector<uint8_t> bytes;
   for (uint32_t y = 0; y < height; ++y)
     for (uint32_t x = 0; x < width; ++x) bytes.insert(bytes.end(), view.PixelAt(x, y), view.PixelAt(x, y) + 3);
@@ -190,17 +190,17 @@ std::vector<uint8_t> Pixels(const THeadlessView& view, uint32_t width, uint32_t 
 TEST(Faces, ReportTheirClassesAndHideThemOnRequest) {
   TAidsView viewed;
   TDocument& doc = viewed.Document;
-  const std::vector<uint8_t> wire = Pixels(viewed.View, 80, 60);
+  const std::vector<uint8_t> wire = ViewBytes(viewed.View, 80, 60);
   EXPECT_TRUE(doc.FaceClasses().List.empty());
   doc.SetFaces(TFaces::Opaque);
   ASSERT_EQ(doc.FaceClasses().List.size(), 1u);
   EXPECT_EQ(doc.FaceClasses().List[0].Count, 24u);
   EXPECT_EQ(doc.FaceCount(), 24u);
-  EXPECT_NE(Pixels(viewed.View, 80, 60), wire);
+  EXPECT_NE(ViewBytes(viewed.View, 80, 60), wire);
 
   doc.SetFaceClassHidden(4, true);
   EXPECT_TRUE(doc.FaceClassHidden(4));
-  EXPECT_EQ(Pixels(viewed.View, 80, 60), wire);
+  EXPECT_EQ(ViewBytes(viewed.View, 80, 60), wire);
   // Hidden, the class is still listed and counted.
   EXPECT_EQ(doc.FaceClasses().List.size(), 1u);
 
