@@ -152,6 +152,7 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
 void TLiveCut::Forget() { State = TState::Empty; }
 
 void TLiveCut::Index(const TObj& body) {
+  ++Generation;
   std::size_t total = 0;
   for (int k = 0; k <= std::clamp(body.GetDim(), 0, MaxDim); ++k) total += body.Lists[k].size();
   if (total >= MaxFlatElements || !IndexBody(body, BodyIndex)) {

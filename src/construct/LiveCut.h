@@ -40,6 +40,14 @@ public:
   // The body's structure may have changed: the next cut indexes it afresh.
   void Forget();
 
+  // The index form of the body that the last Prepare found or made, while
+  // Cut can use it (nil otherwise), and a number that changes whenever the
+  // index is made anew. The drawing of the body reads its edges from it.
+  const TBodyIndex* PreparedIndex() const {
+    return State == TState::Indexed || State == TState::Marked ? &BodyIndex : nullptr;
+  }
+  uint64_t IndexGeneration() const { return Generation; }
+
   // Bytes of the arrays held (index, marks and working memory).
   std::size_t BytesHeld() const;
 
@@ -49,6 +57,7 @@ private:
 
   enum class TState { Empty, Indexed, Marked, Refused };
   TState State = TState::Empty;
+  uint64_t Generation = 0;
   TBodyIndex BodyIndex;
   // For each element e of dimension k below the body's, the elements of
   // dimension k + 1 whose boundary holds it: CofaceList[k][CofaceOffsets[k][e]]

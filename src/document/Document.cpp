@@ -32,7 +32,7 @@ const TObj& TDocument::Body() const {
 TObj& TDocument::Body() {
   ++BodyRevision;
   ++BodyStructureRevision;
-  Cascade.Forget();
+  ForgetStructure();
   return const_cast<TObj&>(std::as_const(*this).Body());
 }
 
@@ -51,12 +51,17 @@ int TDocument::BodyDim() const { return FlatPtr ? FlatPtr->Dim : BodyPtr->GetDim
 TFlatBody& TDocument::FlatTarget() {
   ++BodyRevision;
   ++BodyStructureRevision;
-  Cascade.Forget();
+  ForgetStructure();
   if (!FlatPtr) {
     FlatPtr = std::make_unique<TFlatBody>();
     BodyPtr.reset();
   }
   return *FlatPtr;
+}
+
+void TDocument::ForgetStructure() {
+  Cascade.Forget();
+  EdgeIndex.Forget();
 }
 
 void TDocument::ResetAxes() {
@@ -80,7 +85,7 @@ void TDocument::ResetAxes() {
 }
 
 void TDocument::BodyChanged(TChange change) {
-  Cascade.Forget();
+  ForgetStructure();
   if (change == TChange::Dimension) ResetAxes();
   Redraw(true);
 }
@@ -174,13 +179,15 @@ void TDocument::Redraw(bool recompute) {
   FacesLeftOut = FacesMode != TFaces::Off && options.Faces == TFaces::Off;
   TFaceClasses* classes = FacesLeftOut ? nullptr : &LastFaceClasses;
   if (withSections && !Cascade.Sections().empty()) {
+    // The body is drawn once the cascade has prepared its cut, whose index
+    // of the body the drawing then shares.
     Cascade.Recut([&] {
       ProjectBody();
-      DrawFrameBody(*surface, FrameBody(), options, classes);
+      DrawFrameBody(*surface, RedrawnBody(), options, classes);
     });
   } else {
     if (recompute) ProjectBody();
-    DrawFrameBody(*surface, FrameBody(), options, classes);
+    DrawFrameBody(*surface, RedrawnBody(), options, classes);
   }
   // A redraw without recomputation (a resize, a tiling) shows the sections
   // as the last recomputing redraw did, from their last projection.
@@ -208,6 +215,16 @@ void TDocument::DrawFrame(TSurface& surface) const {
 TFrameBody TDocument::FrameBody() const {
   if (FlatPtr) return {*FlatPtr, ProjectionMap};
   return {*BodyPtr, ProjectionMap};
+}
+
+TFrameBody TDocument::RedrawnBody() {
+  if (FlatPtr) return FrameBody();
+  // A body that is cut live is indexed by its cut already: its edges are read
+  // from there rather than held twice.
+  const TBodyIndex* shared = Cascade.BodyIndex();
+  const bool indexed = shared && EdgeIndex.Borrow(*BodyPtr, *shared, Cascade.BodyIndexGeneration());
+  if (!indexed && !EdgeIndex.Prepare(*BodyPtr)) return FrameBody();
+  return TFrameBody(*BodyPtr, EdgeIndex, ProjectionMap);
 }
 
 std::vector<TFrameBody> TDocument::SectionBodies() const {

@@ -16,6 +16,7 @@
 #include "model/Body.h"
 #include "model/FileFormats.h"
 #include "model/FlatBody.h"
+#include "render/EdgeIndex.h"
 #include "render/FaceClasses.h"
 #include "render/Faces.h"
 #include "render/Frame.h"
@@ -408,6 +409,11 @@ private:
   // recut to fill.
   TFlatBody& FlatTarget();
   void ProjectBody();
+  // The body's structure may have changed: its indexes are made afresh.
+  void ForgetStructure();
+  // The body, as a recomputing redraw draws it: through its edge index where
+  // it has one.
+  TFrameBody RedrawnBody();
   // The body, and the bodies of the sections, in the form each has now.
   TFrameBody FrameBody() const;
   std::vector<TFrameBody> SectionBodies() const;
@@ -420,6 +426,9 @@ private:
   uint64_t BodyRevision = 0;
   uint64_t BodyStructureRevision = 0;
   TSectionCascade Cascade{*this};
+  // The edges of the body object as its redraws walk them (render/
+  // EdgeIndex.h), forgotten with the cascade's index.
+  TEdgeIndex EdgeIndex;
   TDocument* SourceDoc = nullptr;
   bool SectionsFollow = true;
   bool Closed = false;

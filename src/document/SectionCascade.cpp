@@ -59,6 +59,8 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
   std::vector<TDocument*> flat;
   std::vector<TDocument*> others;
   const bool indexed = d >= 1 && d <= MaxDim && (Source.FlatPtr || LiveCut.Prepare(*Source.BodyPtr));
+  Shared = indexed && !Source.FlatPtr ? LiveCut.PreparedIndex() : nullptr;
+  SharedGeneration = LiveCut.IndexGeneration();
   // The projection of the sections as far as it is known before the body is
   // drawn (render/Projection.h): the body's own kind for an orthographic view,
   // else the perspective, at the body's scale.

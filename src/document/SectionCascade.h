@@ -59,7 +59,16 @@ public:
 
   // The source's body changed more than its coordinates and position: the
   // next cut indexes it afresh.
-  void Forget() { LiveCut.Forget(); }
+  void Forget() {
+    LiveCut.Forget();
+    Shared = nullptr;
+  }
+
+  // The index form of the source's body that the live cut prepared in the
+  // last Recut (construct/LiveCut.h: PreparedIndex), or nil, and its
+  // generation. Read while the cut runs beside, these stay as they are.
+  const TBodyIndex* BodyIndex() const { return Shared; }
+  uint64_t BodyIndexGeneration() const { return SharedGeneration; }
 
   // Cuts every section anew from the source's body while drawBody runs (the
   // source's projection and drawing), then redraws each section with
@@ -76,6 +85,8 @@ private:
   // cutting further down: the levels that no section shows, and the working
   // memory.
   TLiveCut LiveCut;
+  const TBodyIndex* Shared = nullptr;
+  uint64_t SharedGeneration = 0;
   std::vector<std::unique_ptr<TFlatBody>> Levels;
   TCutScratch Scratch;
 };

@@ -2,6 +2,7 @@
 // edge drawn from its ends' pixels (render/LineSteps.h).
 #include "render/DrawEdges.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "model/Body.h"
 #include "model/FlatBody.h"
 #include "render/DrawInParts.h"
+#include "render/EdgeIndex.h"
 #include "render/LineSteps.h"
 #include "render/Workers.h"
 
@@ -40,6 +42,20 @@ constexpr std::size_t Ahead = 4;
 // vertex outside the body's list) is converted from its Screen vector.
 constexpr int32_t NoPixel = INT32_MIN;  // Never a converted coordinate.
 
+// Calls add(e, p, q) for each edge e of first .. last - 1 of an edge list in
+// index form whose two first ends both have pixels (from pixelAt).
+template <class TPixelAt, class TAdd>
+void ForEachDrawnEdge(const uint32_t* offsets, const uint32_t* ends, std::size_t first, std::size_t last,
+                      const TPixelAt& pixelAt, TAdd&& add) {
+  for (std::size_t e = first; e < last; ++e) {
+    const uint32_t begin = offsets[e];
+    if (offsets[e + 1] - begin < 2) continue;
+    const TDrawState::TPoint p = pixelAt(ends[begin]), q = pixelAt(ends[begin + 1]);
+    if (p.X == NoPixel || q.X == NoPixel) continue;
+    add(e, p, q);
+  }
+}
+
 class TVertexPixels {
 public:
   // The vertices are converted in ranges that the drawing's threads share.
@@ -60,6 +76,9 @@ public:
     y = Pixels[index].Y;
     return x != NoPixel;
   }
+
+  // The pixel of the vertex at index i of the list.
+  TDrawState::TPoint At(std::size_t i) const { return Pixels[i]; }
 
 private:
   static constexpr std::size_t SplitVerticesFrom = 8192;
@@ -144,6 +163,38 @@ void DrawEdges(const TObj& body, TDrawState& state, bool bold) {
   });
 }
 
+void DrawEdges(const TObj& body, const TEdgeIndex& index, TDrawState& state, bool bold) {
+  if (!state.Writable) return;
+  const TVertexPixels pixels(state, body.Lists[0]);
+  const uint32_t* offsets = index.Offsets();
+  const uint32_t* ends = index.Bounds();
+  const std::size_t count = index.EdgeCount();
+  const auto pixelAt = [&](uint32_t v) { return pixels.At(v); };
+  if (bold || index.OneColour()) {
+    const std::array<uint8_t, 4>& c = index.Colour();
+    const uint32_t rgb = bold ? 0xFF0000u : uint32_t{c[0]} << 16 | uint32_t{c[1]} << 8 | c[2];
+    const bool drawn = DrawOneColourInParts(
+        state, count, SplitEdgesFrom, rgb, [&](TDrawState& mask, std::size_t first, std::size_t last) {
+          TMaskQueue lines(mask);
+          ForEachDrawnEdge(offsets, ends, first, last, pixelAt, [&](std::size_t, auto p, auto q) {
+            lines.Add(p.X, p.Y, q.X, q.Y, bold);
+          });
+        });
+    if (drawn) return;
+  }
+  DrawInParts(state, count, SplitEdgesFrom, [&](TDrawState& part, std::size_t first, std::size_t last) {
+    bool background = false;
+    TLineQueue lines(part);
+    ForEachDrawnEdge(offsets, ends, first, last, pixelAt, [&](std::size_t e, auto p, auto q) {
+      const std::array<uint8_t, 4>& c = index.OneColour() ? index.Colour() : index.ColourOf(e);
+      const TColour colour = bold ? TColour(255, 0, 0) : TColour(c[0], c[1], c[2]);
+      background = background || IsBackground(colour);
+      lines.Add(p.X, p.Y, q.X, q.Y, colour, bold);
+    });
+    return background;
+  });
+}
+
 void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
   if (!state.Writable) return;
   const std::size_t vertexCount = body.VertexCount();
@@ -157,20 +208,23 @@ void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
         !ToPixel(body.Screen[2 * v + 1] * state.Zoom, state.SurfaceCentre.Y, p.Y))
       p.X = NoPixel;
   }
-  const std::vector<uint32_t>& offsets = body.Incidence.Offsets[1];
-  const std::vector<uint32_t>& ends = body.Incidence.Bounds[1];
+  const uint32_t* offsets = body.Incidence.Offsets[1].data();
+  const uint32_t* ends = body.Incidence.Bounds[1].data();
   const std::size_t count = body.Incidence.Count(1);
+  const auto pixelAt = [pixels](uint32_t v) { return pixels[v]; };
+  if (count >= SplitEdgesFrom &&
+      DrawOneColourInParts(state, count, SplitEdgesFrom, bold ? 0xFF0000u : 0x000000u,
+                           [&](TDrawState& mask, std::size_t first, std::size_t last) {
+                             TMaskQueue lines(mask);
+                             ForEachDrawnEdge(offsets, ends, first, last, pixelAt,
+                                              [&](std::size_t, auto a, auto b) { lines.Add(a.X, a.Y, b.X, b.Y, bold); });
+                           }))
+    return;
   const TColour colour = bold ? TColour(255, 0, 0) : TColour(0, 0, 0);
   DrawInParts(state, count, SplitEdgesFrom, [&](TDrawState& part, std::size_t first, std::size_t last) {
     TLineQueue lines(part);
-    for (std::size_t e = first; e < last; ++e) {
-      const uint32_t begin = offsets[e];
-      if (offsets[e + 1] - begin < 2) continue;
-      const TDrawState::TPoint a = pixels[ends[begin]];
-      const TDrawState::TPoint b = pixels[ends[begin + 1]];
-      if (a.X == NoPixel || b.X == NoPixel) continue;
-      lines.Add(a.X, a.Y, b.X, b.Y, colour, bold);
-    }
+    ForEachDrawnEdge(offsets, ends, first, last, pixelAt,
+                     [&](std::size_t, auto a, auto b) { lines.Add(a.X, a.Y, b.X, b.Y, colour, bold); });
     return false;  // Black or red, never the background.
   });
 }

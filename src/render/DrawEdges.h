@@ -7,6 +7,7 @@
 class TObj;
 struct TElement;
 struct TFlatBody;
+class TEdgeIndex;
 
 // The walk over a body's edges into a drawing in progress (render/
 // Rasteriser.h), from the bodies' last projection (render/Project.h).
@@ -26,6 +27,12 @@ bool VertexPixel(const TDrawState& state, const TElement* vertex, int32_t& x, in
 // as DrawEdge does. Numbers the vertices 1, 2, ... in list order, as saving
 // does.
 void DrawEdges(const TObj& body, TDrawState& state, bool bold);
+
+// The same through the body's edge index (render/EdgeIndex.h), which must
+// be prepared for the body as it is (Prepare said yes, and nothing has
+// changed the body's structure since): the same pixels, from arrays rather
+// than through the edges' records.
+void DrawEdges(const TObj& body, const TEdgeIndex& index, TDrawState& state, bool bold);
 
 // Draws every edge of a body in flat form from its last projection (its
 // Screen), black or, when bold, bold red, in list order, as DrawEdges draws

@@ -1,5 +1,6 @@
 #include "render/DrawInParts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -42,7 +43,100 @@ void LayOver(const TDrawState& state, const TPixelBuffer& buffer, const std::vec
   }
 }
 
+// The masks of DrawOneColourInParts, one per part, kept from drawing to
+// drawing as the buffers are.
+struct TPartMasks {
+  std::mutex InUse;
+  std::vector<std::vector<uint8_t>> Masks;
+};
+
+TPartMasks& PartMasks() {
+  static TPartMasks* masks = new TPartMasks;  // Never destroyed, as the workers.
+  return *masks;
+}
+
+// Sets every pixel of the rows first .. last - 1 that one of the masks marks
+// to the colour. The masks are read eight pixels at a time: most of a frame
+// is background, and those words are passed over at once.
+void LayMasksOver(const TDrawState& state, const std::vector<const uint8_t*>& masks, uint32_t rgb, uint32_t first,
+                  uint32_t last) {
+  const auto blue = static_cast<uint8_t>(rgb);
+  const auto green = static_cast<uint8_t>(rgb >> 8);
+  const auto red = static_cast<uint8_t>(rgb >> 16);
+  const std::size_t width = state.Width;
+  const std::size_t bytesPerPixel = static_cast<std::size_t>(state.BytesPerPixel);
+  for (uint32_t y = first; y < last; ++y) {
+    const std::size_t row = std::size_t{y} * width;
+    uint8_t* to = state.Pixels + static_cast<std::ptrdiff_t>(y) * state.Pitch;
+    for (std::size_t x = 0; x < width; x += 8) {
+      const std::size_t n = std::min<std::size_t>(8, width - x);
+      uint64_t any = 0;
+      for (const uint8_t* mask : masks) {
+        uint64_t word = 0;
+        std::memcpy(&word, mask + row + x, n);
+        any |= word;
+      }
+      if (any == 0) continue;
+      for (std::size_t i = 0; i < n; ++i) {
+        bool lit = false;
+        for (const uint8_t* mask : masks) lit = lit || mask[row + x + i] != 0;
+        if (!lit) continue;
+        uint8_t* p = to + (x + i) * bytesPerPixel;
+        p[0] = blue;
+        p[1] = green;
+        p[2] = red;
+      }
+    }
+  }
+}
+
 }  // namespace
+
+bool DrawOneColourInParts(TDrawState& state, std::size_t count, std::size_t splitFrom, uint32_t rgb,
+                          const TMaskDrawer& draw) {
+  const std::size_t pixels = std::size_t{state.Width} * state.Height;
+  if (pixels > MaxMaskPixels) return false;
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t threads = workers.Threads();
+  const std::size_t parts = count >= splitFrom && threads >= 2 ? threads : 1;
+  // Another drawing (of another thread) holding the kept masks meanwhile
+  // draws with masks of its own.
+  TPartMasks& shared = PartMasks();
+  std::unique_lock<std::mutex> inUse(shared.InUse, std::try_to_lock);
+  std::vector<std::vector<uint8_t>> own;
+  std::vector<std::vector<uint8_t>>& masks = inUse.owns_lock() ? shared.Masks : own;
+  if (masks.size() < parts) masks.resize(parts);
+
+  workers.Split(parts, [&](std::size_t part) {
+    std::vector<uint8_t>& mask = masks[part];
+    // Sized and cleared by its part, on the thread that will fill it.
+    if (mask.size() != pixels) {
+      mask.assign(pixels, 0);
+    } else {
+      std::memset(mask.data(), 0, pixels);
+    }
+    TDrawState maskState;
+    maskState.Pixels = mask.data();
+    maskState.Pitch = static_cast<std::ptrdiff_t>(state.Width);
+    maskState.Width = state.Width;
+    maskState.Height = state.Height;
+    maskState.BitsPerPixel = 8;
+    maskState.BytesPerPixel = 1;
+    maskState.SurfaceCentre = state.SurfaceCentre;
+    maskState.Zoom = state.Zoom;
+    maskState.Writable = true;
+    draw(maskState, count * part / parts, count * (part + 1) / parts);
+  });
+
+  std::vector<const uint8_t*> lit;
+  for (std::size_t part = 0; part < parts; ++part) lit.push_back(masks[part].data());
+  const std::size_t bands = state.Height < 64 ? 1 : parts;
+  workers.Split(bands, [&](std::size_t band) {
+    LayMasksOver(state, lit, rgb, static_cast<uint32_t>(state.Height * band / bands),
+                 static_cast<uint32_t>(state.Height * (band + 1) / bands));
+  });
+  return true;
+}
 
 void DrawInParts(TDrawState& state, std::size_t count, std::size_t splitFrom, const TPartDrawer& draw) {
   TWorkers& workers = TWorkers::Shared();

@@ -32,3 +32,23 @@ using TPartDrawer = std::function<bool(TDrawState& state, std::size_t first, std
 // Draws items 0 .. count - 1 through draw, in parts when there are at least
 // splitFrom of them. state must be writable.
 void DrawInParts(TDrawState& state, std::size_t count, std::size_t splitFrom, const TPartDrawer& draw);
+
+// Largest surface, in pixels, that DrawOneColourInParts takes: its masks, a
+// byte per pixel and one per part, are kept from drawing to drawing.
+inline constexpr std::size_t MaxMaskPixels = std::size_t{1} << 24;
+
+// Marks the pixels of items first .. last - 1 in mask, a drawing state of one
+// byte per pixel over the drawing's width and height (Pitch the width,
+// BytesPerPixel 1), with the drawing's centre and Zoom: each pixel an item
+// lights is set to a value other than 0 (render/LineSteps.h: TMaskPen).
+using TMaskDrawer = std::function<void(TDrawState& mask, std::size_t first, std::size_t last)>;
+
+// Draws items 0 .. count - 1 that all light their pixels in one colour, rgb
+// (0xRRGGBB), with the very pixels of drawing them one after the other: in
+// one colour their order cannot change a pixel. Each part marks the pixels of
+// its items in a mask of its own, and every pixel marked in any mask is then
+// set to the colour on the drawing's surface. In parts on the drawing's
+// threads when there are at least splitFrom items. Returns false, drawing
+// nothing, for a surface above MaxMaskPixels pixels. state must be writable.
+bool DrawOneColourInParts(TDrawState& state, std::size_t count, std::size_t splitFrom, uint32_t rgb,
+                          const TMaskDrawer& draw);

@@ -13,6 +13,8 @@ namespace {
 void DrawBodyEdges(TFrameBody body, TDrawState& state, bool bold) {
   if (body.Flat)
     DrawEdges(*body.Flat, state, bold);
+  else if (body.Object && body.Edges)
+    DrawEdges(*body.Object, *body.Edges, state, bold);
   else if (body.Object)
     DrawEdges(*body.Object, state, bold);
 }

@@ -7,6 +7,8 @@
 #include "render/Projection.h"
 #include "render/Surface.h"
 
+class TEdgeIndex;
+
 // A body as a frame draws it, from its last projection: a body object, or a
 // body in flat form (model/FlatBody.h), which a live section is between its
 // recuts; and the way it was projected, which the filled faces follow for
@@ -15,9 +17,14 @@ struct TFrameBody {
   // Not explicit: either form is a frame's body.
   TFrameBody(const TObj& body, TProjectionMap map = {}) : Object(&body), Map(map) {}      // NOLINT
   TFrameBody(const TFlatBody& body, TProjectionMap map = {}) : Flat(&body), Map(map) {}  // NOLINT
+  // A body object drawn through its edge index (render/EdgeIndex.h), which
+  // must be prepared for it as it is.
+  TFrameBody(const TObj& body, const TEdgeIndex& edges, TProjectionMap map = {})
+      : Object(&body), Edges(&edges), Map(map) {}
 
   const TObj* Object = nullptr;
   const TFlatBody* Flat = nullptr;
+  const TEdgeIndex* Edges = nullptr;
   TProjectionMap Map;
 };
 

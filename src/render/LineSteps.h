@@ -172,36 +172,50 @@ template <class TPlot>
   }
 }
 
+// What a line leaves at each of its pixels: a colour in a frame, or a mark
+// in a mask of one byte per pixel (render/DrawInParts.h), where a drawing of
+// many lines of one colour collects the pixels that they light.
+struct TColourPen {
+  TColour Colour;
+  void operator()(uint8_t* p) const { Store(p, Colour); }
+};
+struct TMaskPen {
+  void operator()(uint8_t* p) const { *p = 1; }
+};
+
 // A thin line: short ones from the table, longer ones by the error term.
-[[gnu::always_inline]] inline void ThinSteps(const TSteps& s, TColour colour) {
+template <class TPen>
+[[gnu::always_inline]] inline void ThinSteps(const TSteps& s, TPen pen) {
   uint8_t* p = s.First;
   if (s.MajorLength <= ShortLimit) {
     const uint32_t diagonals = Diagonals.Of[s.MajorLength][s.MinorLength];
     for (int64_t i = 0; i < s.MajorLength; ++i) {
-      Store(p, colour);
+      pen(p);
       p += s.Major + (s.Minor & -static_cast<std::ptrdiff_t>((diagonals >> i) & 1));
     }
-    Store(p, colour);
+    pen(p);
     return;
   }
-  StepLine(s, [colour](uint8_t* pixel) { Store(pixel, colour); });
+  StepLine(s, pen);
 }
 
 // The same pixels as 2 x 2 blocks (the current pixel their top left), for a
 // line whose blocks all lie on the surface.
-void BoldSteps(const TSteps& s, std::ptrdiff_t pitch, std::ptrdiff_t bytesPerPixel, TColour colour) {
+template <class TPen>
+void BoldSteps(const TSteps& s, std::ptrdiff_t pitch, std::ptrdiff_t bytesPerPixel, TPen pen) {
   StepLine(s, [=](uint8_t* pixel) {
-    Store(pixel, colour);
-    Store(pixel + pitch, colour);
-    Store(pixel + pitch + bytesPerPixel, colour);
-    Store(pixel + bytesPerPixel, colour);
+    pen(pixel);
+    pen(pixel + pitch);
+    pen(pixel + pitch + bytesPerPixel);
+    pen(pixel + bytesPerPixel);
   });
 }
 
 // The bold loop for a line on the right or bottom border: it follows the
 // pixel coordinates as well, to drop the block pixels beyond the border.
+template <class TPen>
 void BoldStepsAtBorder(const TSteps& s, const TDrawState& state, int32_t x, int32_t y, int32_t majorX,
-                       int32_t majorY, int32_t minorX, int32_t minorY, TColour colour) {
+                       int32_t majorY, int32_t minorX, int32_t minorY, TPen pen) {
   const std::ptrdiff_t pitch = state.Pitch;
   const std::ptrdiff_t bytesPerPixel = state.BytesPerPixel;
   const auto lastX = static_cast<int32_t>(state.Width) - 1;
@@ -213,10 +227,10 @@ void BoldStepsAtBorder(const TSteps& s, const TDrawState& state, int32_t x, int3
   for (int64_t n = s.MajorLength; n >= 0; --n) {
     const bool right = x < lastX;
     const bool below = y < lastY;
-    Store(p, colour);
-    if (below) Store(p + pitch, colour);
-    if (below && right) Store(p + pitch + bytesPerPixel, colour);
-    if (right) Store(p + bytesPerPixel, colour);
+    pen(p);
+    if (below) pen(p + pitch);
+    if (below && right) pen(p + pitch + bytesPerPixel);
+    if (right) pen(p + bytesPerPixel);
     if (error < 0) {
       error += straight;
       p += s.Major;
@@ -270,25 +284,31 @@ struct TDirection {
 };
 
 // Draws a line whose ends lie on the surface.
-[[gnu::noinline]] void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                  TColour colour, bool bold) {
+template <class TPen>
+[[gnu::noinline]] void RasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2, TPen pen,
+                                  bool bold) {
   const TDirection d(state, x1, y1, x2, y2);
   if (!bold) {
-    ThinSteps(d.Steps, colour);
+    ThinSteps(d.Steps, pen);
   } else if (std::max(x1, x2) < static_cast<int32_t>(state.Width) - 1 &&
              std::max(y1, y2) < static_cast<int32_t>(state.Height) - 1) {
-    BoldSteps(d.Steps, state.Pitch, state.BytesPerPixel, colour);
+    BoldSteps(d.Steps, state.Pitch, state.BytesPerPixel, pen);
   } else {
     const int32_t minorStep = d.MinorBackward ? -1 : 1;
     const int32_t majorX = d.XMajor ? 1 : 0, majorY = d.XMajor ? 0 : 1;
     const int32_t minorX = d.XMajor ? 0 : minorStep, minorY = d.XMajor ? minorStep : 0;
-    BoldStepsAtBorder(d.Steps, state, d.StartX, d.StartY, majorX, majorY, minorX, minorY, colour);
+    BoldStepsAtBorder(d.Steps, state, d.StartX, d.StartY, majorX, majorY, minorX, minorY, pen);
   }
 }
 
+template <class TPen>
 [[gnu::noinline]] void ClipAndRasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                         TColour colour, bool bold) {
-  if (ClipEnds(state.Width, state.Height, x1, y1, x2, y2)) RasterLine(state, x1, y1, x2, y2, colour, bold);
+                                         TPen pen, bool bold) {
+  if (ClipEnds(state.Width, state.Height, x1, y1, x2, y2)) RasterLine(state, x1, y1, x2, y2, pen, bold);
+}
+[[gnu::noinline]] inline void ClipAndRasterLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2,
+                                                int32_t y2, TColour colour, bool bold) {
+  ClipAndRasterLine(state, x1, y1, x2, y2, TColourPen{colour}, bold);
 }
 
 // Whether a line is the common kind: thin, with both ends on the surface. It
@@ -305,7 +325,7 @@ inline bool CommonLine(const TDrawState& state, int32_t x1, int32_t y1, int32_t 
 [[gnu::always_inline]] inline void DrawLineOn(const TDrawState& state, int32_t x1, int32_t y1, int32_t x2,
                                               int32_t y2, TColour colour, bool bold) {
   if (CommonLine(state, x1, y1, x2, y2, bold))
-    ThinSteps(TDirection(state, x1, y1, x2, y2).Steps, colour);
+    ThinSteps(TDirection(state, x1, y1, x2, y2).Steps, TColourPen{colour});
   else
     ClipAndRasterLine(state, x1, y1, x2, y2, colour, bold);
 }
@@ -354,7 +374,7 @@ public:
   [[gnu::noinline]] void Flush() {
     for (std::size_t i = 0; i < Count; ++i) {
       const TLine& l = Lines[i];
-      ThinSteps(TDirection(State, l.X1, l.Y1, l.X2, l.Y2).Steps, l.Colour);
+      ThinSteps(TDirection(State, l.X1, l.Y1, l.X2, l.Y2).Steps, TColourPen{l.Colour});
     }
     Count = 0;
   }
@@ -371,6 +391,51 @@ private:
   // The colour of the lines waiting, while they all share it (Uniform).
   TColour Colour{0, 0, 0};
   bool Uniform = true;
+  TLine Lines[Capacity];
+};
+
+// Lines of one colour marked in a mask (TMaskPen; render/DrawInParts.h:
+// DrawOneColourInParts), whose state has one byte per pixel. The order of
+// such lines cannot change a pixel, so a short common line is marked at once,
+// a line that needs clipping is drawn at once, and only the other common
+// lines wait to be stepped together, as in TLineQueue.
+class TMaskQueue {
+public:
+  explicit TMaskQueue(const TDrawState& mask) : State(mask) {}
+  TMaskQueue(const TMaskQueue&) = delete;
+  TMaskQueue& operator=(const TMaskQueue&) = delete;
+  ~TMaskQueue() { Flush(); }
+
+  void Add(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool bold) {
+    if (CommonLine(State, x1, y1, x2, y2, bold)) {
+      if (static_cast<uint32_t>(x2 - x1 + 1) <= 2 && static_cast<uint32_t>(y2 - y1 + 1) <= 2) {
+        State.Pixels[x1 + y1 * State.Pitch] = 1;
+        State.Pixels[x2 + y2 * State.Pitch] = 1;
+        return;
+      }
+      Lines[Count++] = {x1, y1, x2, y2};
+      if (Count == Capacity) Flush();
+    } else {
+      ClipAndRasterLine(State, x1, y1, x2, y2, TMaskPen{}, bold);
+    }
+  }
+
+  [[gnu::noinline]] void Flush() {
+    for (std::size_t i = 0; i < Count; ++i) {
+      const TLine& l = Lines[i];
+      ThinSteps(TDirection(State, l.X1, l.Y1, l.X2, l.Y2).Steps, TMaskPen{});
+    }
+    Count = 0;
+  }
+
+private:
+  struct TLine {
+    int32_t X1, Y1, X2, Y2;
+  };
+  static constexpr std::size_t Capacity = 256;
+
+  const TDrawState& State;
+  std::size_t Count = 0;
   TLine Lines[Capacity];
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -40,13 +41,52 @@ void PerspectiveDropToTwo(TVector& s) {
 // it would cost more than it saves.
 constexpr std::size_t SplitFrom = 8192;
 
+// For each count of coordinates c, whether applying the view to a point of
+// c coordinates (ApplyMatrix) leaves every finite coordinate x as x + 0.0:
+// the view's leading c x c block is the identity and its translation row
+// there zero, every entry +0.0 or 1.0 to the bit. Each result coordinate is
+// then +0.0 plus zero products (+0.0 or -0.0, which leave +0.0), plus x,
+// plus zero products and the zero translation: x + 0.0, which only turns
+// -0.0 into +0.0. The view of a body is the identity, so the projection
+// need not multiply by it (a non-finite coordinate still goes through the
+// matrix, where times zero it turns the other coordinates into NaN).
+struct TIdentityView {
+  bool For[MaxDim + 1] = {};
+
+  explicit TIdentityView(const TMatrix& view) {
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int c = 0; c <= MaxDim; ++c) {
+      bool identity = true;
+      for (int i = 0; i <= c && identity; ++i)
+        for (int j = 0; j < c && identity; ++j) identity = same(view.M[i][j], i == j ? 1.0 : 0.0);
+      For[c] = identity;
+    }
+  }
+};
+
+// The view of ProjectPoint: x + 0.0 for each of count finite coordinates
+// where the identity allows, else the matrix.
+void ApplyView(TVector& s, const TMatrix& view, const TIdentityView& identity) {
+  const int count = s.Count;
+  if (identity.For[count]) {
+    bool finite = true;
+    for (int i = 0; i < count; ++i) finite = finite && std::isfinite(s.X[i]);
+    if (finite) {
+      for (int i = 0; i < count; ++i) s.X[i] = s.X[i] + 0.0;
+      return;
+    }
+  }
+  ApplyMatrix(s, view);
+}
+
 // s, holding a vertex's coordinates, becomes its screen position: moved by
 // position, through view, reduced to keep coordinates.
-void ProjectPoint(TVector& s, const double* position, const TMatrix& view, int keep) {
+void ProjectPoint(TVector& s, const double* position, const TMatrix& view, const TIdentityView& identity,
+                  int keep) {
   const int count = std::clamp(s.Count, 0, MaxDim);
   s.Count = count;
   for (int i = 0; i < count; ++i) s.X[i] += position[i];
-  ApplyMatrix(s, view);
+  ApplyView(s, view, identity);
   // A body of dimension 0 or 1 lacks screen coordinates; they are 0, so a
   // line body lies on the horizontal through the centre and a point on it.
   for (int i = count; i < keep; ++i) s.X[i] = 0.0;
@@ -79,6 +119,7 @@ namespace {
 void ProjectRange(TObj& body, int keep, std::size_t first, std::size_t last, bool allocate,
                   std::vector<std::size_t>& missing) {
   const TElementList& vertices = body.Lists[0];
+  const TIdentityView identity(body.View);
   for (std::size_t i = first; i < last; ++i) {
     TElement* v = vertices[i];
     // The previous Screen vector is reused in place: the result is the same as
@@ -98,7 +139,7 @@ void ProjectRange(TObj& body, int keep, std::size_t first, std::size_t last, boo
       continue;
     }
     s = *v->Coords;
-    ProjectPoint(s, body.Position, body.View, keep);
+    ProjectPoint(s, body.Position, body.View, identity, keep);
   }
 }
 
@@ -129,11 +170,12 @@ void ProjectFlat(TFlatBody& body) {
   const std::size_t count = body.VertexCount();
   const auto dim = static_cast<std::size_t>(body.Dim);
   body.Screen.resize(2 * count);
+  const TIdentityView identity(view);
   TVector s;
   for (std::size_t v = 0; v < count; ++v) {
     s.Count = body.Dim;
     std::copy_n(body.Coords.data() + v * dim, dim, s.X);
-    ProjectPoint(s, Origin, view, 2);
+    ProjectPoint(s, Origin, view, identity, 2);
     body.Screen[2 * v] = s.X[0];
     body.Screen[2 * v + 1] = s.X[1];
   }

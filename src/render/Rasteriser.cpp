@@ -63,3 +63,12 @@ void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   if (bold) red = 255, green = 0, blue = 0;
   DrawLineOn(state, x1, y1, x2, y2, TColour(red, green, blue), bold);
 }
+
+void MarkLine(TDrawState& mask, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool bold) {
+  if (!mask.Writable) return;
+  assert(mask.BytesPerPixel == 1);
+  if (CommonLine(mask, x1, y1, x2, y2, bold))
+    ThinSteps(TDirection(mask, x1, y1, x2, y2).Steps, TMaskPen{});
+  else
+    ClipAndRasterLine(mask, x1, y1, x2, y2, TMaskPen{}, bold);
+}

@@ -90,3 +90,9 @@ bool ClipLine(uint32_t width, uint32_t height, int32_t& x1, int32_t& y1, int32_t
 // are clipped away.
 void DrawLine(TDrawState& state, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t red,
               uint8_t green, uint8_t blue, bool bold);
+
+// The same pixels as DrawLine marked in a mask: a drawing state of one byte
+// per pixel (BytesPerPixel 1, as render/DrawInParts.h gives its parts), each
+// pixel of the line (or of its 2 x 2 blocks, when bold) set to a value other
+// than 0. Does nothing when the state is not writable.
+void MarkLine(TDrawState& mask, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool bold);

@@ -232,4 +232,51 @@ TEST(LiveSection, DrawsAndOutlivesItsSource) {
   EXPECT_NE(section.Document.Body().SaveToText(), last);
 }
 
+// A source large enough to be drawn through its edge index, its sections cut
+// beside its drawing and drawn through masks, shows tick after tick what its
+// body and the bodies of its sections, drawn as bodies edge by edge in
+// order, show; so do the sections' own windows.
+TEST(LiveSection, LargeSourceShowsWhatItsBodiesShow) {
+  constexpr uint32_t Width = 320, Height = 240;
+  THeadlessView sourceView(Width, Height), upperView(Width, Height), lowerView(Width, Height);
+  TDocument source, upper, lower;
+  source.SetView(&sourceView);
+  upper.SetView(&upperView);
+  lower.SetView(&lowerView);
+  TBodyParams params;
+  params.Kind = TBodyKind::Sphere;
+  params.Dimensions = 5;
+  params.Detail = 16;
+  source.OpenGenerated(params);
+  ASSERT_EQ(source.OpenSection(upper, 4), TSectionOutcome::Opened);
+  ASSERT_EQ(source.OpenSection(lower, 3), TSectionOutcome::Opened);
+  auto pixels = [](const auto& frame) {
+    std::vector<uint8_t> all;
+    for (uint32_t y = 0; y < Height; ++y)
+      for (uint32_t x = 0; x < Width; ++x) all.insert(all.end(), frame.PixelAt(x, y), frame.PixelAt(x, y) + 3);
+    return all;
+  };
+  for (int tick = 0; tick < 4; ++tick) {
+    source.MeasureTick();
+    // Read without handing the body out to be changed, which would make the
+    // document index it afresh; projecting it again writes what the
+    // document's own projection wrote.
+    TObj& body = const_cast<TObj&>(std::as_const(source).Body());
+    std::unique_ptr<TObj> upperBody, lowerBody;
+    SectionInto(body, upperBody, 4);
+    SectionInto(body, lowerBody, 3);
+    Project(body, 2);
+    Project(*upperBody, 2);
+    Project(*lowerBody, 2);
+    TPixelBuffer frame(Width, Height);
+    const TFrameBody overlays[] = {*upperBody, *lowerBody};
+    RenderFrame(frame.Surface, body, overlays);
+    ASSERT_EQ(pixels(sourceView), pixels(frame)) << "tick " << tick;
+    RenderFrame(frame.Surface, *upperBody);
+    ASSERT_EQ(pixels(upperView), pixels(frame)) << "tick " << tick;
+    RenderFrame(frame.Surface, *lowerBody);
+    ASSERT_EQ(pixels(lowerView), pixels(frame)) << "tick " << tick;
+  }
+}
+
 }  // namespace

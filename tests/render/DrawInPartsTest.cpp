@@ -76,4 +76,61 @@ TEST_P(DrawingInParts, GivesThePixelsOfOneThread) {
 INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingInParts,
                          testing::Values(TPartsCase{24, false}, TPartsCase{32, false}, TPartsCase{24, true}));
 
+// Lines of one colour, thin or bold, through the border and off the
+// surface, marked in masks (in parts or not) and laid over a surface that
+// already holds a picture: the pixels of drawing them one by one.
+struct TOneColourCase {
+  uint32_t BitsPerPixel;
+  bool Bold;
+  std::size_t SplitFrom;
+};
+
+class OneColourInParts : public testing::TestWithParam<TOneColourCase> {};
+
+TEST_P(OneColourInParts, GivesThePixelsOfDrawingLineByLine) {
+  std::mt19937 random(11);
+  const uint32_t width = 100, height = 90, rgb = 0x1234FE;
+  for (int round = 0; round < 20; ++round) {
+    const std::vector<TColouredLine> picture = RandomLines(random, 50, false);
+    const std::vector<TColouredLine> lines = RandomLines(random, 300, false);
+    auto draw = [&](bool oneByOne) {
+      TPixelBuffer buffer(width, height, GetParam().BitsPerPixel, 0, 0x5A);
+      FillSurface(buffer.Surface, 0xFFFFFF);
+      TDrawState state;
+      BeginDrawing(state, buffer.Surface);
+      for (const TColouredLine& l : picture)
+        DrawLine(state, l.X1, l.Y1, l.X2, l.Y2, l.Rgb >> 16, (l.Rgb >> 8) & 0xFF, l.Rgb & 0xFF, false);
+      if (oneByOne) {
+        for (const TColouredLine& l : lines)
+          DrawLine(state, l.X1, l.Y1, l.X2, l.Y2, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF, GetParam().Bold);
+      } else {
+        const bool drawn = DrawOneColourInParts(
+            state, lines.size(), GetParam().SplitFrom, GetParam().Bold ? 0xFF0000 : rgb,
+            [&](TDrawState& mask, std::size_t first, std::size_t last) {
+              for (std::size_t i = first; i < last; ++i)
+                MarkLine(mask, lines[i].X1, lines[i].Y1, lines[i].X2, lines[i].Y2, GetParam().Bold);
+            });
+        EXPECT_TRUE(drawn);
+      }
+      EndDrawing(state);
+      return buffer.Memory;
+    };
+    ASSERT_EQ(draw(false), draw(true)) << "round " << round;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, OneColourInParts,
+                         testing::Values(TOneColourCase{24, false, 0}, TOneColourCase{32, false, 0},
+                                         TOneColourCase{24, true, 0}, TOneColourCase{24, false, 1000},
+                                         TOneColourCase{24, true, 1000}));
+
+TEST(OneColourInParts, DeclinesASurfaceTooLargeForItsMasks) {
+  TDrawState state;
+  state.Width = 1u << 13;
+  state.Height = (MaxMaskPixels >> 13) + 1;
+  bool called = false;
+  EXPECT_FALSE(DrawOneColourInParts(state, 1, 0, 0, [&](TDrawState&, std::size_t, std::size_t) { called = true; }));
+  EXPECT_FALSE(called);
+}
+
 }  // namespace
