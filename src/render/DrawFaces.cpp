@@ -377,6 +377,20 @@ struct TBlend {
       std::memcpy(p + i, &bytes, sizeof bytes);
       at = at + Block == Period ? 0 : at + Block;
     }
+    // Then a half block (at is a multiple of 16: the pattern goes on past
+    // it), then byte by byte.
+    if (i + Block / 2 <= n) {
+      THalfBytes bytes;
+      THalfWords keep, add;
+      std::memcpy(&bytes, p + i, sizeof bytes);
+      std::memcpy(&keep, Keep + at, sizeof keep);
+      std::memcpy(&add, Add + at, sizeof add);
+      const THalfWords blended = (__builtin_convertvector(bytes, THalfWords) * keep + add) >> 8;
+      bytes = __builtin_convertvector(blended, THalfBytes);
+      std::memcpy(p + i, &bytes, sizeof bytes);
+      i += Block / 2;
+      at += Block / 2;
+    }
     for (std::size_t k = 0; i + k < n; ++k)
       p[i + k] = static_cast<uint8_t>(static_cast<uint16_t>(p[i + k] * Keep[at + k] + Add[at + k]) >> 8);
   }
@@ -385,6 +399,8 @@ private:
   static constexpr std::size_t Block = 16;
   using TBytes = uint8_t __attribute__((vector_size(Block)));
   using TWords = uint16_t __attribute__((vector_size(2 * Block)));
+  using THalfBytes = uint8_t __attribute__((vector_size(Block / 2)));
+  using THalfWords = uint16_t __attribute__((vector_size(Block)));
 };
 
 // A bound below every depth that the opaque fill computes along a run of n
