@@ -364,30 +364,13 @@ struct TBlend {
     std::size_t i = 0;
     std::size_t at = 0;
     for (; i + Block <= n; i += Block) {
-      // As vectors of the compiler (GCC and Clang): the bytes may lie
-      // anywhere, the weights too as far as a plain loop could tell, and the
-      // loop would stay scalar.
-      TBytes bytes;
-      TWords keep, add;
-      std::memcpy(&bytes, p + i, sizeof bytes);
-      std::memcpy(&keep, Keep + at, sizeof keep);
-      std::memcpy(&add, Add + at, sizeof add);
-      const TWords blended = (__builtin_convertvector(bytes, TWords) * keep + add) >> 8;
-      bytes = __builtin_convertvector(blended, TBytes);
-      std::memcpy(p + i, &bytes, sizeof bytes);
+      BlendBlock<TBytes, TWords>(p + i, Keep + at, Add + at);
       at = at + Block == Period ? 0 : at + Block;
     }
     // Then a half block (at is a multiple of 16: the pattern goes on past
     // it), then byte by byte.
     if (i + Block / 2 <= n) {
-      THalfBytes bytes;
-      THalfWords keep, add;
-      std::memcpy(&bytes, p + i, sizeof bytes);
-      std::memcpy(&keep, Keep + at, sizeof keep);
-      std::memcpy(&add, Add + at, sizeof add);
-      const THalfWords blended = (__builtin_convertvector(bytes, THalfWords) * keep + add) >> 8;
-      bytes = __builtin_convertvector(blended, THalfBytes);
-      std::memcpy(p + i, &bytes, sizeof bytes);
+      BlendBlock<THalfBytes, THalfWords>(p + i, Keep + at, Add + at);
       i += Block / 2;
       at += Block / 2;
     }
@@ -396,6 +379,21 @@ struct TBlend {
   }
 
 private:
+  // One block of bytes as vectors of the compiler (GCC and Clang): the bytes
+  // may lie anywhere, the weights too as far as a plain loop could tell, and
+  // such a loop would stay scalar.
+  template <class TByteVector, class TWordVector>
+  static void BlendBlock(uint8_t* p, const uint16_t* keep, const uint16_t* add) {
+    TByteVector bytes;
+    TWordVector keeps, adds;
+    std::memcpy(&bytes, p, sizeof bytes);
+    std::memcpy(&keeps, keep, sizeof keeps);
+    std::memcpy(&adds, add, sizeof adds);
+    const TWordVector blended = (__builtin_convertvector(bytes, TWordVector) * keeps + adds) >> 8;
+    bytes = __builtin_convertvector(blended, TByteVector);
+    std::memcpy(p, &bytes, sizeof bytes);
+  }
+
   static constexpr std::size_t Block = 16;
   using TBytes = uint8_t __attribute__((vector_size(Block)));
   using TWords = uint16_t __attribute__((vector_size(2 * Block)));

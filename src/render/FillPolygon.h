@@ -63,22 +63,12 @@ struct TStepper {
   }
 };
 
-// floor(a / b) and its rest for b > 0.
-inline void FloorDivide(int64_t a, int64_t b, int64_t& quotient, int64_t& remainder) {
-  int64_t q = a / b;
-  int64_t r = a % b;
-  if (r < 0) {
-    r += b;
-    --q;
-  }
-  quotient = q;
-  remainder = r;
-}
-
-// The same where a may need 128 bits.
-inline void FloorDivide(__int128 a, int64_t b, int64_t& quotient, int64_t& remainder) {
-  __int128 q = a / b;
-  __int128 r = a % b;
+// floor(a / b) and its rest for b > 0, a in 64 bits or (where a product of
+// coordinates may need them) 128.
+template <class TWide>
+void FloorDivide(TWide a, int64_t b, int64_t& quotient, int64_t& remainder) {
+  TWide q = a / b;
+  TWide r = a % b;
   if (r < 0) {
     r += b;
     --q;
