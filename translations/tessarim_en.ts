@@ -1929,6 +1929,14 @@
         <translation>&amp;Arrange icons</translation>
     </message>
     <message>
+        <source>Yeni &amp;görünüm</source>
+        <translation>&amp;New view</translation>
+    </message>
+    <message>
+        <source>Etkin belgeyi ikinci bir pencerede gösterir: aynı cisim, kendi izdüşümü ve büyütmesiyle</source>
+        <translation>Shows the active document in another window: the same body, with a projection and zoom of its own</translation>
+    </message>
+    <message>
         <source>&amp;Hakkında...</source>
         <translation>&amp;About...</translation>
     </message>

@@ -64,12 +64,11 @@ void TDocument::ForgetStructure() {
   EdgeIndex.Forget();
 }
 
-void TDocument::ResetAxes() {
-  TDragAxis& h = Navigation.Horizontal;
-  TDragAxis& v = Navigation.Vertical;
+void SetDefaultNavigation(TNavigation& navigation, int d) {
+  TDragAxis& h = navigation.Horizontal;
+  TDragAxis& v = navigation.Vertical;
   h.Mode = TDragMode::Turn;
   v.Mode = TDragMode::Turn;
-  const int d = BodyDim();
   if (d > 0) {
     h.Axis1 = d - 1;
     h.Axis2 = 0;
@@ -81,12 +80,20 @@ void TDocument::ResetAxes() {
     // The shift axes keep their values.
     h.Axis1 = h.Axis2 = v.Axis1 = v.Axis2 = 0;
   }
+}
+
+void TDocument::ResetAxes() {
+  SetDefaultNavigation(Navigation, BodyDim());
   if (View) View->NavigationChanged();
 }
 
 void TDocument::BodyChanged(TChange change) {
   ForgetStructure();
-  if (change == TChange::Dimension) ResetAxes();
+  if (change == TChange::Dimension) {
+    // Every view's planes are the new dimension's.
+    for (TParkedView& parked : Parked) SetDefaultNavigation(parked.Navigation, BodyDim());
+    ResetAxes();
+  }
   Redraw(true);
 }
 
@@ -176,8 +183,8 @@ void TDocument::Redraw(bool recompute) {
   // The depth cue draws from the body object: a flat body becomes one before
   // anything is cut from it beside the drawing.
   if (options.DepthCue && FlatPtr) std::as_const(*this).Body();
-  FacesLeftOut = FacesMode != TFaces::Off && options.Faces == TFaces::Off;
-  TFaceClasses* classes = FacesLeftOut ? nullptr : &LastFaceClasses;
+  Shown.FacesLeftOut = Shown.FacesMode != TFaces::Off && options.Faces == TFaces::Off;
+  TFaceClasses* classes = Shown.FacesLeftOut ? nullptr : &Shown.LastFaceClasses;
   if (withSections && !Cascade.Sections().empty()) {
     // The body is drawn once the cascade has prepared its cut, whose index
     // of the body the drawing then shares.
@@ -191,15 +198,17 @@ void TDocument::Redraw(bool recompute) {
   }
   // A redraw without recomputation (a resize, a tiling) shows the sections
   // as the last recomputing redraw did, from their last projection.
-  if (recompute) SectionsShown = withSections;
-  if (SectionsShown) DrawFrameOverlays(*surface, SectionBodies(), options);
+  if (recompute) Shown.SectionsShown = withSections;
+  if (Shown.SectionsShown) DrawOverlays(*surface, options);
   DrawFrameAids(*surface, options);
   View->Present();
+  // The other views of the body, each in its own projection.
+  if (recompute) DrawParked(true);
 }
 
 std::vector<const TObj*> TDocument::ShownOverlays() const {
   std::vector<const TObj*> overlays;
-  if (SectionsShown)
+  if (Shown.SectionsShown)
     for (const TDocument* section : Cascade.Sections()) overlays.push_back(&section->Body());
   return overlays;
 }
@@ -208,13 +217,13 @@ void TDocument::DrawFrame(TSurface& surface) const {
   const TFrameOptions options = FrameOptions();
   // As in Redraw: the depth cue draws from the body object.
   if (options.DepthCue && FlatPtr) Body();
-  const std::vector<TFrameBody> overlays = SectionsShown ? SectionBodies() : std::vector<TFrameBody>();
+  const std::vector<TFrameBody> overlays = Shown.SectionsShown ? SectionBodies() : std::vector<TFrameBody>();
   RenderFrame(surface, FrameBody(), overlays, options);
 }
 
 TFrameBody TDocument::FrameBody() const {
-  if (FlatPtr) return {*FlatPtr, ProjectionMap};
-  return {*BodyPtr, ProjectionMap};
+  if (FlatPtr) return {*FlatPtr, Shown.ProjectionMap};
+  return {*BodyPtr, Shown.ProjectionMap};
 }
 
 TFrameBody TDocument::RedrawnBody() {
@@ -224,27 +233,20 @@ TFrameBody TDocument::RedrawnBody() {
   const TBodyIndex* shared = Cascade.BodyIndex();
   const bool indexed = shared && EdgeIndex.Borrow(*BodyPtr, *shared, Cascade.BodyIndexGeneration());
   if (!indexed && !EdgeIndex.Prepare(*BodyPtr)) return FrameBody();
-  return TFrameBody(*BodyPtr, EdgeIndex, ProjectionMap);
-}
-
-std::vector<TFrameBody> TDocument::SectionBodies() const {
-  std::vector<TFrameBody> bodies;
-  bodies.reserve(Cascade.Sections().size());
-  for (const TDocument* section : Cascade.Sections()) bodies.push_back(section->FrameBody());
-  return bodies;
+  return TFrameBody(*BodyPtr, EdgeIndex, Shown.ProjectionMap);
 }
 
 void TDocument::ProjectBody() {
   // A flat body's projection stays valid until it is recut, which clears it:
   // its coordinates, Position and View do not change in between.
   if (FlatPtr) {
-    if (FlatPtr->Screen.empty()) SectionsMap = ProjectFlatAs(*FlatPtr, ProjectionMap);
-  } else if (ProjectionMap.IsPlainPerspective()) {
+    if (FlatPtr->Screen.empty()) Shown.SectionsMap = ProjectFlatAs(*FlatPtr, Shown.ProjectionMap);
+  } else if (Shown.ProjectionMap.IsPlainPerspective()) {
     Project(*BodyPtr, 2);
-    SectionsMap = ProjectionMap;
+    Shown.SectionsMap = Shown.ProjectionMap;
   } else {
     // The other projections (render/Projection.h), chosen in the view menu.
-    SectionsMap = ProjectAs(*BodyPtr, 2, ProjectionMap);
+    Shown.SectionsMap = ProjectAs(*BodyPtr, 2, Shown.ProjectionMap);
   }
 }
 
@@ -273,7 +275,12 @@ void TDocument::MouseUp(bool leftButton) {
 
 void TDocument::DrawDeferredFaces() {
   // The drag's frames left the faces out: the frame where it ended has them.
-  if (FacesLeftOut && !DragOn) Redraw(false);
+  if (DragOn) return;
+  std::vector<TDocumentView*> deferred;
+  for (const TParkedView& parked : Parked)
+    if (parked.State.FacesLeftOut) deferred.push_back(parked.View);
+  if (Shown.FacesLeftOut) Redraw(false);
+  for (TDocumentView* view : deferred) RedrawView(view);
 }
 
 void TDocument::MouseMove(int x, int y) {
@@ -291,6 +298,9 @@ void TDocument::MouseDoubleClick(int x, int y) {
 void TDocument::Close() {
   Closed = true;
   View = nullptr;
+  ViewList.clear();
+  Parked.clear();
+  ForgetViewSteps();
   Cascade.ReleaseAll();
   if (SourceDoc) {
     SourceDoc->Cascade.Remove(*this);

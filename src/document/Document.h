@@ -13,6 +13,7 @@
 #include "document/Navigation.h"
 #include "document/SectionCascade.h"
 #include "document/Sweep.h"
+#include "document/ViewState.h"
 #include "model/Body.h"
 #include "model/FileFormats.h"
 #include "model/FlatBody.h"
@@ -124,7 +125,9 @@ public:
   // stays, whatever the coordinates are.
   uint64_t StructureRevision() const { return BodyStructureRevision; }
 
-  void SetView(TDocumentView* view) { View = view; }
+  // The focused view (see "Several views" below): SetView puts view in its
+  // place (a null view leaves no view focused).
+  void SetView(TDocumentView* view);
   TDocumentView* GetView() const { return View; }
 
   // --- Opening a body (document/DocumentOpen.cpp) ---
@@ -151,7 +154,7 @@ public:
   // is one undo step: a tick opens it when none is open, EndStep closes it.
   void MeasureTick();
 
-  // What a horizontal and a vertical drag do.
+  // What a horizontal and a vertical drag do in the focused view.
   TNavigation Navigation;
 
   // Whether a recomputing redraw recuts and redraws the sections and draws
@@ -224,9 +227,38 @@ public:
   // next press (the drag's undo step stays open until then).
   void AbandonDrag() { DragOn = false; }
 
-  // The window closes: the sections lose their source, this document leaves
-  // its source's list, and no drawing reaches the view any more.
+  // The last window closes: the sections lose their source, this document
+  // leaves its source's list, and no drawing reaches any view any more.
   void Close();
+
+  // --- Several views (document/DocumentViews.cpp) ---
+  //
+  // A document may be shown in several views at once. They share the body,
+  // its turn, its history and its live sections; each keeps its own
+  // TViewState (projection, zoom, aids, faces, drag planes). One view is
+  // focused: Navigation, the view options' accessors and setters, the mouse
+  // handlers, FitToWindow and DrawFrame act on it. A recomputing redraw
+  // recuts the sections once, in the focused view's projection, and then
+  // draws every other view as well, each in its own projection; the Screen
+  // vectors of the body (and of the sections) are left as the focused view
+  // (the sections' own focused views) projects them.
+
+  // Adds another view, with a copy of the focused view's state (the default
+  // state when no view is focused, and it then takes the focus); it shows
+  // the body at the next redraw. Requires a view that is not yet one of the
+  // document's.
+  void AddView(TDocumentView* view);
+  // The view leaves (its window closes); when it had the focus, the view that
+  // came first of the others takes it. Its projection steps are forgotten.
+  void RemoveView(TDocumentView* view);
+  // Makes view the focused one; nothing for a view that is not the
+  // document's, and nothing while a view is being drawn.
+  void Focus(TDocumentView* view);
+  // The views in the order they came.
+  const std::vector<TDocumentView*>& Views() const { return ViewList; }
+  // Draws one view again without recomputation (its surface took a new size),
+  // in its own projection.
+  void RedrawView(TDocumentView* view);
 
   // --- Undo, the start pose and the saved state (document/DocumentHistory.cpp) ---
   //
@@ -264,8 +296,12 @@ public:
   // undo step; redraws.
   void BackToStart();
 
-  bool CanUndo() const { return History.CanUndo(); }
-  bool CanRedo() const { return History.CanRedo(); }
+  // Besides the changes of the body, a change of the projection through
+  // ChangeProjection is a step of its own (of the view it was made in), undone
+  // and redone in turn with the others; it does not make the document
+  // modified.
+  bool CanUndo() const;
+  bool CanRedo() const;
   // Undo or redo one step and redraw; nothing when there is none.
   void Undo();
   void Redo();
@@ -287,7 +323,7 @@ public:
 
   // The screen scale of the window, MinZoom .. MaxZoom (render/Overlay.h);
   // the body is not touched. Each setter redraws, sections included.
-  double Zoom() const { return ZoomFactor; }
+  double Zoom() const { return Shown.ZoomFactor; }
   void SetZoom(double zoom);
   // Zooms in (ZoomStep) or out (1 / ZoomStep) by steps.
   static constexpr double ZoomStep = 1.25;
@@ -297,35 +333,38 @@ public:
 
   // The axes overlay and the depth cue (TFrameOptions). A change redraws,
   // sections included.
-  bool ShowAxes() const { return AxesShown; }
+  bool ShowAxes() const { return Shown.AxesShown; }
   void SetShowAxes(bool show);
-  bool DepthCue() const { return DepthCued; }
+  bool DepthCue() const { return Shown.DepthCued; }
   void SetDepthCue(bool cue);
   // How the window projects the body (render/Projection.h); a change redraws,
   // sections included. A live section is drawn, in its own window too, as its
   // source's projection maps it, so that it lies over the source.
-  TProjection Projection() const { return ProjectionMap.Kind; }
+  TProjection Projection() const { return Shown.ProjectionMap.Kind; }
   void SetProjection(TProjection projection);
+  // SetProjection as an undoable step (the menu's choice); nothing when the
+  // projection stays.
+  void ChangeProjection(TProjection projection);
   // The filled faces (render/Faces.h); a change redraws, sections included.
   // With faces on, the live sections are drawn over the body as red
   // translucent solids.
-  TFaces Faces() const { return FacesMode; }
+  TFaces Faces() const { return Shown.FacesMode; }
   void SetFaces(TFaces faces);
   // The keys of the classes of faces left out of the drawing (render/
   // FaceClasses.h); showing or hiding one redraws. A body opened anew shows
   // every class.
-  const std::vector<uint32_t>& HiddenFaceClasses() const { return HiddenClasses; }
+  const std::vector<uint32_t>& HiddenFaceClasses() const { return Shown.HiddenClasses; }
   bool FaceClassHidden(uint32_t key) const;
   void SetFaceClassHidden(uint32_t key, bool hidden);
   // The classes of the body's faces as the last drawing with faces on found
   // them, hidden ones included; none while the faces are off.
-  const TFaceClasses& FaceClasses() const { return LastFaceClasses; }
+  const TFaceClasses& FaceClasses() const { return Shown.LastFaceClasses; }
   // A body of more faces than this draws its faces only while no drag runs:
   // during a drag its frames are wireframes, and the release draws the whole
   // frame.
   static constexpr std::size_t FacesWhileDraggingLimit = 1000000;
   // Whether the last drawing left the faces out for that reason.
-  bool FacesDeferred() const { return FacesLeftOut; }
+  bool FacesDeferred() const { return Shown.FacesLeftOut; }
   // The number of the body's faces (its elements of dimension 2).
   std::size_t FaceCount() const;
   // What the window draws beyond the wireframe: zoom, depth cue, the axes
@@ -373,6 +412,9 @@ private:
   void BodyOpened(bool saved);
   // Tells the view when the modified state or the undo and redo counts moved.
   void NotifyHistory();
+  // After an undone or redone step of the body (of dimension dimBefore
+  // until then): the views look again, and the body is redrawn.
+  void BodyReturned(int dimBefore);
   // Ends a running sweep and an open step before anything else changes.
   void Settle();
   // Applies a turn (or the identity of a shift) to the body, recorded in the
@@ -382,23 +424,66 @@ private:
   // that has ended.
   void DrawDeferredFaces();
 
+  // A view that is not focused, with its state.
+  struct TParkedView {
+    TDocumentView* View = nullptr;
+    TViewState State;
+    TNavigation Navigation;
+  };
+  // A projection change, for undo (ChangeProjection).
+  struct TViewStep {
+    TDocumentView* View = nullptr;
+    TProjection Before = TProjection::Perspective;
+    TProjection After = TProjection::Perspective;
+    int64_t AtState = 0;        // The history's StateIndex when it was made.
+    uint64_t UndonePushes = 0;  // The history's Pushes when it was undone.
+  };
+  // Swaps the focused view's state (and the view) with a parked one.
+  void SwapFocus(TParkedView& parked);
+  TParkedView* ParkedOf(const TDocumentView* view);
+  // Draws the focused view with a projection of its own and no recut; after
+  // a recomputing redraw of the view focused before, whose overlay choice
+  // sectionsShown is.
+  void DrawProjected(bool afterRecompute, bool sectionsShown);
+  // Draws the sections over the focused view's frame, as its SectionsMap
+  // maps them.
+  void DrawOverlays(TSurface& surface, const TFrameOptions& options);
+  // Draws every parked view (DrawProjected) and leaves the Screen vectors as
+  // the focused view projects them.
+  void DrawParked(bool afterRecompute);
+  // The focused view's projection of the body and of the sections (their own
+  // focused views' maps) again, where another view projected them otherwise.
+  void RestoreScreens();
+  // Projects the body in whatever form it has, as map does; returns the map
+  // of its sections.
+  TProjectionMap ProjectScreens(const TProjectionMap& map);
+  // Sets the map of a live section in every view of it.
+  void FollowSourceMap(const TProjectionMap& map);
+  // The newest done projection step that undo reaches, the oldest undone one
+  // that redo reaches, or null.
+  const TViewStep* ViewStepToUndo() const;
+  const TViewStep* ViewStepToRedo() const;
+  void ForgetViewSteps();
+  // Sets the projection of one view (a projection step undone or redone).
+  void SetViewProjection(TDocumentView* view, TProjection projection);
+
   THistory History;
   TPose PoseState;
   bool LastModified = false;
   bool LastCanUndo = false;
   bool LastCanRedo = false;
-  double ZoomFactor = 1.0;
-  bool AxesShown = false;
-  bool DepthCued = false;
-  TFaces FacesMode = TFaces::Off;
-  std::vector<uint32_t> HiddenClasses;
-  TFaceClasses LastFaceClasses;
-  bool FacesLeftOut = false;
-  // The projection of the body, and the one that its sections follow (set by
-  // every projection of the body).
-  TProjectionMap ProjectionMap;
-  TProjectionMap SectionsMap;
+  // The focused view's state (with Navigation); the other views' are parked.
+  TViewState Shown;
   TSweep Sweep;
+  std::vector<TDocumentView*> ViewList;
+  std::vector<TParkedView> Parked;
+  bool DrawingView = false;
+  // Whether another view projected the body, or the sections, otherwise than
+  // the focused view.
+  bool BodyScreensLent = false;
+  bool SectionScreensLent = false;
+  std::vector<TViewStep> ViewSteps;
+  std::size_t ViewStepsDone = 0;
   bool DragOn = false;
   int LastX = 0, LastY = 0;
 
@@ -416,7 +501,8 @@ private:
   TFrameBody RedrawnBody();
   // The body, and the bodies of the sections, in the form each has now.
   TFrameBody FrameBody() const;
-  std::vector<TFrameBody> SectionBodies() const;
+  // The sections as their own projection maps them, or as map does.
+  std::vector<TFrameBody> SectionBodies(const TProjectionMap* map = nullptr) const;
 
   // Exactly one of the two holds the body: the object, or (for a section
   // recut since it was last read) the flat form.
@@ -432,5 +518,4 @@ private:
   TDocument* SourceDoc = nullptr;
   bool SectionsFollow = true;
   bool Closed = false;
-  bool SectionsShown = false;
 };

@@ -9,14 +9,14 @@
 
 void TDocument::SetZoom(double zoom) {
   if (!std::isfinite(zoom)) return;
-  ZoomFactor = std::clamp(zoom, MinZoom, MaxZoom);
+  Shown.ZoomFactor = std::clamp(zoom, MinZoom, MaxZoom);
   if (View) View->HistoryChanged();
   // With the sections: a redraw without recomputing would leave them out.
   Redraw(true);
 }
 
 void TDocument::ZoomBy(int steps) {
-  double zoom = ZoomFactor;
+  double zoom = Shown.ZoomFactor;
   for (; steps > 0; --steps) zoom *= ZoomStep;
   for (; steps < 0; ++steps) zoom /= ZoomStep;
   // Steps in and out again come back to 1 exactly: 1.25 = 5/4 multiplies
@@ -25,40 +25,40 @@ void TDocument::ZoomBy(int steps) {
 }
 
 void TDocument::SetShowAxes(bool show) {
-  if (show == AxesShown) return;
-  AxesShown = show;
+  if (show == Shown.AxesShown) return;
+  Shown.AxesShown = show;
   Redraw(true);
 }
 
 void TDocument::SetDepthCue(bool cue) {
-  if (cue == DepthCued) return;
-  DepthCued = cue;
+  if (cue == Shown.DepthCued) return;
+  Shown.DepthCued = cue;
   Redraw(true);
 }
 
 void TDocument::SetProjection(TProjection projection) {
-  if (projection == ProjectionMap.Kind && ProjectionMap.Scale == 1.0) return;
-  ProjectionMap = {projection, 1.0};
+  if (projection == Shown.ProjectionMap.Kind && Shown.ProjectionMap.Scale == 1.0) return;
+  Shown.ProjectionMap = {projection, 1.0};
   Redraw(true);
 }
 
 void TDocument::SetFaces(TFaces faces) {
-  if (faces == FacesMode) return;
-  FacesMode = faces;
-  if (faces == TFaces::Off) LastFaceClasses = {};
+  if (faces == Shown.FacesMode) return;
+  Shown.FacesMode = faces;
+  if (faces == TFaces::Off) Shown.LastFaceClasses = {};
   Redraw(true);
 }
 
 bool TDocument::FaceClassHidden(uint32_t key) const {
-  return std::find(HiddenClasses.begin(), HiddenClasses.end(), key) != HiddenClasses.end();
+  return std::find(Shown.HiddenClasses.begin(), Shown.HiddenClasses.end(), key) != Shown.HiddenClasses.end();
 }
 
 void TDocument::SetFaceClassHidden(uint32_t key, bool hidden) {
   if (hidden == FaceClassHidden(key)) return;
   if (hidden)
-    HiddenClasses.push_back(key);
+    Shown.HiddenClasses.push_back(key);
   else
-    std::erase(HiddenClasses, key);
+    std::erase(Shown.HiddenClasses, key);
   Redraw(true);
 }
 
@@ -70,19 +70,19 @@ std::size_t TDocument::FaceCount() const {
 void TDocument::FitToWindow() {
   TSurface* surface = View ? View->BackSurface() : nullptr;
   if (!surface) return;
-  ProjectAs(Object(), 2, ProjectionMap);
+  ProjectAs(Object(), 2, Shown.ProjectionMap);
   SetZoom(FitZoom(Object(), surface->Width, surface->Height));
 }
 
 TFrameOptions TDocument::FrameOptions() const {
   TFrameOptions options;
-  options.Zoom = ZoomFactor;
-  options.DepthCue = DepthCued;
-  options.Axes = AxesShown;
-  options.Faces = FacesMode;
-  if (FacesMode != TFaces::Off && DragOn && FaceCount() > FacesWhileDraggingLimit) options.Faces = TFaces::Off;
-  options.HiddenFaceClasses = HiddenClasses;
-  if (AxesShown) {
+  options.Zoom = Shown.ZoomFactor;
+  options.DepthCue = Shown.DepthCued;
+  options.Axes = Shown.AxesShown;
+  options.Faces = Shown.FacesMode;
+  if (Shown.FacesMode != TFaces::Off && DragOn && FaceCount() > FacesWhileDraggingLimit) options.Faces = TFaces::Off;
+  options.HiddenFaceClasses = Shown.HiddenClasses;
+  if (Shown.AxesShown) {
     TAxesPicture& picture = options.AxesPicture;
     const int d = std::clamp(BodyDim(), 0, MaxDim);
     picture.Turn = PoseState.Turn.Dim == d ? PoseState.Turn : ResizedTurn(PoseState.Turn, d);

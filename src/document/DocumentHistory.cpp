@@ -1,4 +1,5 @@
 // The document's undo history, start pose and saved state.
+#include <algorithm>
 #include <utility>
 
 #include "document/Document.h"
@@ -11,7 +12,9 @@ void TDocument::NotifyHistory() {
   LastModified = modified;
   LastCanUndo = canUndo;
   LastCanRedo = canRedo;
-  if (View) View->HistoryChanged();
+  // Every view shows the modified mark.
+  for (TDocumentView* view : std::vector<TDocumentView*>(ViewList)) view->HistoryChanged();
+  if (View && std::find(ViewList.begin(), ViewList.end(), View) == ViewList.end()) View->HistoryChanged();
 }
 
 void TDocument::Settle() {
@@ -30,7 +33,9 @@ void TDocument::BodyOpened(bool saved) {
   PoseState.Turn = IdentityTurn(body.GetDim());
   PoseState.Start = body.GetPosition();
   // The classes of another body's faces mean nothing for this one.
-  HiddenClasses.clear();
+  Shown.HiddenClasses.clear();
+  for (TParkedView& parked : Parked) parked.State.HiddenClasses.clear();
+  ForgetViewSteps();
   NotifyHistory();
 }
 
@@ -124,21 +129,42 @@ void TDocument::Undo() {
   // An undo in the middle of a drag ends the drag.
   DragOn = false;
   Settle();
+  if (const TViewStep* step = ViewStepToUndo()) {
+    --ViewStepsDone;
+    ViewSteps[ViewStepsDone].UndonePushes = History.Pushes();
+    SetViewProjection(step->View, step->Before);
+    NotifyHistory();
+    return;
+  }
   if (!History.CanUndo()) return;
+  const int dim = BodyDim();
   History.Undo({BodySlot(), PoseState, Navigation});
-  NotifyHistory();
-  // A replaced body comes back with its navigation.
-  if (View) View->NavigationChanged();
-  BodyChanged(TChange::Coordinates);
+  BodyReturned(dim);
 }
 
 void TDocument::Redo() {
   DragOn = false;
   Settle();
+  if (const TViewStep* step = ViewStepToRedo()) {
+    ++ViewStepsDone;
+    SetViewProjection(step->View, step->After);
+    NotifyHistory();
+    return;
+  }
   if (!History.CanRedo()) return;
+  const int dim = BodyDim();
   History.Redo({BodySlot(), PoseState, Navigation});
+  BodyReturned(dim);
+}
+
+void TDocument::BodyReturned(int dimBefore) {
   NotifyHistory();
-  if (View) View->NavigationChanged();
+  // A replaced body comes back with the navigation of the view it was
+  // replaced in; the other views take the default one of its dimension.
+  if (BodyDim() != dimBefore)
+    for (TParkedView& parked : Parked) SetDefaultNavigation(parked.Navigation, BodyDim());
+  for (TDocumentView* view : std::vector<TDocumentView*>(ViewList)) view->NavigationChanged();
+  if (View && std::find(ViewList.begin(), ViewList.end(), View) == ViewList.end()) View->NavigationChanged();
   BodyChanged(TChange::Coordinates);
 }
 
@@ -148,7 +174,8 @@ void TDocument::MarkSaved() {
 }
 
 void TDocument::SectionRecut() {
-  if (!History.CanUndo() && !History.CanRedo() && !History.MotionOpen() && Modified()) return;
+  if (!History.CanUndo() && !History.CanRedo() && !History.MotionOpen() && Modified() && ViewSteps.empty()) return;
+  ForgetViewSteps();
   History.Clear();
   History.MarkUnsaved();
   NotifyHistory();

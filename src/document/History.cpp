@@ -98,7 +98,14 @@ void THistory::Clear() {
   Clean = modified ? -1 : Evicted;
 }
 
+void THistory::DropRedo() {
+  while (Steps.size() > Position) Steps.pop_back();
+  // The saved state was among the undone ones: it can never come back.
+  if (Clean > Evicted + static_cast<int64_t>(Position)) Clean = -1;
+}
+
 void THistory::ClearAfterChange() {
+  ++Pushed;
   Clear();
   ++Evicted;
   Clean = -1;
@@ -116,8 +123,8 @@ THistory::TStep& THistory::Recording(const TObj& body) {
   assert(Open);
   if (OpenPushed) return *Steps.back();
   // Whatever was undone is gone once something new is done.
-  while (Steps.size() > Position) Steps.pop_back();
-  if (Clean > Evicted + static_cast<int64_t>(Position)) Clean = -1;
+  DropRedo();
+  ++Pushed;
 
   auto step = std::make_unique<TStep>();
   step->Dim = body.GetDim();
@@ -224,8 +231,8 @@ void THistory::Replay(const TStep& step, TObj& body) {
 
 void THistory::PushReplace(std::unique_ptr<TObj> before, const TPose& pose, const TNavigation& navigation) {
   assert(!Open);
-  while (Steps.size() > Position) Steps.pop_back();
-  if (Clean > Evicted + static_cast<int64_t>(Position)) Clean = -1;
+  DropRedo();
+  ++Pushed;
   auto step = std::make_unique<TStep>();
   step->Replacing = true;
   // A copy's projection is of no use: the next drawing projects again.

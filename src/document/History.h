@@ -92,6 +92,13 @@ public:
   void MarkSaved() { Clean = Evicted + static_cast<int64_t>(Position); }
   void MarkUnsaved() { Clean = -1; }
 
+  // Forgets the undone steps (something else was done in their place).
+  void DropRedo();
+  // The number of steps recorded since the history began (a forgotten
+  // history counts as one): a redo that something else has been done after
+  // is no longer possible when the number has moved on since.
+  uint64_t Pushes() const { return Pushed; }
+
   // Opens a motion step; the operations recorded until EndMotion belong to
   // it. Does nothing when one is open. A step without operations is dropped.
   void BeginMotion(const TObj& body, const TPose& pose);
@@ -161,6 +168,7 @@ private:
   TPose OpenPose;
   int64_t Evicted = 0;  // Steps done and forgotten, for the state numbers.
   int64_t Clean = 0;
+  uint64_t Pushed = 0;
 };
 
 // The coordinates of every vertex, in list order (a vertex without

@@ -19,3 +19,9 @@ struct TNavigation {
   TDragAxis Horizontal;
   TDragAxis Vertical;
 };
+
+// The default drag planes for a body of dimension d: a horizontal drag turns
+// the last axis against axis 0, a vertical drag axis 1 against the last; the
+// shift axes are the last and 0. For d of 0 or less every plane is (0, 0) and
+// the shift axes stay. (Defined in document/Document.cpp.)
+void SetDefaultNavigation(TNavigation& navigation, int d);

@@ -64,9 +64,9 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
   // The projection of the sections as far as it is known before the body is
   // drawn (render/Projection.h): the body's own kind for an orthographic view,
   // else the perspective, at the body's scale.
-  const TProjectionMap sectionsMap = Source.ProjectionMap.Kind == TProjection::Orthographic
-                                         ? Source.ProjectionMap
-                                         : TProjectionMap{TProjection::Perspective, Source.ProjectionMap.Scale};
+  const TProjectionMap sectionsMap = Source.Shown.ProjectionMap.Kind == TProjection::Orthographic
+                                         ? Source.Shown.ProjectionMap
+                                         : TProjectionMap{TProjection::Perspective, Source.Shown.ProjectionMap.Scale};
   for (TDocument* section : List) {
     const int dim = section->BodyDim();
     // (A document that is its own section is cut through SectionInto, which
@@ -131,10 +131,10 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
     if (drawing) std::rethrow_exception(drawing);
     // A Schlegel diagram's sections shrink by the factor that the body's
     // projection, drawn meanwhile, found: they are projected again with it.
-    if (Source.SectionsMap.Scale != sectionsMap.Scale)
-      for (TDocument* section : flat) ProjectFlatAs(*section->FlatPtr, Source.SectionsMap);
+    if (Source.Shown.SectionsMap.Scale != sectionsMap.Scale)
+      for (TDocument* section : flat) ProjectFlatAs(*section->FlatPtr, Source.Shown.SectionsMap);
   }
-  for (TDocument* section : List) section->ProjectionMap = Source.SectionsMap;
+  for (TDocument* section : List) section->FollowSourceMap(Source.Shown.SectionsMap);
 
   for (TDocument* section : others) {
     const int dimension = section->BodyDim();

@@ -78,6 +78,9 @@ double DepthOf(double z, bool orthographic) {
 void PlaceVertices(const TDrawState& state, const double* screen, std::size_t count,
                    const std::vector<double>& images, bool orthographic, std::vector<TFaceVertex>& vertices) {
   vertices.assign(count, TFaceVertex{});
+  // A body of no dimension (a section down to a point) has no images: its
+  // vertices stay unplaced, and it has no faces to draw.
+  if (images.size() < 3 * count) return;
   for (std::size_t i = 0; i < count; ++i) {
     TFaceVertex& v = vertices[i];
     const double sx = screen[2 * i] * state.Zoom;

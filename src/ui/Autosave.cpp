@@ -95,6 +95,10 @@ void TAutosave::Watch(TMDIChild* window) {
   entry.Base = QDir(SessionFolder()).filePath(QStringLiteral("document-%1").arg(NextNumber++));
   entry.Last = Clock.elapsed();
   Entries.push_back(entry);
+  Follow(window);
+}
+
+void TAutosave::Follow(TMDIChild* window) {
   connect(window, &TMDIChild::StateChanged, this, [this, window] { Look(window); });
 }
 
@@ -105,6 +109,17 @@ bool TAutosave::Kept(const TMDIChild* window) {
 
 void TAutosave::Look(TMDIChild* window) {
   if (!Active()) return;
+  // The copy is the document's: when the window that it follows closes, it
+  // follows another window of the document.
+  for (TEntry& entry : Entries) {
+    if (entry.Window != window || !window->IsClosed()) continue;
+    for (TMDIChild* other : window->Views()) {
+      if (other->IsClosed()) continue;
+      entry.Window = other;
+      Follow(other);
+      break;
+    }
+  }
   for (TEntry& entry : Entries)
     if (entry.Window == window && !Kept(window)) Drop(entry);
   // Closed windows are forgotten.

@@ -63,7 +63,9 @@ public:
   void SetInterval(int seconds);
 
   // Follows a document window from now on: its changes are copied, its
-  // copy removed once it matches its file again or closes.
+  // copy removed once it matches its file again or closes (the last window
+  // of the document, when it has several: the copy is the document's, and
+  // one window of each document is watched).
   void Watch(TMDIChild* window);
 
   // Copies every changed document now, whatever the interval, and waits
@@ -105,6 +107,8 @@ private:
     uint64_t Structure = 0;
   };
 
+  // Looks at the window's changes from now on.
+  void Follow(TMDIChild* window);
   void Tick();
   // Removes the copy of a document that no longer needs one.
   void Look(TMDIChild* window);

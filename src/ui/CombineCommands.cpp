@@ -45,21 +45,25 @@ void TCombineCommands::Combine(TBinary kind) {
 
   // Windows can close while the dialog is open (and are freed inside its
   // loop): the choices are kept as guarded pointers.
+  // A document shown in several windows is offered once.
   QList<QPointer<TMDIChild>> documents;
+  QList<const TDocument*> bodies;
   QStringList names;
   for (QMdiSubWindow* window : Area->subWindowList()) {
     auto* document = qobject_cast<TMDIChild*>(window);
-    if (!document || document->IsClosed()) continue;
+    if (!document || document->IsClosed() || bodies.contains(&document->Document)) continue;
     documents << document;
+    bodies << &document->Document;
     names << document->Caption();
   }
   // The document worked on before the active one is the likeliest partner;
   // alone, the active one is offered with itself.
-  int selected = static_cast<int>(documents.indexOf(first));
+  int selected = static_cast<int>(bodies.indexOf(&first->Document));
   const QList<QMdiSubWindow*> history = Area->subWindowList(QMdiArea::ActivationHistoryOrder);
   for (auto window = history.rbegin(); window != history.rend(); ++window) {
-    const int row = static_cast<int>(documents.indexOf(qobject_cast<TMDIChild*>(*window)));
-    if (row >= 0 && documents[row] != first) {
+    const auto* document = qobject_cast<TMDIChild*>(*window);
+    const int row = document && !document->IsClosed() ? static_cast<int>(bodies.indexOf(&document->Document)) : -1;
+    if (row >= 0 && bodies[row] != &first->Document) {
       selected = row;
       break;
     }

@@ -1,5 +1,7 @@
 #include "ui/FileCommands.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include <QDir>
@@ -264,8 +266,18 @@ bool TFileCommands::MaySaveAll(const QList<QMdiSubWindow*>& windows) {
   // is asked about only while it still exists.
   QList<QPointer<QMdiSubWindow>> kept;
   for (QMdiSubWindow* window : windows) kept << window;
-  for (const QPointer<QMdiSubWindow>& window : kept)
-    if (window && !MaySave(qobject_cast<TMDIChild*>(window.data()))) return false;
+  // A document shown in several windows is asked about once.
+  QList<QPointer<TMDIChild>> asked;
+  for (const QPointer<QMdiSubWindow>& window : kept) {
+    if (!window) continue;
+    auto* document = qobject_cast<TMDIChild*>(window.data());
+    const bool seen = document && std::any_of(asked.begin(), asked.end(), [document](const QPointer<TMDIChild>& other) {
+                        return other && &other->Document == &document->Document;
+                      });
+    if (seen) continue;
+    if (!MaySave(document)) return false;
+    asked << document;
+  }
   return true;
 }
 

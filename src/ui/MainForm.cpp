@@ -86,6 +86,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   // Closing a window activates the one that was active before it.
   MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   MdiArea->viewport()->installEventFilter(this);
+  connect(MdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+    auto* document = qobject_cast<TMDIChild*>(window);
+    if (document && !document->IsClosed()) document->FocusView();
+  });
   connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateWindowCommands);
   connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenus);
 
@@ -295,6 +299,9 @@ void TMainForm::CreateActions() {
                                  "Window", windows(&TWindowCommands::MinimizeAll));
   WindowArrangeAll1 = AddAction("WindowArrangeAll1", tr("Simgeleri düzenle"), none, NoImage, off,
                                 "Window", windows(&TWindowCommands::ArrangeIcons));
+  NewViewAct = AddAction("NewViewAct", tr("Yeni &görünüm"), none, NoImage, off, none, [this] { NewView(); });
+  NewViewAct->setStatusTip(tr("Etkin belgeyi ikinci bir pencerede gösterir: aynı cisim, kendi izdüşümü ve büyütmesiyle"));
+  NewViewAct->setToolTip(NewViewAct->statusTip());
   HelpAbout1 = AddAction("HelpAbout1", tr("&Hakkında..."), none, NoImage, on, "Help",
                          [this] { AboutBox->exec(); });
   RotateAct = AddAction("RotateAct", tr("&Açılı döndür..."), "Ctrl+A", 21, off, none,
@@ -470,6 +477,8 @@ void TMainForm::CreateMenus() {
 
   // The hints of the window and help menus are English in Turkish too, as designed.
   Pencere1 = addMenu("Pencere1", tr("&Pencere"), tr("Window related commands"));
+  Pencere1->addAction(NewViewAct);
+  Pencere1->addSeparator();
   Pencere1->addActions({WindowCascade1, WindowTileHorizontal1, WindowTileVertical1,
                         WindowMinimizeAll1, WindowArrangeAll1});
   connect(Pencere1, &QMenu::aboutToShow, this, [this] { WindowCommands->FillWindowList(Pencere1); });
@@ -554,7 +563,10 @@ TMDIChild* TMainForm::ActiveDocument() const {
   // The current window stays the active document also while another
   // application has the focus.
   auto* document = qobject_cast<TMDIChild*>(MdiArea->currentSubWindow());
-  return document && !document->IsClosed() ? document : nullptr;
+  if (!document || document->IsClosed()) return nullptr;
+  // A command on the active window acts on its own view of the document.
+  document->FocusView();
+  return document;
 }
 
 int TMainForm::DocumentCount() const {
@@ -576,15 +588,40 @@ QList<TMDIChild*> TMainForm::Documents() const {
   return documents;
 }
 
-TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
+QList<QList<QAction*>> TMainForm::PopupActions() const {
   // The right button's menu: the frame's own commands, which the items
   // mirror with their captions, enabled and checked states.
-  auto* child = new TMDIChild({{RotateAct, VectorizeAct, RotatingPlanesAct},
-                               {UpdateIntersectionsAct, NewIntersectionAct},
-                               {CenterizeAct, ScaleAct},
-                               {MakePrismAct, MakePyramidAct, MakeCylinderAct}});
-  connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
+  return {{RotateAct, VectorizeAct, RotatingPlanesAct},
+          {UpdateIntersectionsAct, NewIntersectionAct},
+          {CenterizeAct, ScaleAct},
+          {MakePrismAct, MakePyramidAct, MakeCylinderAct}};
+}
+
+TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
+  auto* child = new TMDIChild(PopupActions());
+  // One copy per document: its first window is watched, and the copy
+  // follows the document's other windows when it closes.
   if (Autosave) Autosave->Watch(child);
+  child->Document.SetShowAxes(AxesAct->isChecked());
+  child->Document.SetDepthCue(DepthCueAct->isChecked());
+  child->Document.SetProjection(ProjectionMenu->Default());
+  child->Document.SetFaces(FacesMenu->Default());
+  child->SetCaption(caption);
+  ShowChild(child);
+  return child;
+}
+
+void TMainForm::NewView() {
+  TMDIChild* document = ActiveDocument();
+  if (!document) return;
+  auto* child = new TMDIChild(PopupActions(), *document);
+  ShowChild(child);
+  // Drawn once it has its size.
+  child->Document.RedrawView(child);
+}
+
+void TMainForm::ShowChild(TMDIChild* child) {
+  connect(child, &TMDIChild::StateChanged, this, &TMainForm::UpdateMenus);
   // Every frame of the active document shows in the properties panel (its
   // counts at once, a pass over the body only once the frames pause).
   connect(child, &TMDIChild::Presented, this, [this, child] {
@@ -606,19 +643,15 @@ TMDIChild* TMainForm::AddDocumentWindow(const QString& caption) {
         },
         Qt::QueuedConnection);
   });
-  child->CloseQuery = [this](TMDIChild* document) { return MaySave(document); };
-  child->Document.SetShowAxes(AxesAct->isChecked());
-  child->Document.SetDepthCue(DepthCueAct->isChecked());
-  child->Document.SetProjection(ProjectionMenu->Default());
-  child->Document.SetFaces(FacesMenu->Default());
+  // Closing one of several views of a document keeps the document: only
+  // the last asks whether to save it.
+  child->CloseQuery = [this](TMDIChild* document) { return document->Views().size() > 1 || MaySave(document); };
   // A double-click opens the planes dialog of the active document, which is this one.
   connect(child, &TMDIChild::PlanesRequested, this,
           [this] { RunCommand(this, [this] { EditCommands->RotatingPlanes(); }); });
   MdiArea->addSubWindow(child);
-  child->SetCaption(caption);
   child->show();
   MdiArea->setActiveSubWindow(child);
-  return child;
 }
 
 void TMainForm::UpdateMenus() {
@@ -671,7 +704,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
   for (QAction* action :
        {RotateAct, RotatingPlanesAct, NewIntersectionAct, UpdateIntersectionsAct, MakePrismAct,
         MakeCylinderAct, VectorizeAct, MakePyramidAct, ScaleAct, CenterizeAct, SimplifyAct,
-        CheckAct, HullAct, ProductAct, JoinAct, FreeSumAct, DualAct, FileSave1, FileSaveAs1}) {
+        CheckAct, HullAct, ProductAct, JoinAct, FreeSumAct, DualAct, FileSave1, FileSaveAs1, NewViewAct}) {
     action->setEnabled(enabled);
   }
   PictureCommands->SetDocumentActive(enabled);

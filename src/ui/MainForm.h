@@ -129,6 +129,14 @@ private:
   void CreateStatusBar();
   QAction* AddAction(const char* name, const QString& caption, const char* shortcut, int image,
                      bool enabled, const char* category, std::function<void()> handler);
+  // The groups of a document window's popup menu.
+  QList<QList<QAction*>> PopupActions() const;
+  // Wires a new document window to the frame, adds it to the area, shows it
+  // and makes it active.
+  void ShowChild(TMDIChild* child);
+  // "New view": another window on the active document (TMDIChild), with the
+  // settings of the active view, active.
+  void NewView();
 
   // The text of status panel 0 (the horizontal plane of axes first and
   // second), 1 (the vertical plane) or 2 (the dimension, first).
@@ -169,6 +177,7 @@ private:
   QAction* WindowTileVertical1;
   QAction* WindowMinimizeAll1;
   QAction* WindowArrangeAll1;
+  QAction* NewViewAct;
   QAction* HelpAbout1;
   QAction* RotateAct;
   QAction* RotatingPlanesAct;

@@ -35,7 +35,7 @@ TProjectionMenu::TProjectionMenu(QWidget* frame, TDocumentWindows& windows) : QO
     const TProjection projection = item.Projection;
     connect(action, &QAction::triggered, this, [this, projection] {
       DefaultProjection = projection;
-      if (TMDIChild* document = Windows.ActiveDocument()) document->Document.SetProjection(projection);
+      if (TMDIChild* document = Windows.ActiveDocument()) document->Document.ChangeProjection(projection);
     });
   }
   connect(Submenu, &QMenu::aboutToShow, this, [this] {

@@ -28,7 +28,7 @@ void TWindowCommands::FillWindowList(QMenu* menu) {
     QMdiSubWindow* window = windows[i];
     const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
     const auto* document = qobject_cast<const TMDIChild*>(window);
-    const QString title = document ? document->Caption() + (document->isWindowModified() ? QStringLiteral("*") : QString())
+    const QString title = document ? document->ViewCaption() + (document->isWindowModified() ? QStringLiteral("*") : QString())
                                    : window->windowTitle();
     QAction* item = menu->addAction(number + title);
     item->setCheckable(true);

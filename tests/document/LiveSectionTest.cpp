@@ -280,3 +280,19 @@ TEST(LiveSection, LargeSourceShowsWhatItsBodiesShow) {
 }
 
 }  // namespace
+
+// A section down to a point (of a body of dimension 1) kept in flat form is
+// drawn with its faces on: it has none, and its drawing reads no images of
+// vertices that a body of no dimension does not have.
+TEST(LiveSection, PointSectionDrawsWithFacesOn) {
+  TWindow source;
+  Generate(source.Document, TBodyKind::Cube, 1, 8);
+  source.Document.SetFaces(TFaces::Opaque);
+  TWindow section;
+  section.Document.SetFaces(TFaces::Opaque);
+  ASSERT_EQ(source.Document.OpenSection(section.Document, 0), TSectionOutcome::Opened);
+  const int frames = section.View.Frames;
+  source.Document.ApplyDrag(0.01, 0.0);
+  EXPECT_GT(section.View.Frames, frames);
+  EXPECT_EQ(section.Document.Figures().Counts.at(0), 1u);
+}

@@ -53,6 +53,7 @@ const TActionRow ActionTable[] = {
     {"WindowTileVertical1", "&Dikey döşe", "Tile &vertically", "", true, false},
     {"WindowMinimizeAll1", "Tümünü &simgeleştir", "&Minimise all", "", false, false},
     {"WindowArrangeAll1", "Simgeleri düzenle", "&Arrange icons", "", false, false},
+    {"NewViewAct", "Yeni &görünüm", "&New view", "", false, false},
     {"HelpAbout1", "&Hakkında...", "&About...", "", false, true},
     {"RotateAct", "&Açılı döndür...", "Rotate by an &angle...", "Ctrl+A", true, false},
     {"RotatingPlanesAct", "&Döndürme ve öteleme...", "&Rotation and shift...", "Ctrl+D", true, false},
@@ -92,7 +93,7 @@ const TActionRow ActionTable[] = {
 const char* const Toggles[] = {"AxesAct", "DepthCueAct", "SweepAct"};
 const char* const AidCommands[] = {"UndoAct", "RedoAct", "StartPoseAct", "ZoomInAct", "ZoomOutAct", "FitAct",
                                    "AxesAct", "DepthCueAct", "SweepAct", "SweepUpAct", "SweepDownAct",
-                                   "AutosaveAct"};
+                                   "AutosaveAct", "NewViewAct"};
 
 // The commands whose hint says more than their caption.
 const struct {
@@ -279,7 +280,7 @@ private slots:
              QStringList({"ZoomInAct", "ZoomOutAct", "FitAct", "-", "AxesAct", "DepthCueAct", "ProjectionMenuAct",
                           "FacesMenuAct", "-", "SweepAct", "SweepUpAct", "SweepDownAct", "-", "AutosaveAct", "PropertiesAct"}));
     QCOMPARE(Names(Menu(form, "Pencere1")->actions()),
-             QStringList({"WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
+             QStringList({"NewViewAct", "-", "WindowCascade1", "WindowTileHorizontal1", "WindowTileVertical1",
                           "WindowMinimizeAll1", "WindowArrangeAll1"}));
     QCOMPARE(Names(Menu(form, "Yardm1")->actions()), QStringList({"HelpAbout1", "HelpKeysAct"}));
   }
@@ -530,7 +531,7 @@ private slots:
 
     // The window menu lists both, the active one checked, and activates a choice.
     emit windowMenu->aboutToShow();
-    QList<QAction*> items = windowMenu->actions().mid(6);
+    QList<QAction*> items = windowMenu->actions().mid(8);
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->text(), QStringLiteral("&1 Adsız1"));
     QVERIFY(!items[0]->isChecked());
@@ -541,14 +542,14 @@ private slots:
     close->trigger();
     QTRY_COMPARE(form.DocumentCount(), 1);
     emit windowMenu->aboutToShow();
-    QCOMPARE(windowMenu->actions().size(), 7);
+    QCOMPARE(windowMenu->actions().size(), 9);
 
     second->close();
     QTRY_VERIFY(!anyWindow[0]->isEnabled());
     for (QAction* a : anyWindow) QVERIFY(!a->isEnabled());
     QVERIFY(!close->isEnabled());
     emit windowMenu->aboutToShow();
-    QCOMPARE(windowMenu->actions().size(), 5);
+    QCOMPARE(windowMenu->actions().size(), 7);
   }
 
   void TilingInRowsAndColumns() {

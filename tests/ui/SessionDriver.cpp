@@ -231,8 +231,11 @@ QString TSession::KillAndRestart() {
   // A body that cannot be written has no new copy; its last one, taken
   // while it could be written, may come back.
   QStringList unwritable;
+  // One copy a document, however many windows show it.
+  QSet<const TDocument*> counted;
   for (TMDIChild* window : Windows()) {
-    if (window->Document.Source() || !window->Document.Modified()) continue;
+    if (window->Document.Source() || !window->Document.Modified() || counted.contains(&window->Document)) continue;
+    counted << &window->Document;
     try {
       expected << describe(window);
     } catch (const std::exception&) {
@@ -675,7 +678,18 @@ QString TSession::CheckState() {
 QString TSession::CheckDocument(const TMDIChild* window, const QList<TMDIChild*>& windows) {
   const TDocument& document = window->Document;
   if (window->IsClosed() || document.IsClosed()) return QStringLiteral("a closed document is still in the client area");
-  if (document.GetView() != window) return QStringLiteral("the document does not draw into its window");
+  const auto& views = document.Views();
+  if (std::find(views.begin(), views.end(), window) == views.end()) {
+    return QStringLiteral("the document does not draw into its window");
+  }
+  if (!window->Views().contains(const_cast<TMDIChild*>(window))) return QStringLiteral("the window is not among its document's views");
+  for (const TMDIChild* view : window->Views()) {
+    if (&view->Document != &document) return QStringLiteral("a view of this document shows another");
+    if (!windows.contains(view)) return QStringLiteral("a view of this document is not in the client area");
+  }
+  if (static_cast<qsizetype>(views.size()) != window->Views().size()) {
+    return QStringLiteral("the document counts %1 views, its windows %2").arg(views.size()).arg(window->Views().size());
+  }
   QString inconsistency;
   try {
     document.Body().Check();
