@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -333,6 +334,88 @@ void TableOf(const TFlatBody& body, const TProjectionMap& map, const TDrawState&
   }
 }
 
+// A translucent face's blend, byte by byte: dst = (dst * Keep + Add) >> 8
+// with the weights of each byte's channel, repeated over Period bytes (a whole
+// number of pixels of 3 or 4 bytes), so that a run of pixels blends as a
+// plain loop over bytes in 16-bit arithmetic that the compiler vectorises. A
+// fourth byte keeps its value (weight 256, nothing added).
+struct TBlend {
+  static constexpr std::size_t Period = 48;
+  alignas(16) uint16_t Keep[Period];
+  alignas(16) uint16_t Add[Period];
+
+  // Whether the blend serves pixels of the given size.
+  static bool Serves(std::ptrdiff_t bytes) { return bytes >= 3 && Period % static_cast<std::size_t>(bytes) == 0; }
+
+  TBlend(const TFaceRecord& face, std::ptrdiff_t bytes) {
+    // dst + (src - dst) * opacity, rounded: the same in every band.
+    const uint16_t channel[3] = {static_cast<uint16_t>(face.Blue * FaceOpacity + 128),
+                                 static_cast<uint16_t>(face.Green * FaceOpacity + 128),
+                                 static_cast<uint16_t>(face.Red * FaceOpacity + 128)};
+    std::ptrdiff_t c = 0;
+    for (std::size_t k = 0; k < Period; ++k) {
+      Keep[k] = c < 3 ? 256 - FaceOpacity : 256;
+      Add[k] = c < 3 ? channel[c] : 0;
+      if (++c == bytes) c = 0;
+    }
+  }
+
+  // Blends the n bytes from p, which begin a pixel: in blocks of 16 bytes
+  // (the runs of most faces are short), the pattern's place moving on by 16
+  // each time, then the rest.
+  void Run(uint8_t* p, std::size_t n) const {
+    std::size_t i = 0;
+    std::size_t at = 0;
+    for (; i + Block <= n; i += Block) {
+      BlendBlock<TBytes, TWords>(p + i, Keep + at, Add + at);
+      at = at + Block == Period ? 0 : at + Block;
+    }
+    // Then a half block (at is a multiple of 16: the pattern goes on past
+    // it), then byte by byte.
+    if (i + Block / 2 <= n) {
+      BlendBlock<THalfBytes, THalfWords>(p + i, Keep + at, Add + at);
+      i += Block / 2;
+      at += Block / 2;
+    }
+    for (std::size_t k = 0; i + k < n; ++k)
+      p[i + k] = static_cast<uint8_t>(static_cast<uint16_t>(p[i + k] * Keep[at + k] + Add[at + k]) >> 8);
+  }
+
+private:
+  // One block of bytes as vectors of the compiler (GCC and Clang): the bytes
+  // may lie anywhere, the weights too as far as a plain loop could tell, and
+  // such a loop would stay scalar.
+  template <class TByteVector, class TWordVector>
+  static void BlendBlock(uint8_t* p, const uint16_t* keep, const uint16_t* add) {
+    TByteVector bytes;
+    TWordVector keeps, adds;
+    std::memcpy(&bytes, p, sizeof bytes);
+    std::memcpy(&keeps, keep, sizeof keeps);
+    std::memcpy(&adds, add, sizeof adds);
+    const TWordVector blended = (__builtin_convertvector(bytes, TWordVector) * keeps + adds) >> 8;
+    bytes = __builtin_convertvector(blended, TByteVector);
+    std::memcpy(p, &bytes, sizeof bytes);
+  }
+
+  static constexpr std::size_t Block = 16;
+  using TBytes = uint8_t __attribute__((vector_size(Block)));
+  using TWords = uint16_t __attribute__((vector_size(2 * Block)));
+  using THalfBytes = uint8_t __attribute__((vector_size(Block / 2)));
+  using THalfWords = uint16_t __attribute__((vector_size(Block)));
+};
+
+// A bound below every depth that the opaque fill computes along a run of n
+// pixels from depth d0 in steps of a (each step a rounded addition): the
+// smaller end of the exact line, less the rounding that n additions can
+// gather (each at most half a unit in the last place of the largest value on
+// the way), generously. NaN when d0 or a is not finite.
+double LowestDepth(double d0, double a, int32_t n) {
+  const double d1 = d0 + a * (n - 1);
+  const double largest = std::max(std::fabs(d0), std::fabs(d1));
+  const double error = (largest + std::fabs(a)) * (n + 2) * 0x1p-50;
+  return std::min(d0, d1) - error;
+}
+
 // The rows first .. last - 1 of the faces in the given order.
 void DrawBand(const TDrawState& state, const TFaceTable& table, const std::vector<uint32_t>& order, TFaces mode,
               float* depths, int32_t first, int32_t last) {
@@ -347,9 +430,16 @@ void DrawBand(const TDrawState& state, const TFaceTable& table, const std::vecto
     const TFillEdge* edges = table.Edges.data() + face.FirstEdge;
     if (mode == TFaces::Opaque) {
       FillPolygon(edges, face.EdgeCount, width, first, last, [&](int32_t y, int32_t x0, int32_t x1) {
-        uint8_t* p = state.Pixels + y * state.Pitch + x0 * bytes;
         float* z = depths + std::size_t(y) * std::size_t(width);
         double depth = face.A * x0 + face.B * y + face.C;
+        // A run hidden whole behind nearer faces (the most, drawn nearest
+        // first) is passed over after a look at its depths alone, which
+        // costs far less than stepping its depth pixel by pixel.
+        const auto lowest = static_cast<float>(LowestDepth(depth, face.A, x1 - x0));
+        bool hidden = true;
+        for (int32_t x = x0; x < x1; ++x) hidden &= z[x] <= lowest;
+        if (hidden) return;
+        uint8_t* p = state.Pixels + y * state.Pitch + x0 * bytes;
         for (int32_t x = x0; x < x1; ++x, p += bytes, depth += face.A) {
           const auto d = static_cast<float>(depth);
           if (!(d < z[x])) continue;
@@ -359,8 +449,12 @@ void DrawBand(const TDrawState& state, const TFaceTable& table, const std::vecto
           p[2] = face.Red;
         }
       });
+    } else if (TBlend::Serves(bytes)) {
+      const TBlend blend(face, bytes);
+      FillPolygon(edges, face.EdgeCount, width, first, last, [&](int32_t y, int32_t x0, int32_t x1) {
+        blend.Run(state.Pixels + y * state.Pitch + x0 * bytes, std::size_t(x1 - x0) * std::size_t(bytes));
+      });
     } else {
-      // dst + (src - dst) * opacity, rounded: the same in every band.
       constexpr int Keep = 256 - FaceOpacity;
       const int blue = face.Blue * FaceOpacity + 128;
       const int green = face.Green * FaceOpacity + 128;
@@ -407,11 +501,11 @@ TFaceClasses DrawFaces(TDrawState& state, const TFrameBody& body, const TFaceFil
     TableOf(*body.Object, body.Map, state, fill, &colours, classes.ByOrbit, table);
   if (table.Faces.empty()) return classes;
 
-  std::vector<uint32_t> order(table.Faces.size());
-  std::iota(order.begin(), order.end(), 0u);
   // Translucent faces from the farthest to the nearest; opaque ones from the
   // nearest, so that the depth test turns most hidden pixels away before
   // they are written.
+  std::vector<uint32_t> order(table.Faces.size());
+  std::iota(order.begin(), order.end(), 0u);
   const bool farFirst = fill.Mode == TFaces::Translucent;
   std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
     return farFirst ? table.Faces[a].Depth > table.Faces[b].Depth : table.Faces[a].Depth < table.Faces[b].Depth;

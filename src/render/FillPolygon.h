@@ -52,20 +52,23 @@ struct TStepper {
   int64_t Dy = 0;
 
   int64_t Crossing() const { return X0 + Quotient + (Remainder > 0 ? 1 : 0); }
+  // Without a branch: whether the rest carries over changes from row to row
+  // in no order that a prediction could follow.
   void Step() {
     Quotient += StepQuotient;
     Remainder += StepRemainder;
-    if (Remainder >= Dy) {
-      Remainder -= Dy;
-      ++Quotient;
-    }
+    const bool carry = Remainder >= Dy;
+    Quotient += carry;
+    Remainder -= carry ? Dy : 0;
   }
 };
 
-// floor(a / b) and its rest for b > 0; a may need 128 bits.
-inline void FloorDivide(__int128 a, int64_t b, int64_t& quotient, int64_t& remainder) {
-  __int128 q = a / b;
-  __int128 r = a % b;
+// floor(a / b) and its rest for b > 0, a in 64 bits or (where a product of
+// coordinates may need them) 128.
+template <class TWide>
+void FloorDivide(TWide a, int64_t b, int64_t& quotient, int64_t& remainder) {
+  TWide q = a / b;
+  TWide r = a % b;
   if (r < 0) {
     r += b;
     --q;
@@ -82,6 +85,31 @@ inline std::vector<TStepper>& Steppers() {
 inline std::vector<int64_t>& Crossings() {
   thread_local std::vector<int64_t> crossings;
   return crossings;
+}
+inline std::vector<uint32_t>& CrossingCounts() {
+  thread_local std::vector<uint32_t> counts;
+  return counts;
+}
+
+// The most crossings (rows times edges) that a polygon gathers edge by edge
+// before it spans its rows; a larger one is crossed row by row.
+inline constexpr std::size_t GatheredCrossings = std::size_t{1} << 16;
+
+// Sorts a row's crossings and calls span for each pair of them, clamped to
+// 0 .. width. Insertion sort: a convex polygon has two crossings in a row.
+template <class TSpan>
+void SpanRow(int64_t* crossings, std::size_t count, int32_t y, int32_t width, TSpan& span) {
+  for (std::size_t i = 1; i < count; ++i) {
+    const int64_t c = crossings[i];
+    std::size_t j = i;
+    for (; j > 0 && crossings[j - 1] > c; --j) crossings[j] = crossings[j - 1];
+    crossings[j] = c;
+  }
+  for (std::size_t i = 0; i + 1 < count; i += 2) {
+    const auto x0 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i], 0, width));
+    const auto x1 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i + 1], 0, width));
+    if (x0 < x1) span(y, x0, x1);
+  }
 }
 
 }  // namespace FillDetail
@@ -115,30 +143,49 @@ void FillPolygon(const TFillEdge* edges, std::size_t count, int32_t width, int32
     s.Dy = int64_t{b.Y} - a.Y;
     const int64_t dx = int64_t{b.X} - a.X;
     FillDetail::FloorDivide(dx, s.Dy, s.StepQuotient, s.StepRemainder);
-    FillDetail::FloorDivide(static_cast<__int128>(top - int64_t{a.Y}) * dx, s.Dy, s.Quotient, s.Remainder);
+    const int64_t rows = top - int64_t{a.Y};
+    // A product of two factors below 2^31 fits 64 bits, and a 64-bit
+    // division is many times quicker than one of 128 bits.
+    if (rows < (int64_t{1} << 31) && dx > -(int64_t{1} << 31) && dx < (int64_t{1} << 31))
+      FillDetail::FloorDivide(rows * dx, s.Dy, s.Quotient, s.Remainder);
+    else
+      FillDetail::FloorDivide(static_cast<__int128>(rows) * dx, s.Dy, s.Quotient, s.Remainder);
     steppers.push_back(s);
     first = std::min(first, top);
     last = std::max(last, bottom);
   }
-  std::vector<int64_t>& crossings = FillDetail::Crossings();
+  if (first >= last) return;
+  const auto rows = static_cast<std::size_t>(last - first);
+  const std::size_t edgeCount = steppers.size();
+  std::vector<int64_t>& room = FillDetail::Crossings();
+  if (rows * edgeCount <= FillDetail::GatheredCrossings) {
+    // Each edge steps down its own rows in a loop of its own, writing its
+    // crossing into the row's slots (edgeCount to a row, in the order of the
+    // edges, as the rows would find them); then each row is spanned.
+    if (room.size() < rows * edgeCount) room.resize(rows * edgeCount);
+    std::vector<uint32_t>& counts = FillDetail::CrossingCounts();
+    counts.assign(rows, 0);
+    int64_t* const slots = room.data();
+    for (TStepper& s : steppers) {
+      std::size_t row = static_cast<std::size_t>(s.Top - first);
+      for (int32_t y = s.Top; y < s.Bottom; ++y, ++row) {
+        slots[row * edgeCount + counts[row]++] = s.Crossing();
+        s.Step();
+      }
+    }
+    for (std::size_t row = 0; row < rows; ++row)
+      FillDetail::SpanRow(slots + row * edgeCount, counts[row], first + static_cast<int32_t>(row), width, span);
+    return;
+  }
+  if (room.size() < edgeCount) room.resize(edgeCount);
+  int64_t* const crossings = room.data();
   for (int32_t y = first; y < last; ++y) {
-    crossings.clear();
+    std::size_t count = 0;
     for (TStepper& s : steppers) {
       if (y < s.Top || y >= s.Bottom) continue;
-      crossings.push_back(s.Crossing());
+      crossings[count++] = s.Crossing();
       s.Step();
     }
-    // Insertion sort: a convex polygon has two crossings in a row.
-    for (std::size_t i = 1; i < crossings.size(); ++i) {
-      const int64_t c = crossings[i];
-      std::size_t j = i;
-      for (; j > 0 && crossings[j - 1] > c; --j) crossings[j] = crossings[j - 1];
-      crossings[j] = c;
-    }
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-      const auto x0 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i], 0, width));
-      const auto x1 = static_cast<int32_t>(std::clamp<int64_t>(crossings[i + 1], 0, width));
-      if (x0 < x1) span(y, x0, x1);
-    }
+    FillDetail::SpanRow(crossings, count, y, width, span);
   }
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string Square = ReadFileBytes(DataFile("square.body"));
+const std::string SquareFileBytes = ReadFileBytes(DataFile("square.body"));
 const std::string SquareOff = "2OFF\n4 1\n\n0 0\n100 0\n100 100\n0 100\n\n4 0 1 2 3\n";
 
 // What the core writes for an OFF file read by the core.
@@ -58,10 +58,10 @@ TEST_P(ConvertStreams, NameTheirFormatsOrAreBodyFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConvertStreams,
-    testing::Values(TStreamCase{"BodyToOff", {"-", "-o", "-", "--to", "off"}, Square, SquareOff},
-                    TStreamCase{"OffToBody", {"-", "--from", "off", "-o", "-"}, SquareOff, Square},
+    testing::Values(TStreamCase{"BodyToOff", {"-", "-o", "-", "--to", "off"}, SquareFileBytes, SquareOff},
+                    TStreamCase{"OffToBody", {"-", "--from", "off", "-o", "-"}, SquareOff, SquareFileBytes},
                     TStreamCase{"OffToOff", {"--from", "off", "--to", "off", "-", "-o", "-"}, SquareOff, SquareOff},
-                    TStreamCase{"BodyByDefault", {"-", "-o", "-"}, Square, Square},
+                    TStreamCase{"BodyByDefault", {"-", "-o", "-"}, SquareFileBytes, SquareFileBytes},
                     TStreamCase{"FileToStandardOutput", {DataFile("square.body"), "-o", "-", "--to", "off"}, "", SquareOff}),
     [](const auto& info) { return info.param.Name; });
 

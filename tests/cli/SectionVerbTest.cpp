@@ -58,13 +58,13 @@ TEST_P(SectionVerb, CutsTheFileDownToTheDimension) {
   EXPECT_EQ(vertices, expected);
 }
 
-const TPoints Square = {{-50, -50}, {-50, 50}, {50, -50}, {50, 50}};
+const TPoints SquareCorners = {{-50, -50}, {-50, 50}, {50, -50}, {50, 50}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, SectionVerb,
     ::testing::Values(
-        TSectionRun{"Square", Cube, {"--dim", "2"}, 2, {4, 4, 1}, Square},
-        TSectionRun{"FaceInThePlane", Cube, {"--dim", "2", "--position", "0,0,50"}, 2, {4, 4, 1}, Square},
+        TSectionRun{"Square", Cube, {"--dim", "2"}, 2, {4, 4, 1}, SquareCorners},
+        TSectionRun{"FaceInThePlane", Cube, {"--dim", "2", "--position", "0,0,50"}, 2, {4, 4, 1}, SquareCorners},
         TSectionRun{"PastTheCube", Cube, {"--dim", "2", "--position", "3,4,50.5"}, 2, {0, 0, 0}, {}},
         TSectionRun{"TwiceDownToASegment", Cube, {"--dim=1"}, 1, {2, 1}, {{-50}, {50}}},
         TSectionRun{"CopyAtTheSameDimension", Cube, {"--dim", "3", "--position", "0,0,80"}, 3, {8, 12, 6, 1},

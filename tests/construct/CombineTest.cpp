@@ -21,7 +21,7 @@ namespace {
 
 using TMaker = std::function<std::unique_ptr<TObj>()>;
 
-TMaker Generated(TBodyKind kind, int n, int size, int detail = 8) {
+TMaker MakerOf(TBodyKind kind, int n, int size, int detail = 8) {
   return [=] { return GeneratedBody(kind, n, size, detail); };
 }
 
@@ -112,29 +112,29 @@ TEST_P(BodyPair, FreeSumCountsAreJoinsOfProperFacesOrRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Pairs, BodyPair,
     ::testing::Values(
-        TPairCase{"SquareAndPentagon", Generated(TBodyKind::Cube, 2, 100), Generated(TBodyKind::Sphere, 2, 50, 5), true},
-        TPairCase{"TriangleAndTetrahedron", Generated(TBodyKind::Simplex, 2, 100), Generated(TBodyKind::Simplex, 3, 100),
+        TPairCase{"SquareAndPentagon", MakerOf(TBodyKind::Cube, 2, 100), MakerOf(TBodyKind::Sphere, 2, 50, 5), true},
+        TPairCase{"TriangleAndTetrahedron", MakerOf(TBodyKind::Simplex, 2, 100), MakerOf(TBodyKind::Simplex, 3, 100),
                   true},
-        TPairCase{"CubeAndSquare", Generated(TBodyKind::Cube, 3, 100), Generated(TBodyKind::Cube, 2, 60), true},
-        TPairCase{"OctahedronAndSquare", Generated(TBodyKind::Orthoplex, 3, 100), Generated(TBodyKind::Cube, 2, 60),
+        TPairCase{"CubeAndSquare", MakerOf(TBodyKind::Cube, 3, 100), MakerOf(TBodyKind::Cube, 2, 60), true},
+        TPairCase{"OctahedronAndSquare", MakerOf(TBodyKind::Orthoplex, 3, 100), MakerOf(TBodyKind::Cube, 2, 60),
                   true},
-        TPairCase{"Cell24AndSegment", Generated(TBodyKind::Cell24, 4, 100), Generated(TBodyKind::Cube, 1, 100), true},
-        TPairCase{"PointAndSquare", Generated(TBodyKind::Point, 0, 1), Generated(TBodyKind::Cube, 2, 100), true},
-        TPairCase{"SimplicesOfFiveDimensions", Generated(TBodyKind::Simplex, 5, 100),
-                  Generated(TBodyKind::Simplex, 4, 100), true},
+        TPairCase{"Cell24AndSegment", MakerOf(TBodyKind::Cell24, 4, 100), MakerOf(TBodyKind::Cube, 1, 100), true},
+        TPairCase{"PointAndSquare", MakerOf(TBodyKind::Point, 0, 1), MakerOf(TBodyKind::Cube, 2, 100), true},
+        TPairCase{"SimplicesOfFiveDimensions", MakerOf(TBodyKind::Simplex, 5, 100),
+                  MakerOf(TBodyKind::Simplex, 4, 100), true},
         // The generated spheres are cell complexes but not polytopes (their
         // poles are rings of coincident vertices): no free sum.
-        TPairCase{"SpheresOfDetail8", Generated(TBodyKind::Sphere, 3, 100), Generated(TBodyKind::Sphere, 2, 100),
+        TPairCase{"SpheresOfDetail8", MakerOf(TBodyKind::Sphere, 3, 100), MakerOf(TBodyKind::Sphere, 2, 100),
                   false},
-        TPairCase{"FourSphereAndCircle", Generated(TBodyKind::Sphere, 4, 100), Generated(TBodyKind::Sphere, 2, 50),
+        TPairCase{"FourSphereAndCircle", MakerOf(TBodyKind::Sphere, 4, 100), MakerOf(TBodyKind::Sphere, 2, 50),
                   false},
-        TPairCase{"ToroidAndSegment", Generated(TBodyKind::Toroid, 3, 100), Generated(TBodyKind::Cube, 1, 100),
+        TPairCase{"ToroidAndSegment", MakerOf(TBodyKind::Toroid, 3, 100), MakerOf(TBodyKind::Cube, 1, 100),
                   false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A document may be combined with itself: one body as both operands.
 TEST(Combine, ABodyWithItself) {
-  const auto square = Generated(TBodyKind::Cube, 2, 100)();
+  const auto square = MakerOf(TBodyKind::Cube, 2, 100)();
   EXPECT_TRUE(CheckedWithCounts(*MakeProduct(*square, *square), {16, 32, 24, 8, 1}));
   EXPECT_TRUE(CheckedWithCounts(*MakeJoin(*square, *square), {8, 24, 34, 24, 8, 1}));
   EXPECT_TRUE(CheckedWithCounts(*MakeFreeSum(*square, *square), {8, 24, 32, 16, 1}));

@@ -26,7 +26,7 @@ using TPoint2 = std::pair<double, double>;
 
 // A polygon with these corners, its edges joining each to the next in turn
 // (or in the order given by `visit`), the face bounded by every edge.
-std::unique_ptr<TObj> Polygon(const std::vector<TPoint2>& corners, std::vector<std::size_t> visit = {}) {
+std::unique_ptr<TObj> PolygonOf(const std::vector<TPoint2>& corners, std::vector<std::size_t> visit = {}) {
   if (visit.empty())
     for (std::size_t i = 0; i < corners.size(); ++i) visit.push_back(i);
   auto body = std::make_unique<TObj>();
@@ -50,11 +50,9 @@ std::vector<TPoint2> RegularCorners(int n, double radius) {
   return corners;
 }
 
-std::unique_ptr<TObj> Cube(int n) { return GeneratedBody(TBodyKind::Cube, n); }
-
 // The centred 3-cube with its first edge split at its midpoint into two.
 std::unique_ptr<TObj> CubeWithSplitEdge() {
-  auto body = Cube(3);
+  auto body = GeneratedCube(3);
   TElement* edge = body->Lists[1][0];
   TElement* u = edge->Bounds[0];
   TElement* v = edge->Bounds[1];
@@ -78,15 +76,15 @@ std::unique_ptr<TObj> CubeWithSplitEdge() {
   return body;
 }
 
-struct TRefusalCase {
+struct TConvexRefusalCase {
   const char* Name;
   std::function<std::unique_ptr<TObj>()> Make;
   TMessage Expected;
 };
 
-void PrintTo(const TRefusalCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TConvexRefusalCase& c, std::ostream* out) { *out << c.Name; }
 
-class ConvexRefusal : public ::testing::TestWithParam<TRefusalCase> {};
+class ConvexRefusal : public ::testing::TestWithParam<TConvexRefusalCase> {};
 
 }  // namespace
 
@@ -101,19 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, ConvexRefusal,
     ::testing::Values(
         // The cone: two solids on one apex.
-        TRefusalCase{"TwoTopElements",
+        TConvexRefusalCase{"TwoTopElements",
                      [] { return GeneratedBody(TBodyKind::Cone, 3, 100, 6); },
                      Msg::ConvexTopCount(3, 2)},
-        TRefusalCase{"RepeatedBound",
+        TConvexRefusalCase{"RepeatedBound",
                      [] {
-                       auto square = Cube(2);
+                       auto square = GeneratedCube(2);
                        square->Lists[2][0]->Bounds.push_back(square->Lists[1][1]);
                        return square;
                      },
                      Msg::ConvexRepeatedBound(1, 2)},
-        TRefusalCase{"EdgeOutsideTheFace",
+        TConvexRefusalCase{"EdgeOutsideTheFace",
                      [] {
-                       auto square = Cube(2);
+                       auto square = GeneratedCube(2);
                        square->Lists[1].Append(NewCell(1));
                        square->Lists[1].back()->Bounds = {square->Lists[0][0], square->Lists[0][2]};
                        return square;
@@ -121,35 +119,35 @@ INSTANTIATE_TEST_SUITE_P(
                      Msg::ConvexTopBounds(2)},
         // The poles of a generated sphere: rings of coincident vertices, whose
         // edges bound a single face each.
-        TRefusalCase{"GeneratedSphere",
+        TConvexRefusalCase{"GeneratedSphere",
                      [] { return GeneratedBody(TBodyKind::Sphere, 3); },
                      Msg::ConvexRidgeFacets(5, 1, 1)},
-        TRefusalCase{"SplitEdge", CubeWithSplitEdge, Msg::ConvexTooFewCofaces(9, 0, 2, 3)},
+        TConvexRefusalCase{"SplitEdge", CubeWithSplitEdge, Msg::ConvexTooFewCofaces(9, 0, 2, 3)},
         // A zero-length edge between two copies of a corner.
-        TRefusalCase{"DegenerateFacet", [] { return Polygon({{1, 1}, {-1, 1}, {-1, 1}, {-1, -1}, {1, -1}}); },
+        TConvexRefusalCase{"DegenerateFacet", [] { return PolygonOf({{1, 1}, {-1, 1}, {-1, 1}, {-1, -1}, {1, -1}}); },
                      Msg::ConvexFacetDegenerate(2, 1)},
-        TRefusalCase{"BentFacet",
+        TConvexRefusalCase{"BentFacet",
                      [] {
-                       auto cube = Cube(3);
+                       auto cube = GeneratedCube(3);
                        for (int i = 0; i < 3; ++i) cube->Lists[0][0]->Coords->X[i] *= 1.2;
                        return cube;
                      },
                      Msg::ConvexFacetNotFlat(1)},
         // The prism of depth 0: the centroid lies in the plane of both squares.
-        TRefusalCase{"FlatPrism",
+        TConvexRefusalCase{"FlatPrism",
                      [] {
-                       auto prism = Cube(2);
+                       auto prism = GeneratedCube(2);
                        Extrude(*prism, 0);
                        return prism;
                      },
                      Msg::ConvexCentroidOnFacet(1)},
         // An L: the third corner, (4, 1), is where its two arms meet inwards.
-        TRefusalCase{"ReflexCorner", [] { return Polygon({{-1, -1}, {4, -1}, {4, 1}, {1, 1}, {1, 4}, {-1, 4}}); },
+        TConvexRefusalCase{"ReflexCorner", [] { return PolygonOf({{-1, -1}, {4, -1}, {4, 1}, {1, 1}, {1, 4}, {-1, 4}}); },
                      Msg::ConvexRidgeReflex(3, 0)},
-        TRefusalCase{"OriginAtACorner", [] { return MakeSquare(); }, Msg::ConvexOriginOutside(1)},
-        TRefusalCase{"OriginOutside",
+        TConvexRefusalCase{"OriginAtACorner", [] { return MakeSquare(); }, Msg::ConvexOriginOutside(1)},
+        TConvexRefusalCase{"OriginOutside",
                      [] {
-                       auto cube = Cube(3);
+                       auto cube = GeneratedCube(3);
                        TMatrix shift;
                        shift.Dim = 3;
                        SetTranslation(shift, 2, 80);
@@ -158,12 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      Msg::ConvexOriginOutside(2)},
         // A pentagram: locally convex at every corner, but twice around.
-        TRefusalCase{"Pentagram", [] { return Polygon(RegularCorners(5, 100), {0, 2, 4, 1, 3}); },
+        TConvexRefusalCase{"Pentagram", [] { return PolygonOf(RegularCorners(5, 100), {0, 2, 4, 1, 3}); },
                      Msg::ConvexWinding(2)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(AnalyseConvexBody, FindsTheFacetHyperplanesOfACube) {
-  const auto cube = Cube(3);
+  const auto cube = GeneratedCube(3);
   const TConvexBody convex = AnalyseConvexBody(*cube);
   ASSERT_EQ(convex.Offsets.size(), 6u);
   for (std::size_t f = 0; f < 6; ++f) {

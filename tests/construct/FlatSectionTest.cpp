@@ -17,6 +17,7 @@
 #include "geometry/Matrix.h"
 #include "support/Fixtures.h"
 #include "support/SimplifyReference.h"
+#include "support/TurnBody.h"
 
 namespace {
 
@@ -43,14 +44,7 @@ namespace {
   return FlatCutsMatch(body, live);
 }
 
-void Turn(TObj& body, int a, int b, double angle) {
-  TMatrix m;
-  m.Dim = body.GetDim();
-  SetRotation(m, a, b, angle);
-  body.Transform(m);
-}
-
-enum class TPose {
+enum class TSectionPose {
   AsGenerated,   // Equators and faces on the cutting hyperplanes.
   Turned,        // General position, shifted along the last axis.
   QuarterTurns,  // Turned by quarter and eighth turns: rounding noise where vertices line up.
@@ -61,7 +55,7 @@ struct TFlatCase {
   TBodyKind Kind;
   int N;
   int Detail;
-  TPose Pose;
+  TSectionPose Pose;
 };
 
 void PrintTo(const TFlatCase& c, std::ostream* out) {
@@ -72,7 +66,7 @@ void PrintTo(const TFlatCase& c, std::ostream* out) {
 std::vector<TFlatCase> FlatCases() {
   std::vector<TFlatCase> cases;
   using enum TBodyKind;
-  for (TPose pose : {TPose::AsGenerated, TPose::Turned, TPose::QuarterTurns, TPose::OnAVertex}) {
+  for (TSectionPose pose : {TSectionPose::AsGenerated, TSectionPose::Turned, TSectionPose::QuarterTurns, TSectionPose::OnAVertex}) {
     for (TBodyKind kind : {Cube, Sphere, Simplex})
       for (int n = 1; n <= 6; ++n) cases.push_back({kind, n, n <= 4 ? 8 : 4, pose});
     for (TBodyKind kind : {Cylinder, Cone, Toroid})
@@ -96,16 +90,16 @@ TEST_P(FlatSection, GivesWhatSectionIntoGives) {
   GenerateBody(body, params);
   const int n = c.N;
   switch (c.Pose) {
-    case TPose::AsGenerated: break;
-    case TPose::Turned:
-      for (int i = 0; i + 1 < n; ++i) Turn(body, i, n - 1, 0.37 + 0.23 * i);
+    case TSectionPose::AsGenerated: break;
+    case TSectionPose::Turned:
+      for (int i = 0; i + 1 < n; ++i) TurnBody(body, i, n - 1, 0.37 + 0.23 * i);
       body.Position[n - 1] = 3.3;
       break;
-    case TPose::QuarterTurns:
-      for (int i = 0; i + 1 < n; ++i) Turn(body, i, n - 1, (i % 2 ? 0.25 : 0.5) * std::numbers::pi);
+    case TSectionPose::QuarterTurns:
+      for (int i = 0; i + 1 < n; ++i) TurnBody(body, i, n - 1, (i % 2 ? 0.25 : 0.5) * std::numbers::pi);
       break;
-    case TPose::OnAVertex:
-      for (int i = 0; i + 1 < n; ++i) Turn(body, i, n - 1, 0.37 + 0.23 * i);
+    case TSectionPose::OnAVertex:
+      for (int i = 0; i + 1 < n; ++i) TurnBody(body, i, n - 1, 0.37 + 0.23 * i);
       if (!body.Lists[0].empty()) body.Position[n - 1] = -body.Lists[0][body.Lists[0].size() / 3]->Coords->X[n - 1];
       break;
   }
@@ -135,9 +129,9 @@ TEST(FlatSection, FollowsTurnsAndShiftsFromCutToCut) {
       const int a = std::uniform_int_distribution<int>(0, n - 1)(random);
       const int b = (a + std::uniform_int_distribution<int>(1, n - 1)(random)) % n;
       switch (std::uniform_int_distribution<int>(0, 4)(random)) {
-        case 0: Turn(body, a, b, std::uniform_real_distribution<double>(-0.05, 0.05)(random)); break;
-        case 1: Turn(body, a, b, std::uniform_real_distribution<double>(-3, 3)(random)); break;
-        case 2: Turn(body, a, b, std::numbers::pi / 2); break;
+        case 0: TurnBody(body, a, b, std::uniform_real_distribution<double>(-0.05, 0.05)(random)); break;
+        case 1: TurnBody(body, a, b, std::uniform_real_distribution<double>(-3, 3)(random)); break;
+        case 2: TurnBody(body, a, b, std::numbers::pi / 2); break;
         case 3: body.Position[n - 1] += std::uniform_real_distribution<double>(-20, 20)(random); break;
         case 4: {
           const std::size_t v = std::uniform_int_distribution<std::size_t>(0, body.Lists[0].size() - 1)(random);
@@ -168,9 +162,9 @@ TEST(FlatSection, FollowsTheEquatorFromCutToCut) {
     for (int step = 0; step < 24; ++step) {
       const int a = std::uniform_int_distribution<int>(0, n - 2)(random);
       switch (std::uniform_int_distribution<int>(0, 3)(random)) {
-        case 0: Turn(body, a, (a + 1) % (n - 1), std::uniform_real_distribution<double>(-0.5, 0.5)(random)); break;
-        case 1: Turn(body, a, n - 1, std::uniform_real_distribution<double>(-0.2, 0.2)(random)); break;
-        case 2: Turn(body, a, n - 1, std::numbers::pi / 2); break;
+        case 0: TurnBody(body, a, (a + 1) % (n - 1), std::uniform_real_distribution<double>(-0.5, 0.5)(random)); break;
+        case 1: TurnBody(body, a, n - 1, std::uniform_real_distribution<double>(-0.2, 0.2)(random)); break;
+        case 2: TurnBody(body, a, n - 1, std::numbers::pi / 2); break;
         case 3: body.Position[n - 1] = step % 2 ? 0 : 1e-3; break;
       }
       ASSERT_TRUE(FlatCutsMatch(body, live)) << "sphere " << n << ", step " << step;
@@ -186,11 +180,11 @@ TEST(FlatSection, IndexesAChangedBodyAfresh) {
   params.Kind = TBodyKind::Cube;
   params.Dimensions = 3;
   GenerateBody(body, params);
-  Turn(body, 0, 2, 0.3);
+  TurnBody(body, 0, 2, 0.3);
   TLiveCut live;
   ASSERT_TRUE(FlatCutsMatch(body, live));
   Extrude(body, 30);
-  Turn(body, 1, 3, 0.4);
+  TurnBody(body, 1, 3, 0.4);
   EXPECT_TRUE(FlatCutsMatch(body, live));
   // The same counts and vertices, one edge turned round and one face's
   // boundary reversed.
@@ -214,9 +208,9 @@ TEST(FlatSection, FollowsSectionThroughEdgesOfMoreThanTwoEnds) {
   TElement* face = AddCell(body, 2, {});
   face->Bounds.assign(sides, sides + 8);
   Extrude(body, 40);
-  Turn(body, 1, 2, std::numbers::pi / 2);
+  TurnBody(body, 1, 2, std::numbers::pi / 2);
   body.Position[2] = 60.5;
-  Turn(body, 0, 1, 0.3);
+  TurnBody(body, 0, 1, 0.3);
   TLiveCut live;
   TFlatBody first;
   ASSERT_TRUE(live.Cut(body, first));
@@ -261,7 +255,7 @@ TEST(FlatSection, FollowsSectionOnInconsistentBodies) {
   EXPECT_TRUE(FlatCutsMatch(body));
   for (double position : {0.0, 3.0, -4.0, 10.0})
     for (int axis = 0; axis < 2; ++axis) {
-      Turn(body, axis, 2, 0.5);
+      TurnBody(body, axis, 2, 0.5);
       body.Position[2] = position;
       EXPECT_TRUE(FlatCutsMatch(body)) << position << " " << axis;
     }

@@ -11,14 +11,8 @@
 #include "support/PolytopeChecks.h"
 #include "support/SmallBodies.h"
 
-namespace {
-
-std::unique_ptr<TObj> Cube(int n, int size) { return GeneratedBody(TBodyKind::Cube, n, size); }
-
-}  // namespace
-
 TEST(FreeSum, OfTwoSquaresIsTheDuopyramid) {
-  const auto sum = MakeFreeSum(*Cube(2, 100), *Cube(2, 100));
+  const auto sum = MakeFreeSum(*GeneratedCube(2, 100), *GeneratedCube(2, 100));
   EXPECT_TRUE(CheckedWithCounts(*sum, {8, 24, 32, 16, 1}));
   EXPECT_TRUE(IsConvexPolytope(*sum));
   // The hull of the two squares in their own planes: the squares' corners.
@@ -28,9 +22,9 @@ TEST(FreeSum, OfTwoSquaresIsTheDuopyramid) {
 
 // The free sum of segments about their origins is the cross-polytope.
 TEST(FreeSum, OfSegmentsIsTheCrossPolytope) {
-  std::unique_ptr<TObj> sum = Cube(1, 200);
+  std::unique_ptr<TObj> sum = GeneratedCube(1, 200);
   for (int n = 2; n <= 6; ++n) {
-    sum = MakeFreeSum(*sum, *Cube(1, 200));
+    sum = MakeFreeSum(*sum, *GeneratedCube(1, 200));
     TObj cross;
     CreatePolytope(cross, TPolytope::CrossPolytope, n, 100);
     EXPECT_EQ(ElementShapes(*sum), ElementShapes(cross)) << n << " dimensions";
@@ -38,7 +32,7 @@ TEST(FreeSum, OfSegmentsIsTheCrossPolytope) {
 }
 
 TEST(FreeSum, WithAPointIsTheOtherBody) {
-  const auto square = Cube(2, 100);
+  const auto square = GeneratedCube(2, 100);
   const auto sum = MakeFreeSum(*MakePoint(), *square);
   // The same elements; the square's own element is rebuilt, bounded by its edges in list order.
   EXPECT_EQ(ElementShapes(*sum), ElementShapes(*square));
@@ -47,7 +41,7 @@ TEST(FreeSum, WithAPointIsTheOtherBody) {
 
 // Each refusal names the body at fault and the condition, and changes nothing.
 TEST(FreeSum, RefusesABodyThatDoesNotHoldItsOriginAndSaysWhich) {
-  const auto centred = Cube(2, 100);
+  const auto centred = GeneratedCube(2, 100);
   const auto corner = MakeSquare();  // From (0, 0) to (100, 100): the origin is a corner.
   const std::string before = Snapshot(*centred) + Snapshot(*corner);
   EXPECT_EQ(MessageOf<TRefusedError>([&] { MakeFreeSum(*corner, *centred); }),
@@ -58,6 +52,6 @@ TEST(FreeSum, RefusesABodyThatDoesNotHoldItsOriginAndSaysWhich) {
 }
 
 TEST(FreeSum, RefusesMoreThanTenDimensions) {
-  EXPECT_EQ(MessageOf<TRefusedError>([&] { MakeFreeSum(*Cube(6, 10), *Cube(5, 10)); }),
+  EXPECT_EQ(MessageOf<TRefusedError>([&] { MakeFreeSum(*GeneratedCube(6, 10), *GeneratedCube(5, 10)); }),
             Msg::CombinedDimensionAbove(TMessageId::SubjectFreeSum, 6, 5, 11, MaxDim));
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-std::unique_ptr<TObj> Segment(double length) {
-  auto segment = MakePoint();
-  Extrude(*segment, length);
-  return segment;
-}
-
 std::unique_ptr<TObj> Sphere(int n, int radius, int detail) {
   return GeneratedBody(TBodyKind::Sphere, n, radius, detail);
 }
@@ -39,7 +33,7 @@ std::string Structure(TObj& body) {
 TEST(Join, OfTwoSegmentsIsATetrahedron) {
   TJoinParams params;
   params.Height = 70;
-  const auto join = MakeJoin(*Segment(100), *Segment(60), params);
+  const auto join = MakeJoin(*ExtrudedSegment(100), *ExtrudedSegment(60), params);
   EXPECT_TRUE(CheckedWithCounts(*join, {4, 6, 4, 1}));
   EXPECT_TRUE(IsConvexPolytope(*join));
   // The first segment on axis 0 at -35 on the last axis, the second on axis 1 at +35.
@@ -71,7 +65,7 @@ TEST(Join, OfASphereAndAPointPassesTheCheck) {
 }
 
 TEST(Join, DefaultHeightIsTheLargerDiameter) {
-  EXPECT_DOUBLE_EQ(DefaultJoinHeight(*Segment(30), *Sphere(3, 100, 8)), 200);
+  EXPECT_DOUBLE_EQ(DefaultJoinHeight(*ExtrudedSegment(30), *Sphere(3, 100, 8)), 200);
   EXPECT_DOUBLE_EQ(DefaultJoinHeight(*MakeSquare(), *MakePoint()), 100 * std::sqrt(2.0));
   EXPECT_DOUBLE_EQ(DefaultJoinHeight(*MakePoint(), *MakePoint()), 100);
 }
@@ -84,7 +78,7 @@ TEST(Join, RefusesMoreThanTenDimensionsAndAnInfiniteHeight) {
             Msg::CombinedDimensionAbove(TMessageId::SubjectJoin, 5, 5, 11, MaxDim));
   TJoinParams params;
   params.Height = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(MessageIdOf<TRefusedError>([&] { MakeJoin(*Segment(1), *b, params); }), TMessageId::JoinHeightNotFinite);
+  EXPECT_EQ(MessageIdOf<TRefusedError>([&] { MakeJoin(*ExtrudedSegment(1), *b, params); }), TMessageId::JoinHeightNotFinite);
   EXPECT_EQ(Snapshot(*a) + Snapshot(*b), before);
 }
 

@@ -15,21 +15,12 @@
 
 namespace {
 
-std::unique_ptr<TObj> Polygon(int sides, int radius) { return GeneratedBody(TBodyKind::Sphere, 2, radius, sides); }
-
-std::unique_ptr<TObj> Cube(int n, int size) { return GeneratedBody(TBodyKind::Cube, n, size); }
-
-// The segment that the prism of a point is, from +depth/2 to -depth/2.
-std::unique_ptr<TObj> Segment(double depth) {
-  auto segment = MakePoint();
-  Extrude(*segment, depth);
-  return segment;
-}
+std::unique_ptr<TObj> RegularPolygon(int sides, int radius) { return GeneratedBody(TBodyKind::Sphere, 2, radius, sides); }
 
 }  // namespace
 
 TEST(Product, SquareTimesPentagonIsTheDuoprism) {
-  const auto product = MakeProduct(*Cube(2, 100), *Polygon(5, 50));
+  const auto product = MakeProduct(*GeneratedCube(2, 100), *RegularPolygon(5, 50));
   EXPECT_TRUE(CheckedWithCounts(*product, {20, 40, 29, 9, 1}));
   EXPECT_TRUE(IsConvexPolytope(*product));
   // Coordinates side by side: the square's first, the pentagon's after them.
@@ -43,7 +34,7 @@ TEST(Product, TimesASegmentIsThePrism) {
                     +[] { return GeneratedBody(TBodyKind::Toroid, 3, 100, 6); }}) {
     auto prism = make();
     Extrude(*prism, 30);
-    const auto product = MakeProduct(*make(), *Segment(30));
+    const auto product = MakeProduct(*make(), *ExtrudedSegment(30));
     EXPECT_EQ(Snapshot(*product), Snapshot(*prism));
   }
 }
@@ -51,8 +42,8 @@ TEST(Product, TimesASegmentIsThePrism) {
 // The 3,5-duoprism cut by its last axis (the pentagon's second one): the
 // triangle times the pentagon's cut, a segment, which is a triangular prism.
 TEST(Product, SectionOfADuoprismIsAPrism) {
-  const auto triangle = Polygon(3, 100);
-  const auto pentagon = Polygon(5, 50);
+  const auto triangle = RegularPolygon(3, 100);
+  const auto pentagon = RegularPolygon(5, 50);
   auto duoprism = MakeProduct(*triangle, *pentagon);
   const auto section = Section(std::move(duoprism));
   EXPECT_TRUE(CheckedWithCounts(*section, {6, 9, 5, 1}));
@@ -73,18 +64,18 @@ TEST(Product, SectionOfADuoprismIsAPrism) {
 }
 
 TEST(Product, RefusesMoreThanTenDimensionsAndLeavesBothBodies) {
-  const auto a = Cube(6, 10);
-  const auto b = Cube(5, 10);
+  const auto a = GeneratedCube(6, 10);
+  const auto b = GeneratedCube(5, 10);
   const std::string before = Snapshot(*a) + Snapshot(*b);
   EXPECT_EQ(MessageOf<TRefusedError>([&] { MakeProduct(*a, *b); }),
             Msg::CombinedDimensionAbove(TMessageId::SubjectProduct, 6, 5, 11, MaxDim));
   EXPECT_EQ(Snapshot(*a) + Snapshot(*b), before);
-  EXPECT_EQ(MakeProduct(*Cube(5, 10), *b)->GetDim(), 10);
+  EXPECT_EQ(MakeProduct(*GeneratedCube(5, 10), *b)->GetDim(), 10);
 }
 
 TEST(Product, RefusesBeyondTheMemoryBudget) {
-  const auto a = Polygon(40, 100);
-  const auto b = Polygon(40, 100);
+  const auto a = RegularPolygon(40, 100);
+  const auto b = RegularPolygon(40, 100);
   // 41 x 41 x 4 - the elements of the 40,40-duoprism, one short.
   SetMemoryBudget(static_cast<std::uint64_t>((81.0 * 81.0 - 1) * BytesPerElement));
   const auto refused = MessageIdOf<TRefusedError>([&] { MakeProduct(*a, *b); });
@@ -98,5 +89,5 @@ TEST(Product, RefusesBeyondTheMemoryBudget) {
 TEST(Product, RefusesABodyThatFailsItsCheck) {
   auto broken = MakeSquare();
   broken->Lists[1][0]->Bounds.pop_back();
-  EXPECT_EQ(MessageIdOf<TEnsureError>([&] { MakeProduct(*broken, *Cube(1, 10)); }), TMessageId::CheckLine);
+  EXPECT_EQ(MessageIdOf<TEnsureError>([&] { MakeProduct(*broken, *GeneratedCube(1, 10)); }), TMessageId::CheckLine);
 }

@@ -22,7 +22,7 @@ namespace {
 
 using random_operations::Fingerprint;
 
-std::unique_ptr<TObj> Cube(int n) {
+std::unique_ptr<TObj> CreatedCube(int n) {
   auto body = std::make_unique<TObj>();
   CreateCube(*body, n, 100);
   return body;
@@ -40,19 +40,19 @@ std::unique_ptr<TObj> WithoutVertices() {
   return body;
 }
 
-struct TRefusal {
+struct TOperationRefusal {
   const char* Name;
   std::function<std::unique_ptr<TObj>()> Make;
   std::function<void(TObj&)> Operation;
   double BudgetElements = 0;  // A memory budget of this many elements; 0 for the machine's.
 };
 
-class Refusal : public testing::TestWithParam<TRefusal> {};
+class Refusal : public testing::TestWithParam<TOperationRefusal> {};
 
 // The refused operation leaves every element, boundary entry and coordinate
 // where it was: nothing of the user's body is lost or half built.
 TEST_P(Refusal, LeavesTheBodyAsItWas) {
-  const TRefusal& c = GetParam();
+  const TOperationRefusal& c = GetParam();
   auto body = c.Make();
   const bool consistent = random_operations::Consistent(*body);
   const std::vector<uint64_t> before = Fingerprint(*body);
@@ -66,23 +66,23 @@ TEST_P(Refusal, LeavesTheBodyAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Refusal,
     testing::Values(
-        TRefusal{"ExtrudeAtDimension10", TenDimensionalPoint, [](TObj& b) { Extrude(b, 10); }},
-        TRefusal{"PyramidAtDimension10", TenDimensionalPoint, [](TObj& b) { MakePyramid(b, 10); }},
-        TRefusal{"RevolveAtDimension10", TenDimensionalPoint, [](TObj& b) { Revolve(b, 0, 8, 1); }},
-        TRefusal{"PyramidWithoutVertices", WithoutVertices, [](TObj& b) { MakePyramid(b, 10); }},
-        TRefusal{"RevolveAboutANegativeAxis", [] { return Cube(2); }, [](TObj& b) { Revolve(b, -1, 8, 1); }},
-        TRefusal{"RevolveAboutAnAxisOutsideTheBody", [] { return Cube(2); }, [](TObj& b) { Revolve(b, 2, 8, 1); }},
-        TRefusal{"RevolveWithAnInfiniteTurn", [] { return Cube(2); },
+        TOperationRefusal{"ExtrudeAtDimension10", TenDimensionalPoint, [](TObj& b) { Extrude(b, 10); }},
+        TOperationRefusal{"PyramidAtDimension10", TenDimensionalPoint, [](TObj& b) { MakePyramid(b, 10); }},
+        TOperationRefusal{"RevolveAtDimension10", TenDimensionalPoint, [](TObj& b) { Revolve(b, 0, 8, 1); }},
+        TOperationRefusal{"PyramidWithoutVertices", WithoutVertices, [](TObj& b) { MakePyramid(b, 10); }},
+        TOperationRefusal{"RevolveAboutANegativeAxis", [] { return CreatedCube(2); }, [](TObj& b) { Revolve(b, -1, 8, 1); }},
+        TOperationRefusal{"RevolveAboutAnAxisOutsideTheBody", [] { return CreatedCube(2); }, [](TObj& b) { Revolve(b, 2, 8, 1); }},
+        TOperationRefusal{"RevolveWithAnInfiniteTurn", [] { return CreatedCube(2); },
                  [](TObj& b) { Revolve(b, 0, 8, std::numeric_limits<double>::infinity()); }},
-        TRefusal{"SectionBelowDimension0", [] { return Cube(3); },
+        TOperationRefusal{"SectionBelowDimension0", [] { return CreatedCube(3); },
                  [](TObj& b) {
                    std::unique_ptr<TObj> target;
                    SectionInto(b, target, -1);
                  }},
         // Beyond the memory budget: refused before anything is built.
-        TRefusal{"ExtrudeBeyondTheBudget", [] { return Cube(4); }, [](TObj& b) { Extrude(b, 10); }, 100},
-        TRefusal{"PyramidBeyondTheBudget", [] { return Cube(4); }, [](TObj& b) { MakePyramid(b, 10); }, 100},
-        TRefusal{"RevolveBeyondTheBudget", [] { return Cube(3); }, [](TObj& b) { Revolve(b, 0, 64, 1); }, 500}),
+        TOperationRefusal{"ExtrudeBeyondTheBudget", [] { return CreatedCube(4); }, [](TObj& b) { Extrude(b, 10); }, 100},
+        TOperationRefusal{"PyramidBeyondTheBudget", [] { return CreatedCube(4); }, [](TObj& b) { MakePyramid(b, 10); }, 100},
+        TOperationRefusal{"RevolveBeyondTheBudget", [] { return CreatedCube(3); }, [](TObj& b) { Revolve(b, 0, 64, 1); }, 500}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -406,7 +406,7 @@ std::unique_ptr<TObj> MakeCrossPolytope(int n, double r) {
   return body;
 }
 
-std::unique_ptr<TObj> Generated(TBodyKind kind, int n, int detail = 16) {
+std::unique_ptr<TObj> SectionSource(TBodyKind kind, int n, int detail = 16) {
   auto body = std::make_unique<TObj>();
   TBodyParams params;
   params.Kind = kind;
@@ -524,7 +524,7 @@ TPoint Raised(TPoint p) {
 }
 
 // The corners of [-50, 50]^(n-1), each followed by last.
-std::vector<TPoint> CubeCorners(int n, double last) {
+std::vector<TPoint> ExtrudedCubeCorners(int n, double last) {
   std::vector<TPoint> corners;
   for (int mask = 0; mask < 1 << (n - 1); ++mask) {
     TPoint p;
@@ -564,10 +564,10 @@ TEST_P(ConvexSection, IsTheExactIntersection) {
 }
 
 auto Cube(int n) {
-  return [n] { return Generated(TBodyKind::Cube, n); };
+  return [n] { return SectionSource(TBodyKind::Cube, n); };
 }
 auto Simplex(int n) {
-  return [n] { return Generated(TBodyKind::Simplex, n); };
+  return [n] { return SectionSource(TBodyKind::Simplex, n); };
 }
 auto CrossPolytope(int n) {
   return [n] { return MakeCrossPolytope(n, 50); };
@@ -576,7 +576,7 @@ auto CrossPolytope(int n) {
 INSTANTIATE_TEST_SUITE_P(
     Cuts, ConvexSection,
     ::testing::Values(
-        TConvexCut{"CubeFacet", Cube(3), {}, 50, {4, 4, 1}, CubeCorners(3, -50)},
+        TConvexCut{"CubeFacet", Cube(3), {}, 50, {4, 4, 1}, ExtrudedCubeCorners(3, -50)},
         TConvexCut{"CubeTwoOppositeEdges", Cube(3), {{0, 2, Pi / 4}}, 0, {4, 4, 1},
                    {{50, 50, 50}, {50, -50, 50}, {-50, 50, -50}, {-50, -50, -50}}},
         TConvexCut{"CubeEdge", Cube(3), {{0, 2, Pi / 4}}, -R2, {2, 1, 0}, {{-50, 50, 50}, {-50, -50, 50}}},
@@ -585,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{50, -50, 50}, {-50, 50, 50}, {-50, -50, -50}}},
         TConvexCut{"CubeHexagon", Cube(3), CornerUp, 0, {6, 6, 1},
                    {{50, -50, 0}, {-50, 50, 0}, {50, 0, 50}, {-50, 0, -50}, {0, 50, 50}, {0, -50, -50}}},
-        TConvexCut{"FourCubeFacet", Cube(4), {}, 50, {8, 12, 6, 1}, CubeCorners(4, -50)},
+        TConvexCut{"FourCubeFacet", Cube(4), {}, 50, {8, 12, 6, 1}, ExtrudedCubeCorners(4, -50)},
         TConvexCut{"FourCubeTwoOppositeSquares", Cube(4), {{0, 3, Pi / 4}}, 0, {8, 12, 6, 1},
                    {{50, 50, 50, 50}, {50, 50, -50, 50}, {50, -50, 50, 50}, {50, -50, -50, 50},
                     {-50, 50, 50, -50}, {-50, 50, -50, -50}, {-50, -50, 50, -50}, {-50, -50, -50, -50}}},
@@ -622,7 +622,7 @@ void PrintTo(const TSphereCut& cut, std::ostream* out) { *out << cut.N << "-sphe
 class SphereSection : public ::testing::TestWithParam<TSphereCut> {};
 
 std::unique_ptr<TObj> SimplifiedSphere(int n, int detail) {
-  auto sphere = Generated(TBodyKind::Sphere, n, detail);
+  auto sphere = SectionSource(TBodyKind::Sphere, n, detail);
   sphere->Simplify();
   return sphere;
 }
@@ -633,7 +633,7 @@ std::unique_ptr<TObj> SimplifiedSphere(int n, int detail) {
 // lower sphere.
 TEST_P(SphereSection, AsGeneratedCutsIntoTheLowerSphereWithItsPoleCopies) {
   const auto [n, detail] = GetParam();
-  auto section = Section(Generated(TBodyKind::Sphere, n, detail));
+  auto section = Section(SectionSource(TBodyKind::Sphere, n, detail));
   EXPECT_NO_THROW(section->Check());
   section->Simplify();
   EXPECT_TRUE(CheckedWithCounts(*section, Counts(*SimplifiedSphere(n - 1, detail))));
@@ -690,7 +690,7 @@ class SectionInGeneralPosition : public ::testing::TestWithParam<TGeneralCut> {}
 // hyperplane were shared: at every depth of cutting a turned, shifted body.
 TEST_P(SectionInGeneralPosition, GivesWhatTheCutGaveBeforeByteForByte) {
   const TGeneralCut& cut = GetParam();
-  auto body = Generated(cut.Kind, cut.N, cut.Detail);
+  auto body = SectionSource(cut.Kind, cut.N, cut.Detail);
   std::vector<TTurn> turns;
   for (int i = 0; i + 1 < cut.N; ++i) {
     turns.push_back({i, cut.N - 1, 0.37 + 0.23 * i});
@@ -718,7 +718,7 @@ INSTANTIATE_TEST_SUITE_P(Turned, SectionInGeneralPosition, ::testing::ValuesIn(G
 TEST(Section, ConvexBodiesCutThroughAnyVertexGiveClosedBalls) {
   std::mt19937 random(20261215);
   const std::function<std::unique_ptr<TObj>(int)> makers[] = {
-      [](int n) { return Generated(TBodyKind::Cube, n); }, [](int n) { return Generated(TBodyKind::Simplex, n); },
+      [](int n) { return SectionSource(TBodyKind::Cube, n); }, [](int n) { return SectionSource(TBodyKind::Simplex, n); },
       [](int n) { return MakeCrossPolytope(n, 50); }};
   for (const auto& make : makers)
     for (int n = 2; n <= 5; ++n)

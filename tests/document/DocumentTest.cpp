@@ -11,6 +11,7 @@
 #include "document/HeadlessView.h"
 #include "geometry/Matrix.h"
 #include "support/Fixtures.h"
+#include "support/TurnBody.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ std::unique_ptr<TObj> CopyOf(TObj& body) {
   auto copy = std::make_unique<TObj>();
   body.CopyTo(*copy);
   return copy;
-}
-
-void Turn(TObj& body, int a, int b, double radians) {
-  TMatrix m;
-  m.Dim = body.GetDim();
-  SetRotation(m, a, b, radians);
-  body.Transform(m);
 }
 
 // Pixels of the view's frame that are pure red (the bold section overlay).
@@ -104,8 +98,8 @@ TEST(Document, DragTurnsHorizontallyThenVerticallyAndShifts) {
   const auto expected = CopyOf(d.Document.Body());
   d.Document.MouseDown(true, 10, 10);
   d.Document.MouseMove(190, 100);
-  Turn(*expected, 2, 0, 1.0);
-  Turn(*expected, 1, 2, 0.5);
+  TurnBody(*expected, 2, 0, 1.0);
+  TurnBody(*expected, 1, 2, 0.5);
   EXPECT_LT(Distance(d.Document.Body(), *expected), 1e-9);
 
   d.Document.Navigation.Horizontal.Mode = TDragMode::Shift;
@@ -144,7 +138,7 @@ TEST(Document, RotateByKnowsThePlanesOfTheBody) {
   const auto expected = CopyOf(d.Document.Body());
   int frames = d.View.Frames;
   EXPECT_TRUE(d.Document.RotateBy({0, 2, 0.25}));
-  Turn(*expected, 0, 2, 0.25);
+  TurnBody(*expected, 0, 2, 0.25);
   EXPECT_LT(Distance(d.Document.Body(), *expected), 1e-12);
   EXPECT_EQ(d.View.Frames, ++frames);
 
@@ -171,7 +165,7 @@ TEST(Document, BodyChangedResetsTheNavigationOnlyForADimension) {
   EXPECT_EQ(d.View.Frames, frames + 2);
 }
 
-struct TRefusalCase {
+struct TSectionRefusalCase {
   const char* Name;
   int SourceDimension;
   int SectionDimension;
@@ -179,11 +173,11 @@ struct TRefusalCase {
   bool CloseSource = false;
 };
 
-class SectionRefusal : public ::testing::TestWithParam<TRefusalCase> {};
+class SectionRefusal : public ::testing::TestWithParam<TSectionRefusalCase> {};
 
 // A refused section changes neither document.
 TEST_P(SectionRefusal, LeavesBothDocuments) {
-  const TRefusalCase& c = GetParam();
+  const TSectionRefusalCase& c = GetParam();
   TViewedDocument source(TBodyKind::Cube, c.SourceDimension);
   if (c.CloseSource) source.Document.Close();
   const int frames = source.View.Frames;
@@ -197,10 +191,10 @@ TEST_P(SectionRefusal, LeavesBothDocuments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Document, SectionRefusal,
-    ::testing::Values(TRefusalCase{"ClosedSource", 3, 2, TSectionOutcome::SourceClosed, true},
-                      TRefusalCase{"PointSource", 0, 0, TSectionOutcome::NothingToCut},
-                      TRefusalCase{"NegativeDimension", 3, -1, TSectionOutcome::DimensionOutOfRange},
-                      TRefusalCase{"SourcesDimension", 3, 3, TSectionOutcome::DimensionOutOfRange}),
+    ::testing::Values(TSectionRefusalCase{"ClosedSource", 3, 2, TSectionOutcome::SourceClosed, true},
+                      TSectionRefusalCase{"PointSource", 0, 0, TSectionOutcome::NothingToCut},
+                      TSectionRefusalCase{"NegativeDimension", 3, -1, TSectionOutcome::DimensionOutOfRange},
+                      TSectionRefusalCase{"SourcesDimension", 3, 3, TSectionOutcome::DimensionOutOfRange}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Document, HoldsAtMostTenSections) {

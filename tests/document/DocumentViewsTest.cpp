@@ -13,19 +13,19 @@
 
 namespace {
 
-constexpr uint32_t Width = 90;
-constexpr uint32_t Height = 70;
+constexpr uint32_t ViewWidth = 90;
+constexpr uint32_t ViewHeight = 70;
 
-std::vector<uint8_t> Frame(const THeadlessView& view) {
+std::vector<uint8_t> ViewsFrame(const THeadlessView& view) {
   std::vector<uint8_t> bytes;
-  for (uint32_t y = 0; y < Height; ++y)
-    for (uint32_t x = 0; x < Width; ++x) bytes.insert(bytes.end(), view.PixelAt(x, y), view.PixelAt(x, y) + 3);
+  for (uint32_t y = 0; y < ViewHeight; ++y)
+    for (uint32_t x = 0; x < ViewWidth; ++x) bytes.insert(bytes.end(), view.PixelAt(x, y), view.PixelAt(x, y) + 3);
   return bytes;
 }
 
 bool HasRed(const THeadlessView& view) {
-  for (uint32_t y = 0; y < Height; ++y)
-    for (uint32_t x = 0; x < Width; ++x) {
+  for (uint32_t y = 0; y < ViewHeight; ++y)
+    for (uint32_t x = 0; x < ViewWidth; ++x) {
       const uint8_t* p = view.PixelAt(x, y);
       if (p[2] == 255 && p[1] == 0 && p[0] == 0) return true;
     }
@@ -33,8 +33,8 @@ bool HasRed(const THeadlessView& view) {
 }
 
 // A document of a 4-cube in one view, and optionally a live 3-section.
-struct TWindow {
-  explicit TWindow(bool withSection = false) {
+struct TViewsWindow {
+  explicit TViewsWindow(bool withSection = false) {
     Document.SetView(&View);
     Document.OpenGenerated({TBodyKind::Cube, 4, 30, 8});
     if (withSection) {
@@ -49,9 +49,9 @@ struct TWindow {
     Document.MouseMove(-20, 60);
     Document.MouseUp(true);
   }
-  THeadlessView View{Width, Height};
+  THeadlessView View{ViewWidth, ViewHeight};
   TDocument Document;
-  THeadlessView SectionView{Width, Height};
+  THeadlessView SectionView{ViewWidth, ViewHeight};
   TDocument Section;
 };
 
@@ -60,17 +60,17 @@ struct TWindow {
 // Two views with the same settings show the same frame; a drag in one turns
 // the body in the other as well.
 TEST(SeveralViews, ADragInOneRedrawsTheOther) {
-  TWindow window;
-  THeadlessView second(Width, Height);
+  TViewsWindow window;
+  THeadlessView second(ViewWidth, ViewHeight);
   window.Document.AddView(&second);
   window.Document.Redraw(true);
-  const std::vector<uint8_t> before = Frame(second);
-  EXPECT_EQ(before, Frame(window.View));
+  const std::vector<uint8_t> before = ViewsFrame(second);
+  EXPECT_EQ(before, ViewsFrame(window.View));
   const int frames = second.Frames;
   window.Turn();
   EXPECT_GT(second.Frames, frames);
-  EXPECT_NE(Frame(second), before);
-  EXPECT_EQ(Frame(second), Frame(window.View));
+  EXPECT_NE(ViewsFrame(second), before);
+  EXPECT_EQ(ViewsFrame(second), ViewsFrame(window.View));
 }
 
 // Each view keeps its own projection, zoom and drag planes, and draws exactly
@@ -79,8 +79,8 @@ TEST(SeveralViews, ADragInOneRedrawsTheOther) {
 class SeveralViewsProjection : public testing::TestWithParam<TProjection> {};
 
 TEST_P(SeveralViewsProjection, EachViewDrawsAsADocumentOfItsOwn) {
-  TWindow window(true);
-  THeadlessView second(Width, Height);
+  TViewsWindow window(true);
+  THeadlessView second(ViewWidth, ViewHeight);
   window.Document.AddView(&second);
   window.Document.Focus(&second);
   window.Document.SetProjection(GetParam());
@@ -91,34 +91,34 @@ TEST_P(SeveralViewsProjection, EachViewDrawsAsADocumentOfItsOwn) {
   EXPECT_EQ(window.Document.Zoom(), 1.0);
   window.Turn();
 
-  TWindow alike(true);
+  TViewsWindow alike(true);
   alike.Turn();
-  EXPECT_EQ(Frame(window.View), Frame(alike.View));
-  EXPECT_EQ(Frame(window.SectionView), Frame(alike.SectionView));
+  EXPECT_EQ(ViewsFrame(window.View), ViewsFrame(alike.View));
+  EXPECT_EQ(ViewsFrame(window.SectionView), ViewsFrame(alike.SectionView));
 
-  TWindow other(true);
+  TViewsWindow other(true);
   other.Document.SetProjection(GetParam());
   other.Document.SetZoom(1.5);
   other.Turn();
-  EXPECT_EQ(Frame(second), Frame(other.View));
+  EXPECT_EQ(ViewsFrame(second), ViewsFrame(other.View));
   EXPECT_TRUE(HasRed(second));
   EXPECT_TRUE(HasRed(window.View));
 
   // A resize of either view draws from the Screen vectors of its own projection.
   window.Document.RedrawView(&second);
   window.Document.RedrawView(&window.View);
-  window.SectionView.Resize(Width, Height);
+  window.SectionView.Resize(ViewWidth, ViewHeight);
   window.Section.Redraw(false);
-  EXPECT_EQ(Frame(second), Frame(other.View));
-  EXPECT_EQ(Frame(window.View), Frame(alike.View));
-  EXPECT_EQ(Frame(window.SectionView), Frame(alike.SectionView));
+  EXPECT_EQ(ViewsFrame(second), ViewsFrame(other.View));
+  EXPECT_EQ(ViewsFrame(window.View), ViewsFrame(alike.View));
+  EXPECT_EQ(ViewsFrame(window.SectionView), ViewsFrame(alike.SectionView));
 
   // The focus moves to the second view: its drags use its own planes.
   window.Document.Focus(&second);
   EXPECT_EQ(window.Document.Projection(), GetParam());
   EXPECT_EQ(window.Document.Navigation.Vertical.Axis2, 2);
   window.Document.RedrawView(&second);
-  EXPECT_EQ(Frame(second), Frame(other.View));
+  EXPECT_EQ(ViewsFrame(second), ViewsFrame(other.View));
 }
 
 INSTANTIATE_TEST_SUITE_P(Projections, SeveralViewsProjection,
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Projections, SeveralViewsProjection,
 // A view that leaves hands the focus on with its own state kept; the last
 // one leaving leaves no view.
 TEST(SeveralViews, RemovingTheFocusedViewFocusesTheNext) {
-  TWindow window;
-  THeadlessView second(Width, Height);
+  TViewsWindow window;
+  THeadlessView second(ViewWidth, ViewHeight);
   window.Document.AddView(&second);
   window.Document.Focus(&second);
   window.Document.SetProjection(TProjection::Orthographic);
@@ -150,8 +150,8 @@ TEST(SeveralViews, RemovingTheFocusedViewFocusesTheNext) {
 // A projection change is undone and redone in turn with the changes of the
 // body, in the view it was made in, and leaves the document as saved.
 TEST(ProjectionStep, UndoesInTurnWithTheBody) {
-  TWindow window;
-  THeadlessView second(Width, Height);
+  TViewsWindow window;
+  THeadlessView second(ViewWidth, ViewHeight);
   TDocument& doc = window.Document;
   doc.AddView(&second);
   doc.MarkSaved();
@@ -201,8 +201,8 @@ TEST(ProjectionStep, UndoesInTurnWithTheBody) {
 
 // The projection steps of a view that leaves are forgotten; the others stay.
 TEST(ProjectionStep, LeavesWithItsView) {
-  TWindow window;
-  THeadlessView second(Width, Height);
+  TViewsWindow window;
+  THeadlessView second(ViewWidth, ViewHeight);
   TDocument& doc = window.Document;
   doc.AddView(&second);
   doc.ChangeProjection(TProjection::Orthographic);

@@ -57,15 +57,15 @@ std::string BodyDifference(const TObj& a, const TObj& b) {
   return {};
 }
 
-std::unique_ptr<TObj> CopyOf(const TObj& body) {
+std::unique_ptr<TObj> CopyOfState(const TObj& body) {
   auto copy = std::make_unique<TObj>();
   const_cast<TObj&>(body).CopyTo(*copy);
   copy->SetDim(body.GetDim());
   return copy;
 }
 
-struct TViewed {
-  explicit TViewed(TBodyKind kind, int dimensions, int detail = 8) {
+struct THistoryView {
+  explicit THistoryView(TBodyKind kind, int dimensions, int detail = 8) {
     Document.SetView(&View);
     Document.OpenGenerated({kind, dimensions, 100, detail});
   }
@@ -147,14 +147,14 @@ class RandomHistory : public ::testing::TestWithParam<THistoryCase> {};
 TEST_P(RandomHistory, UndoAndRedoGiveEachStateExactly) {
   const THistoryCase c = GetParam();
   std::mt19937 random(c.Seed);
-  TViewed viewed(c.Seed % 2 ? TBodyKind::Cube : TBodyKind::Sphere, 3 + c.Seed % 2);
+  THistoryView viewed(c.Seed % 2 ? TBodyKind::Cube : TBodyKind::Sphere, 3 + c.Seed % 2);
   TDocument& doc = viewed.Document;
   THistory& history = doc.UndoHistory();
   history.StepLimit = c.StepLimit;
   history.ByteLimit = c.ByteLimit;
   // The body of every state by its number.
   std::vector<std::unique_ptr<TObj>> states;
-  states.push_back(CopyOf(doc.Body()));
+  states.push_back(CopyOfState(doc.Body()));
   const int64_t first = history.StateIndex();
   auto state = [&](int64_t index) -> const TObj& { return *states[static_cast<std::size_t>(index - first)]; };
   for (int n = 0; n < 40; ++n) {
@@ -170,7 +170,7 @@ TEST_P(RandomHistory, UndoAndRedoGiveEachStateExactly) {
     } else {
       ASSERT_EQ(after, before + 1);
       states.resize(static_cast<std::size_t>(before - first + 1));
-      states.push_back(CopyOf(doc.Body()));
+      states.push_back(CopyOfState(doc.Body()));
     }
     if (std::uniform_int_distribution<int>(0, 4)(random) == 0 && doc.CanUndo()) {
       doc.Undo();

@@ -52,7 +52,7 @@ std::string SectionDifference(const TDocument& section, TObj& source) {
 
 // The pixels of a frame of 96 x 72.
 template <class TFrame>
-std::vector<uint8_t> Pixels(const TFrame& frame) {
+std::vector<uint8_t> BgrBytes(const TFrame& frame) {
   std::vector<uint8_t> pixels;
   for (uint32_t y = 0; y < 72; ++y)
     for (uint32_t x = 0; x < 96; ++x) pixels.insert(pixels.end(), frame.PixelAt(x, y), frame.PixelAt(x, y) + 3);
@@ -207,8 +207,8 @@ TEST(LiveSection, DrawsAndOutlivesItsSource) {
   Generate(source->Document, TBodyKind::Sphere, 4, 8);
   ASSERT_EQ(source->Document.OpenSection(section.Document, 3), TSectionOutcome::Opened);
   source->Document.ApplyDrag(0.3, 0.25);
-  const std::vector<uint8_t> overlay = Pixels(source->View);
-  const std::vector<uint8_t> own = Pixels(section.View);
+  const std::vector<uint8_t> overlay = BgrBytes(source->View);
+  const std::vector<uint8_t> own = BgrBytes(section.View);
 
   TObj& body = source->Document.Body();
   std::unique_ptr<TObj> expected;
@@ -218,16 +218,16 @@ TEST(LiveSection, DrawsAndOutlivesItsSource) {
   TPixelBuffer frame(96, 72);
   const TFrameBody overlays[] = {*expected};
   RenderFrame(frame.Surface, body, overlays);
-  EXPECT_EQ(Pixels(frame), overlay);
+  EXPECT_EQ(BgrBytes(frame), overlay);
   RenderFrame(frame.Surface, *expected);
-  EXPECT_EQ(Pixels(frame), own);
+  EXPECT_EQ(BgrBytes(frame), own);
 
   const std::string last = section.Document.Body().SaveToText();
   source.reset();
   EXPECT_EQ(section.Document.Source(), nullptr);
   EXPECT_EQ(section.Document.Body().SaveToText(), last);
   section.Document.Redraw(false);
-  EXPECT_EQ(Pixels(section.View), own);
+  EXPECT_EQ(BgrBytes(section.View), own);
   section.Document.ApplyDrag(0.5, 0.0);
   EXPECT_NE(section.Document.Body().SaveToText(), last);
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-struct TViewed {
-  explicit TViewed(TBodyKind kind = TBodyKind::Cube, int dimensions = 4) {
+struct TAidsView {
+  explicit TAidsView(TBodyKind kind = TBodyKind::Cube, int dimensions = 4) {
     Document.SetView(&View);
     Document.OpenGenerated({kind, dimensions, 100, 8});
   }
@@ -43,7 +43,7 @@ double Largest(const std::vector<TVector>& a, const std::vector<TVector>& b) {
 // start gives the coordinates and position of the start (to rounding), as
 // one step that undoes exactly; after a prism the new axis stays as it is.
 TEST(BackToStart, UndoesTheTurnsAndTheShifts) {
-  TViewed viewed;
+  TAidsView viewed;
   TDocument& doc = viewed.Document;
   const auto start = Coordinates(doc.Body());
   doc.MouseDown(true, 0, 0);
@@ -72,7 +72,7 @@ TEST(BackToStart, UndoesTheTurnsAndTheShifts) {
 // A new body is modified; an opened one is not until a drag; an undo back to
 // the saved state makes it unmodified again; a section always is.
 TEST(Modified, FollowsTheSavedState) {
-  TViewed viewed;
+  TAidsView viewed;
   TDocument& doc = viewed.Document;
   EXPECT_TRUE(doc.Modified());
   doc.Open(TBodyOrigin::File);
@@ -99,7 +99,7 @@ TEST(Modified, FollowsTheSavedState) {
 
 // After an undo the live sections are cut from the restored body.
 TEST(Undo, SectionsFollow) {
-  TViewed viewed;
+  TAidsView viewed;
   TDocument& doc = viewed.Document;
   THeadlessView sectionView(40, 30);
   TDocument section;
@@ -121,7 +121,7 @@ TEST(Undo, SectionsFollow) {
 // of the body, and the body ends where it was; the page steps move by a
 // fortieth of the extent, one undo step each.
 TEST(Sweep, VisitsTheBodysExtent) {
-  TViewed viewed(TBodyKind::Sphere, 3);
+  TAidsView viewed(TBodyKind::Sphere, 3);
   TDocument& doc = viewed.Document;
   THeadlessView sectionView(40, 30);
   TDocument section;
@@ -153,7 +153,7 @@ TEST(Sweep, VisitsTheBodysExtent) {
 // Zoom steps in and out return to 1 exactly; the limits hold; a frame at
 // zoom 1 is the frame before any zoom.
 TEST(Zoom, StepsReturnExactlyAndTheBodyStays) {
-  TViewed viewed;
+  TAidsView viewed;
   TDocument& doc = viewed.Document;
   const auto coordinates = Coordinates(doc.Body());
   doc.Redraw(true);
@@ -175,7 +175,7 @@ TEST(Zoom, StepsReturnExactlyAndTheBodyStays) {
 
 namespace {
 
-std::vector<uint8_t> Pixels(const THeadlessView& view, uint32_t width, uint32_t height) {
+std::vector<uint8_t> ViewBytes(const THeadlessView& view, uint32_t width, uint32_t height) {
   std::vector<uint8_t> bytes;
   for (uint32_t y = 0; y < height; ++y)
     for (uint32_t x = 0; x < width; ++x) bytes.insert(bytes.end(), view.PixelAt(x, y), view.PixelAt(x, y) + 3);
@@ -188,19 +188,19 @@ std::vector<uint8_t> Pixels(const THeadlessView& view, uint32_t width, uint32_t 
 // out until the body is opened anew, and a drag keeps drawing the faces of a
 // body below the limit.
 TEST(Faces, ReportTheirClassesAndHideThemOnRequest) {
-  TViewed viewed;
+  TAidsView viewed;
   TDocument& doc = viewed.Document;
-  const std::vector<uint8_t> wire = Pixels(viewed.View, 80, 60);
+  const std::vector<uint8_t> wire = ViewBytes(viewed.View, 80, 60);
   EXPECT_TRUE(doc.FaceClasses().List.empty());
   doc.SetFaces(TFaces::Opaque);
   ASSERT_EQ(doc.FaceClasses().List.size(), 1u);
   EXPECT_EQ(doc.FaceClasses().List[0].Count, 24u);
   EXPECT_EQ(doc.FaceCount(), 24u);
-  EXPECT_NE(Pixels(viewed.View, 80, 60), wire);
+  EXPECT_NE(ViewBytes(viewed.View, 80, 60), wire);
 
   doc.SetFaceClassHidden(4, true);
   EXPECT_TRUE(doc.FaceClassHidden(4));
-  EXPECT_EQ(Pixels(viewed.View, 80, 60), wire);
+  EXPECT_EQ(ViewBytes(viewed.View, 80, 60), wire);
   // Hidden, the class is still listed and counted.
   EXPECT_EQ(doc.FaceClasses().List.size(), 1u);
 

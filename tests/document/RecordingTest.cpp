@@ -170,7 +170,7 @@ TEST(Recording, CancelLeavesNothing) {
   EXPECT_EQ(recorded.Text(), before);
 }
 
-struct TRefusedCase {
+struct TRecordingRefusedCase {
   const char* Name;
   TRecordingMotion Motion;
   int Frames;
@@ -178,10 +178,10 @@ struct TRefusedCase {
   int Dimensions;
 };
 
-class RecordingRefusal : public testing::TestWithParam<TRefusedCase> {};
+class RecordingRefusal : public testing::TestWithParam<TRecordingRefusedCase> {};
 
 TEST_P(RecordingRefusal, RecordsNothing) {
-  const TRefusedCase& c = GetParam();
+  const TRecordingRefusedCase& c = GetParam();
   TRecordedDocument recorded(c.Dimensions == 0 ? TBodyKind::Point : TBodyKind::Cube, c.Dimensions);
   const std::string before = recorded.Text();
   TRecordingParams params;
@@ -197,13 +197,13 @@ TEST_P(RecordingRefusal, RecordsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordingRefusal,
-    testing::Values(TRefusedCase{"NoFrames", TRecordingMotion::Turn, 0, 0, 1, 3},
-                    TRefusedCase{"TooManyFrames", TRecordingMotion::Sweep, MaxRecordingFrames + 1, 0, 1, 3},
-                    TRefusedCase{"AxisOutside", TRecordingMotion::Turn, 4, 0, 3, 3},
-                    TRefusedCase{"SameAxes", TRecordingMotion::Turn, 4, 1, 1, 3},
-                    TRefusedCase{"NegativeAxis", TRecordingMotion::Turn, 4, -1, 1, 3},
-                    TRefusedCase{"SweepOfAPoint", TRecordingMotion::Sweep, 4, 0, 1, 0}),
-    [](const testing::TestParamInfo<TRefusedCase>& info) { return std::string(info.param.Name); });
+    testing::Values(TRecordingRefusedCase{"NoFrames", TRecordingMotion::Turn, 0, 0, 1, 3},
+                    TRecordingRefusedCase{"TooManyFrames", TRecordingMotion::Sweep, MaxRecordingFrames + 1, 0, 1, 3},
+                    TRecordingRefusedCase{"AxisOutside", TRecordingMotion::Turn, 4, 0, 3, 3},
+                    TRecordingRefusedCase{"SameAxes", TRecordingMotion::Turn, 4, 1, 1, 3},
+                    TRecordingRefusedCase{"NegativeAxis", TRecordingMotion::Turn, 4, -1, 1, 3},
+                    TRecordingRefusedCase{"SweepOfAPoint", TRecordingMotion::Sweep, 4, 0, 1, 0}),
+    [](const testing::TestParamInfo<TRecordingRefusedCase>& info) { return std::string(info.param.Name); });
 
 struct TTargetCase {
   const char* Name;

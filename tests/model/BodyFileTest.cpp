@@ -235,7 +235,7 @@ struct TReadCase {
   std::string Saved;
 };
 
-const std::string Square = ReadFileBytes(DataFile("square.body"));
+const std::string SquareFileText = ReadFileBytes(DataFile("square.body"));
 
 void PrintTo(const TReadCase& c, std::ostream* out) { *out << c.Name; }
 
@@ -257,11 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"TextAfterCountsIsIgnored",
                   "2 dimensions\r\n\r\n1 face\r\n 1 2 3 4\r\n\r\n4 edges\r\n 1 2\r\n 2 3\r\n 3 4\r\n 4 1\r\n"
                   "\r\n4 vertices, then coordinates\r\n 0 0\r\n 1e2 0\r\n 100. 100\r\n .0 +100\r\n",
-                  Square},
+                  SquareFileText},
         TReadCase{"EmptyLinesBeforeCountsAndElementsAreSkipped",
                   "2\r\n\r\n\r\n\r\n1\r\n\r\n\r\n 1 2 3 4\r\n\r\n4\r\n 1 2\r\n\r\n 2 3\r\n 3 4\r\n 4 1\r\n"
                   "\r\n\r\n4\r\n 0 0\r\n\r\n 100 0\r\n 100 100\r\n 0 100\r\n",
-                  Square},
+                  SquareFileText},
         TReadCase{"CoordinatesMaySpreadOverLinesAnyHow",
                   "2\r\n\r\n0\r\n\r\n0\r\n\r\n2\r\n 1\r\n 2 3\r\n\r\n\t4",
                   "2\r\n\r\n0\r\n\r\n0\r\n\r\n2\r\n"
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"TrailingSpaceContinuesAnElementOnTheNextLine",
                   "2\r\n\r\n1\r\n 1 2 \r\n 3 4\r\n\r\n4\r\n 1 2\r\n 2 3\r\n 3 4\r\n 4 1\r\n\r\n4\r\n"
                   " 0 0\r\n 100 0\r\n 100 100\r\n 0 100\r\n",
-                  Square},
+                  SquareFileText},
         TReadCase{"BareLfInsideAnElementLineDoesNotEndIt",
                   "1\r\n\r\n1\r\n 1\n 2\r\n\r\n2\r\n 0\r\n 1\r\n",
                   "1\r\n\r\n1\r\n 1 2\r\n\r\n2\r\n  0.00000000000000E+0000\r\n  1.00000000000000E+0000\r\n"},
@@ -321,7 +321,7 @@ TEST_P(ReaderRefusal, FailsWithAClearMessageAndLeavesTheBodyAlone) {
   // A failed load changes nothing.
   EXPECT_EQ(body->GetDim(), 2);
   EXPECT_EQ(body->Position[0], 7.0);
-  EXPECT_EQ(body->SaveToText(), Square);
+  EXPECT_EQ(body->SaveToText(), SquareFileText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,7 +365,7 @@ TEST(BodyFile, LoadReplacesEveryListButKeepsPosition) {
   TObj body;  // Dimension 10, with something in a list the file's dimension does not reach.
   AddCell(body, 5, {});
   body.Position[3] = 4.5;
-  body.LoadFromText(Square, "square");
+  body.LoadFromText(SquareFileText, "square");
   EXPECT_EQ(body.GetDim(), 2);
   EXPECT_TRUE(body.Lists[5].empty());
   EXPECT_EQ(body.Position[3], 4.5);
@@ -429,7 +429,7 @@ TEST(BodyFile, ASaveThatFailsHalfWayLeavesTheOldFileIntact) {
     TTempDir dir;
     const std::string target = dir.File("body.body");
     if (existing) {
-      WriteFileBytes(target, Square);
+      WriteFileBytes(target, SquareFileText);
       ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
     }
 
@@ -445,7 +445,7 @@ TEST(BodyFile, ASaveThatFailsHalfWayLeavesTheOldFileIntact) {
 
     EXPECT_EQ(message, Msg::CannotSave(target, EFBIG));
     if (existing) {
-      EXPECT_EQ(ReadFileBytes(target), Square);
+      EXPECT_EQ(ReadFileBytes(target), SquareFileText);
       struct stat info {};
       ASSERT_EQ(::stat(target.c_str(), &info), 0);
       EXPECT_EQ(info.st_mode & 07777, 0604u);
@@ -482,7 +482,7 @@ TEST(BodyFile, SaveReplacesTheFileAndKeepsItsPermissions) {
                          "...............................................................................................");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   MakeSquare()->SaveToFile(target);
-  EXPECT_EQ(ReadFileBytes(target), Square);
+  EXPECT_EQ(ReadFileBytes(target), SquareFileText);
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -495,7 +495,7 @@ TEST(BodyFile, SaveThroughASymbolicLinkWritesTheFileItPointsAt) {
   std::filesystem::create_symlink("real.body", dir.File("link.body"));
   MakeSquare()->SaveToFile(dir.File("link.body"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.body")));
-  EXPECT_EQ(ReadFileBytes(dir.File("real.body")), Square);
+  EXPECT_EQ(ReadFileBytes(dir.File("real.body")), SquareFileText);
 }
 
 TEST(BodyFile, SaveNumbersTheElementsInListOrder) {

@@ -27,7 +27,7 @@ namespace {
 
 // The message of the TFileError that f throws.
 template <class F>
-std::optional<TMessage> FileErrorOf(F f) {
+std::optional<TMessage> OffErrorOf(F f) {
   return MessageOf<TFileError>(f);
 }
 
@@ -85,16 +85,16 @@ std::string Normalised(const std::string& text) {
 
 // ---- The test polytopes -------------------------------------------------------
 
-struct TPolytopeCase {
+struct TOffPolytopeCase {
   const char* File;
   int Dim;
   std::vector<std::size_t> Counts;  // Of dimensions 0 .. Dim, the implied whole body included.
   double EdgeLength;                // Every edge's; all these polytopes are regular.
 };
 
-void PrintTo(const TPolytopeCase& c, std::ostream* out) { *out << c.File; }
+void PrintTo(const TOffPolytopeCase& c, std::ostream* out) { *out << c.File; }
 
-class OffPolytope : public testing::TestWithParam<TPolytopeCase> {};
+class OffPolytope : public testing::TestWithParam<TOffPolytopeCase> {};
 
 TEST_P(OffPolytope, ReadsWithTheKnownCountsAndPassesTheCheck) {
   TObj body;
@@ -125,13 +125,13 @@ TEST_P(OffPolytope, RoundTripsThroughTheBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OffPolytope,
-    testing::Values(TPolytopeCase{"hexagon-and-square.off", 2, {10, 10, 2}, 1.0},
-                    TPolytopeCase{"cube.off", 3, {8, 12, 6, 1}, 2.0},
-                    TPolytopeCase{"tesseract.off", 4, {16, 32, 24, 8, 1}, 2.0},
-                    TPolytopeCase{"pentachoron.off", 4, {5, 10, 10, 5, 1}, 2.0 * std::sqrt(2.0)},
-                    TPolytopeCase{"hexadecachoron.off", 4, {8, 24, 32, 16, 1}, std::sqrt(2.0)},
-                    TPolytopeCase{"icositetrachoron.off", 4, {24, 96, 96, 24, 1}, std::sqrt(2.0)},
-                    TPolytopeCase{"penteract.off", 5, {32, 80, 80, 40, 10, 1}, 2.0}),
+    testing::Values(TOffPolytopeCase{"hexagon-and-square.off", 2, {10, 10, 2}, 1.0},
+                    TOffPolytopeCase{"cube.off", 3, {8, 12, 6, 1}, 2.0},
+                    TOffPolytopeCase{"tesseract.off", 4, {16, 32, 24, 8, 1}, 2.0},
+                    TOffPolytopeCase{"pentachoron.off", 4, {5, 10, 10, 5, 1}, 2.0 * std::sqrt(2.0)},
+                    TOffPolytopeCase{"hexadecachoron.off", 4, {8, 24, 32, 16, 1}, std::sqrt(2.0)},
+                    TOffPolytopeCase{"icositetrachoron.off", 4, {24, 96, 96, 24, 1}, std::sqrt(2.0)},
+                    TOffPolytopeCase{"penteract.off", 5, {32, 80, 80, 40, 10, 1}, 2.0}),
     [](const auto& info) {
       std::string name = info.param.File;
       name = name.substr(0, name.find('.'));
@@ -237,15 +237,15 @@ TEST(OffFile, CoordinatesReadBackExactlyWhateverTheirValue) {
 
 // ---- What the reader accepts ------------------------------------------------
 
-struct TReadCase {
+struct TOffReadCase {
   const char* Name;
   std::string Text;
   std::string Saved;  // What the body read writes out.
 };
 
-void PrintTo(const TReadCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TOffReadCase& c, std::ostream* out) { *out << c.Name; }
 
-class OffReaderQuirk : public testing::TestWithParam<TReadCase> {};
+class OffReaderQuirk : public testing::TestWithParam<TOffReadCase> {};
 
 TEST_P(OffReaderQuirk, ReadsAsExpected) {
   auto body = LoadOff(GetParam().Text);
@@ -258,31 +258,31 @@ const std::string Tetrahedron = "OFF\n4 4 6\n\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n\n3 0
 INSTANTIATE_TEST_SUITE_P(
     Table, OffReaderQuirk,
     testing::Values(
-        TReadCase{"Plain", Tetrahedron, Tetrahedron},
-        TReadCase{"CommentsBlankLinesAndColoursAreIgnored",
+        TOffReadCase{"Plain", Tetrahedron, Tetrahedron},
+        TOffReadCase{"CommentsBlankLinesAndColoursAreIgnored",
                   "# a tetrahedron\n\nOFF # three dimensions\n# V F E\n4 4 6 # and a remark\n0 0 0 255 0 0\n"
                   "1 0 0#red\n\t0 1 0\n\n# the apex\n0 0 1\n3 0 1 2 0.5 0.5 0.5 1\n3 0 3 1\n3 0 2 3\n3 1 3 2 # last\n# end\n\n",
                   Tetrahedron},
-        TReadCase{"CrLfAndLoneCrEndLines",
+        TOffReadCase{"CrLfAndLoneCrEndLines",
                   "OFF\r\n4 4 6\r\r0 0 0\r\n1 0 0\r0 1 0\r\n0 0 1\r3 0 1 2\r\n3 0 3 1\r3 0 2 3\r\n3 1 3 2", Tetrahedron},
-        TReadCase{"HeaderAndCountsMaySpreadOverLines", "OFF 4\n4\n\n6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+        TOffReadCase{"HeaderAndCountsMaySpreadOverLines", "OFF 4\n4\n\n6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
                   Tetrahedron},
-        TReadCase{"TheEdgeCountIsInformative", "OFF\n4 4 0\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+        TOffReadCase{"TheEdgeCountIsInformative", "OFF\n4 4 0\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
                   Tetrahedron},
-        TReadCase{"NumberedHeaderForThreeDimensions", "3OFF\n4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+        TOffReadCase{"NumberedHeaderForThreeDimensions", "3OFF\n4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
                   Tetrahedron},
-        TReadCase{"RealsInEveryShape", "2OFF\n3 1\n1e2 -0\n.5 +2.\n-1.5E-1 007\n3 0 1 2\n",
+        TOffReadCase{"RealsInEveryShape", "2OFF\n3 1\n1e2 -0\n.5 +2.\n-1.5E-1 007\n3 0 1 2\n",
                   "2OFF\n3 1\n\n100 -0\n0.5 2\n-0.15 7\n\n3 0 1 2\n"},
-        TReadCase{"VerticesOnNoFaceAreKept", "2OFF\n4 1\n0 0\n1 0\n0 1\n9 9\n3 0 1 2\n",
+        TOffReadCase{"VerticesOnNoFaceAreKept", "2OFF\n4 1\n0 0\n1 0\n0 1\n9 9\n3 0 1 2\n",
                   "2OFF\n4 1\n\n0 0\n1 0\n0 1\n9 9\n\n3 0 1 2\n"},
-        TReadCase{"NoFacesNoWholeBody", "4OFF\n2 0 0 0\n1 2 3 4\n5 6 7 8\n", "4OFF\n2 0 0 0\n\n1 2 3 4\n5 6 7 8\n\n\n"},
-        TReadCase{"TheSkeletonOfTwoDimensionsIsAPolygonFile", "nOFF 2\n3 1 3\n0 0\n1 0\n0 1\n3 0 1 2\n",
+        TOffReadCase{"NoFacesNoWholeBody", "4OFF\n2 0 0 0\n1 2 3 4\n5 6 7 8\n", "4OFF\n2 0 0 0\n\n1 2 3 4\n5 6 7 8\n\n\n"},
+        TOffReadCase{"TheSkeletonOfTwoDimensionsIsAPolygonFile", "nOFF 2\n3 1 3\n0 0\n1 0\n0 1\n3 0 1 2\n",
                   "2OFF\n3 1\n\n0 0\n1 0\n0 1\n\n3 0 1 2\n"},
         // An OFF file of 3 dimensions implies the solid; a surface stays one.
-        TReadCase{"TheSkeletonOfThreeDimensionsIsASurface",
+        TOffReadCase{"TheSkeletonOfThreeDimensionsIsASurface",
                   "nOFF\n3\n4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
                   "nOFF\n3\n4 4 6\n\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n\n3 0 1 2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n"},
-        TReadCase{"AnElementWithoutSidesIsKept", "4OFF\n0 0 0 1\n0\n", "4OFF\n0 0 0 1\n\n\n\n0\n"}),
+        TOffReadCase{"AnElementWithoutSidesIsKept", "4OFF\n0 0 0 1\n0\n", "4OFF\n0 0 0 1\n\n\n\n0\n"}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(OffFile, TheBodyReadIsBuiltFromTheFacesInFileOrder) {
@@ -306,7 +306,7 @@ TEST(OffFile, ASegmentOfOneDimensionIsReadButNotWritten) {
   auto body = LoadOff("1OFF\n2\n-1\n1.5\n");
   EXPECT_TRUE(CheckedWithCounts(*body, {2, 1}));
   EXPECT_EQ(body->Lists[1][0]->Bounds, (TBounds{body->Lists[0][0], body->Lists[0][1]}));
-  EXPECT_EQ(FileErrorOf([&] { SaveOffToText(*body); }),
+  EXPECT_EQ(OffErrorOf([&] { SaveOffToText(*body); }),
             Msg::CannotSaveAsOff(TMessageId::TargetBody, Msg::OffBodyDimension(10, 1)));
 }
 
@@ -322,22 +322,22 @@ TEST(OffFile, ReadingReplacesEveryListButKeepsPosition) {
 
 // ---- What the reader refuses ------------------------------------------------
 
-struct TRefusedCase {
+struct TOffRefusedCase {
   const char* Name;
   std::string Text;
   std::size_t Line;
   TMessage Reason;
 };
 
-void PrintTo(const TRefusedCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TOffRefusedCase& c, std::ostream* out) { *out << c.Name; }
 
-class OffReaderRefusal : public testing::TestWithParam<TRefusedCase> {};
+class OffReaderRefusal : public testing::TestWithParam<TOffRefusedCase> {};
 
 TEST_P(OffReaderRefusal, FailsWithAClearMessageAndLeavesTheBodyAlone) {
   auto body = MakeSquare();
   body->Position[0] = 7.0;
   const std::string before = Snapshot(*body);
-  EXPECT_EQ(FileErrorOf([&] { LoadOffFromText(*body, GetParam().Text, "bad.off"); }),
+  EXPECT_EQ(OffErrorOf([&] { LoadOffFromText(*body, GetParam().Text, "bad.off"); }),
             Msg::FileLine("bad.off", GetParam().Line, GetParam().Reason));
   EXPECT_EQ(Snapshot(*body), before);
   EXPECT_EQ(body->Position[0], 7.0);
@@ -349,61 +349,61 @@ const std::string TetrahedronVertices = "0 0 0\n1 0 0\n0 1 0\n0 0 1\n";
 INSTANTIATE_TEST_SUITE_P(
     Table, OffReaderRefusal,
     testing::Values(
-        TRefusedCase{"EmptyFile", "", 1, TMessageId::OffNoHeader},
-        TRefusedCase{"OnlyComments", "# nothing\n\n# here\n", 4, TMessageId::OffNoHeader},
-        TRefusedCase{"UnknownHeader", "\nCOFF\n4 4 6\n", 2, Msg::OffUnknownHeader("COFF", 10)},
-        TRefusedCase{"HeaderRunIntoTheCounts", "OFF4 4 6\n", 1, Msg::OffUnknownHeader("OFF4", 10)},
-        TRefusedCase{"LowerCaseHeader", "off\n", 1, Msg::OffUnknownHeader("off", 10)},
-        TRefusedCase{"MoreThanTenDimensions", "11OFF\n", 1, Msg::DimensionOutside("11", 1, 10)},
-        TRefusedCase{"FarMoreThanTenDimensions", "99999999999999999999OFF\n", 1, Msg::DimensionOutside("99999999999999999999", 1, 10)},
-        TRefusedCase{"NoDimensions", "0OFF\n", 1, Msg::DimensionOutside("0", 1, 10)},
-        TRefusedCase{"SkeletonOfElevenDimensions", "nOFF\n11\n", 2, Msg::SpaceDimensionOutside(11, 10)},
-        TRefusedCase{"SkeletonOfOneDimension", "nOFF 1\n", 1, Msg::SpaceDimensionOutside(1, 10)},
-        TRefusedCase{"SkeletonWithoutDimension", "nOFF\n# nothing\n", 3, TMessageId::OffSkeletonWithoutDimension},
-        TRefusedCase{"SkeletonDimensionNotANumber", "nOFF four\n", 1, Msg::InvalidNumber("four", TMessageId::ExpectedSpaceDimension)},
-        TRefusedCase{"CountsCutShort", "4OFF\n16 24 32\n", 3, Msg::OffCountsCutShort(4, 4)},
-        TRefusedCase{"CountNotANumber", "OFF\n4 four 6\n", 2, Msg::InvalidNumber("four", TMessageId::ExpectedCount)},
-        TRefusedCase{"CountBeyond32Bits", "OFF\n4 4 99999999999\n", 2, Msg::InvalidNumber("99999999999", TMessageId::ExpectedCount)},
-        TRefusedCase{"NegativeVertexCount", "OFF\n-4 4 6\n", 2, Msg::OffCountNegative(0, -4)},
-        TRefusedCase{"NegativeEdgeCount", "OFF\n4 4 -1\n", 2, Msg::OffCountNegative(1, -1)},
-        TRefusedCase{"NegativeCellCount", "5OFF\n0 0 0 0 -2\n", 2, Msg::OffCountNegative(4, -2)},
-        TRefusedCase{"VertexCountBeyondTheFile", "OFF\n2000000000 0 0\n0 0 0\n",
+        TOffRefusedCase{"EmptyFile", "", 1, TMessageId::OffNoHeader},
+        TOffRefusedCase{"OnlyComments", "# nothing\n\n# here\n", 4, TMessageId::OffNoHeader},
+        TOffRefusedCase{"UnknownHeader", "\nCOFF\n4 4 6\n", 2, Msg::OffUnknownHeader("COFF", 10)},
+        TOffRefusedCase{"HeaderRunIntoTheCounts", "OFF4 4 6\n", 1, Msg::OffUnknownHeader("OFF4", 10)},
+        TOffRefusedCase{"LowerCaseHeader", "off\n", 1, Msg::OffUnknownHeader("off", 10)},
+        TOffRefusedCase{"MoreThanTenDimensions", "11OFF\n", 1, Msg::DimensionOutside("11", 1, 10)},
+        TOffRefusedCase{"FarMoreThanTenDimensions", "99999999999999999999OFF\n", 1, Msg::DimensionOutside("99999999999999999999", 1, 10)},
+        TOffRefusedCase{"NoDimensions", "0OFF\n", 1, Msg::DimensionOutside("0", 1, 10)},
+        TOffRefusedCase{"SkeletonOfElevenDimensions", "nOFF\n11\n", 2, Msg::SpaceDimensionOutside(11, 10)},
+        TOffRefusedCase{"SkeletonOfOneDimension", "nOFF 1\n", 1, Msg::SpaceDimensionOutside(1, 10)},
+        TOffRefusedCase{"SkeletonWithoutDimension", "nOFF\n# nothing\n", 3, TMessageId::OffSkeletonWithoutDimension},
+        TOffRefusedCase{"SkeletonDimensionNotANumber", "nOFF four\n", 1, Msg::InvalidNumber("four", TMessageId::ExpectedSpaceDimension)},
+        TOffRefusedCase{"CountsCutShort", "4OFF\n16 24 32\n", 3, Msg::OffCountsCutShort(4, 4)},
+        TOffRefusedCase{"CountNotANumber", "OFF\n4 four 6\n", 2, Msg::InvalidNumber("four", TMessageId::ExpectedCount)},
+        TOffRefusedCase{"CountBeyond32Bits", "OFF\n4 4 99999999999\n", 2, Msg::InvalidNumber("99999999999", TMessageId::ExpectedCount)},
+        TOffRefusedCase{"NegativeVertexCount", "OFF\n-4 4 6\n", 2, Msg::OffCountNegative(0, -4)},
+        TOffRefusedCase{"NegativeEdgeCount", "OFF\n4 4 -1\n", 2, Msg::OffCountNegative(1, -1)},
+        TOffRefusedCase{"NegativeCellCount", "5OFF\n0 0 0 0 -2\n", 2, Msg::OffCountNegative(4, -2)},
+        TOffRefusedCase{"VertexCountBeyondTheFile", "OFF\n2000000000 0 0\n0 0 0\n",
                      2, Msg::OffCountTooLarge(0, 2000000000)},
-        TRefusedCase{"FaceCountBeyondTheFile", "2OFF\n3 2\n0 0\n1 0\n0 1\n3 0 1 2\n",
+        TOffRefusedCase{"FaceCountBeyondTheFile", "2OFF\n3 2\n0 0\n1 0\n0 1\n3 0 1 2\n",
                      2, Msg::OffCountTooLarge(2, 2)},
-        TRefusedCase{"CellCountBeyondTheFile", "4OFF\n0 0 0 1000\n0\n0\n",
+        TOffRefusedCase{"CellCountBeyondTheFile", "4OFF\n0 0 0 1000\n0\n0\n",
                      2, Msg::OffCountTooLarge(3, 1000)},
-        TRefusedCase{"SegmentOfThreeVertices", "1OFF\n3\n0\n1\n2\n", 2, Msg::OffSegmentVertices(3)},
-        TRefusedCase{"VertexLineCutShort", "OFF\n4 4 6\n0 0 0\n1 0\n0 1 0\n0 0 1\n" + TetrahedronFaces + "# end\n",
+        TOffRefusedCase{"SegmentOfThreeVertices", "1OFF\n3\n0\n1\n2\n", 2, Msg::OffSegmentVertices(3)},
+        TOffRefusedCase{"VertexLineCutShort", "OFF\n4 4 6\n0 0 0\n1 0\n0 1 0\n0 0 1\n" + TetrahedronFaces + "# end\n",
                      4, Msg::OffVertexLineShort(2, 3)},
-        TRefusedCase{"CommaAsDecimalSeparator", "2OFF\n1 0\n1,5 2\n", 3, Msg::InvalidNumber("1,5", TMessageId::ExpectedCoordinate)},
-        TRefusedCase{"NonFiniteCoordinate", "2OFF\n1 0\n0 inf\n", 3, Msg::InvalidNumber("inf", TMessageId::ExpectedCoordinate)},
-        TRefusedCase{"VerticesCutShort", "OFF\n3 0 0\n0 0 0\n1 0 0\n# the third vertex is missing\n", 6, Msg::OffItemsCutShort(2, 3, 0)},
-        TRefusedCase{"FacesCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 3 1\n3 0 2 3\n# the fourth face is missing\n",
+        TOffRefusedCase{"CommaAsDecimalSeparator", "2OFF\n1 0\n1,5 2\n", 3, Msg::InvalidNumber("1,5", TMessageId::ExpectedCoordinate)},
+        TOffRefusedCase{"NonFiniteCoordinate", "2OFF\n1 0\n0 inf\n", 3, Msg::InvalidNumber("inf", TMessageId::ExpectedCoordinate)},
+        TOffRefusedCase{"VerticesCutShort", "OFF\n3 0 0\n0 0 0\n1 0 0\n# the third vertex is missing\n", 6, Msg::OffItemsCutShort(2, 3, 0)},
+        TOffRefusedCase{"FacesCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 3 1\n3 0 2 3\n# the fourth face is missing\n",
                      11, Msg::OffItemsCutShort(3, 4, 2)},
-        TRefusedCase{"FaceLineCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1\n3 0 3 1\n3 0 2 3\n3 1 3 2\n# end\n",
+        TOffRefusedCase{"FaceLineCutShort", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1\n3 0 3 1\n3 0 2 3\n3 1 3 2\n# end\n",
                      7, Msg::OffItemLineShort(2, 3, 0, 2)},
-        TRefusedCase{"FaceOfTwoVertices", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n2 0 3\n3 0 2 3\n3 1 3 2\n# end\n",
+        TOffRefusedCase{"FaceOfTwoVertices", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n2 0 3\n3 0 2 3\n3 1 3 2\n# end\n",
                      8, Msg::OffItemTooSmall(2, 2, 0, 3)},
-        TRefusedCase{"FaceOfNegativeSize", "OFF\n4 1 6\n" + TetrahedronVertices + "-3 0 1 2\n",
+        TOffRefusedCase{"FaceOfNegativeSize", "OFF\n4 1 6\n" + TetrahedronVertices + "-3 0 1 2\n",
                      7, Msg::OffItemTooSmall(2, -3, 0, 3)},
-        TRefusedCase{"FaceSizeNotANumber", "OFF\n4 1 6\n" + TetrahedronVertices + "three 0 1 2\n",
+        TOffRefusedCase{"FaceSizeNotANumber", "OFF\n4 1 6\n" + TetrahedronVertices + "three 0 1 2\n",
                      7, Msg::InvalidNumber("three", Msg::ExpectedItemSize(2, 0))},
-        TRefusedCase{"VertexIndexTooLarge", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 4 1\n3 0 2 3\n3 1 3 2\n",
+        TOffRefusedCase{"VertexIndexTooLarge", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n3 0 4 1\n3 0 2 3\n3 1 3 2\n",
                      8, Msg::OffIndexOutOfRange(0, 4, 4)},
-        TRefusedCase{"NegativeVertexIndex", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 -2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
+        TOffRefusedCase{"NegativeVertexIndex", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 -2\n3 0 3 1\n3 0 2 3\n3 1 3 2\n",
                      7, Msg::OffIndexOutOfRange(0, -2, 4)},
-        TRefusedCase{"IndexWithoutVertices", "OFF\n0 1 0\n3 0 1 2\n", 3, Msg::OffIndexOutOfRange(0, 0, 0)},
-        TRefusedCase{"FacePassingAVertexTwice", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n4 0 3 1 3\n3 0 2 3\n3 1 3 2\n",
+        TOffRefusedCase{"IndexWithoutVertices", "OFF\n0 1 0\n3 0 1 2\n", 3, Msg::OffIndexOutOfRange(0, 0, 0)},
+        TOffRefusedCase{"FacePassingAVertexTwice", "OFF\n4 4 6\n" + TetrahedronVertices + "3 0 1 2\n4 0 3 1 3\n3 0 2 3\n3 1 3 2\n",
                      8, Msg::OffFacePassesTwice(3)},
-        TRefusedCase{"FaceWithAnEdgeFromAVertexToItself", "2OFF\n3 1\n0 0\n1 0\n0 1\n4 0 1 2 2\n",
+        TOffRefusedCase{"FaceWithAnEdgeFromAVertexToItself", "2OFF\n3 1\n0 0\n1 0\n0 1\n4 0 1 2 2\n",
                      6, Msg::OffFacePassesTwice(2)},
-        TRefusedCase{"CellIndexTooLarge", "4OFF\n4 4 6 1\n0 0 0 0\n1 0 0 0\n0 1 0 0\n0 0 1 0\n" + TetrahedronFaces + "4 0 1 2 4\n",
+        TOffRefusedCase{"CellIndexTooLarge", "4OFF\n4 4 6 1\n0 0 0 0\n1 0 0 0\n0 1 0 0\n0 0 1 0\n" + TetrahedronFaces + "4 0 1 2 4\n",
                      11, Msg::OffIndexOutOfRange(2, 4, 4)},
-        TRefusedCase{"HigherCellIndexTooLarge", "5OFF\n0 0 0 1 1\n0\n1 1\n", 4, Msg::OffIndexOutOfRange(3, 1, 1)},
-        TRefusedCase{"CellsCutShort", "5OFF\n0 0 0 2 1\n0\n0\n# no 4-element\n", 6, Msg::OffItemsCutShort(0, 1, 4)},
-        TRefusedCase{"CellLineCutShort", "4OFF\n0 0 0 2\n2\n0\n", 3, Msg::OffItemLineShort(3, 2, 2, 0)},
-        TRefusedCase{"MoreThanTheCountsAnnounce", Tetrahedron + "3 0 1 3\n",
+        TOffRefusedCase{"HigherCellIndexTooLarge", "5OFF\n0 0 0 1 1\n0\n1 1\n", 4, Msg::OffIndexOutOfRange(3, 1, 1)},
+        TOffRefusedCase{"CellsCutShort", "5OFF\n0 0 0 2 1\n0\n0\n# no 4-element\n", 6, Msg::OffItemsCutShort(0, 1, 4)},
+        TOffRefusedCase{"CellLineCutShort", "4OFF\n0 0 0 2\n2\n0\n", 3, Msg::OffItemLineShort(3, 2, 2, 0)},
+        TOffRefusedCase{"MoreThanTheCountsAnnounce", Tetrahedron + "3 0 1 3\n",
                      13, Msg::OffMoreData("3")}),
     [](const auto& info) { return info.param.Name; });
 
@@ -411,9 +411,9 @@ TEST(OffFile, AHugeCountInATinyFileFailsAtOnceNamingTheFile) {
   TTempDir dir;
   WriteFileBytes(dir.File("huge.off"), "10OFF\n2147483647 2147483647 0 0 0 0 0 0 0 0\n");
   TObj body;
-  EXPECT_EQ(FileErrorOf([&] { LoadOffFile(body, dir.File("huge.off")); }),
+  EXPECT_EQ(OffErrorOf([&] { LoadOffFile(body, dir.File("huge.off")); }),
             Msg::FileLine(dir.File("huge.off"), 2, Msg::OffCountTooLarge(0, 2147483647)));
-  EXPECT_EQ(FileErrorOf([&] { LoadOffFile(body, dir.File("missing.off")); }), Msg::CannotOpen(dir.File("missing.off"), ENOENT));
+  EXPECT_EQ(OffErrorOf([&] { LoadOffFile(body, dir.File("missing.off")); }), Msg::CannotOpen(dir.File("missing.off"), ENOENT));
 }
 
 // ---- What the writer refuses --------------------------------------------------
@@ -431,12 +431,12 @@ class OffWriterRefusal : public testing::TestWithParam<TUnwritableCase> {};
 
 TEST_P(OffWriterRefusal, NamesTheFirstElementAndWritesNothing) {
   auto body = GetParam().Make();
-  EXPECT_EQ(FileErrorOf([&] { SaveOffToText(*body); }), Msg::CannotSaveAsOff(TMessageId::TargetBody, GetParam().Reason));
+  EXPECT_EQ(OffErrorOf([&] { SaveOffToText(*body); }), Msg::CannotSaveAsOff(TMessageId::TargetBody, GetParam().Reason));
 
   TTempDir dir;
   const std::string target = dir.File("keep.off");
   WriteFileBytes(target, "old content");
-  EXPECT_EQ(FileErrorOf([&] { SaveOffFile(*body, target); }), Msg::CannotSaveAsOff(Msg::TargetFile(target), GetParam().Reason));
+  EXPECT_EQ(OffErrorOf([&] { SaveOffFile(*body, target); }), Msg::CannotSaveAsOff(Msg::TargetFile(target), GetParam().Reason));
   EXPECT_EQ(ReadFileBytes(target), "old content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
@@ -591,7 +591,7 @@ TEST(OffFile, SavingWritesAFileThatReadsBack) {
   LoadOffFile(body, DataFile("icositetrachoron.off"));
   SaveOffFile(body, dir.File("out.off"));
   EXPECT_EQ(ReadFileBytes(dir.File("out.off")), SaveOffToText(body));
-  EXPECT_EQ(FileErrorOf([&] { SaveOffFile(body, "/nonexistent/dir/x.off"); }), Msg::CannotSave("/nonexistent/dir/x.off", ENOENT));
+  EXPECT_EQ(OffErrorOf([&] { SaveOffFile(body, "/nonexistent/dir/x.off"); }), Msg::CannotSave("/nonexistent/dir/x.off", ENOENT));
 }
 
 TEST(FileFormats, TheExtensionOffInAnyCaseMeansOff) {
@@ -620,9 +620,9 @@ TEST(FileFormats, LoadAndSaveGoToTheFormatAsked) {
   LoadBodyFromText(body, ReadFileBytes(dir.File("a.body")), "a.body", TFileFormat::Body);
   EXPECT_EQ(body.SaveToText(), square->SaveToText());
   // Each reader refuses the other's files.
-  EXPECT_EQ(FileErrorOf([&] { LoadBody(body, dir.File("a.off"), TFileFormat::Body); }),
+  EXPECT_EQ(OffErrorOf([&] { LoadBody(body, dir.File("a.off"), TFileFormat::Body); }),
             Msg::FileLine(dir.File("a.off"), 1, Msg::InvalidNumber("2OFF", TMessageId::ExpectedInteger)));
-  EXPECT_EQ(FileErrorOf([&] { LoadBody(body, dir.File("a.body"), TFileFormat::Off); }),
+  EXPECT_EQ(OffErrorOf([&] { LoadBody(body, dir.File("a.body"), TFileFormat::Off); }),
             Msg::FileLine(dir.File("a.body"), 1, Msg::OffUnknownHeader("2", 10)));
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using TCounts = std::vector<std::size_t>;
+using TSimplifiedCounts = std::vector<std::size_t>;
 
 // Two copies of the square in one body, the second after the first in every list.
 std::unique_ptr<TObj> TwoSquares() {
@@ -79,7 +79,7 @@ std::unique_ptr<TObj> BothDirections() {
 struct TSimplifyCase {
   const char* Name;
   std::function<std::unique_ptr<TObj>()> Make;
-  TCounts Counts;
+  TSimplifiedCounts Counts;
 };
 
 void PrintTo(const TSimplifyCase& c, std::ostream* out) { *out << c.Name; }
@@ -98,7 +98,7 @@ TEST_P(SimplifyCases, LeavesTheWrittenCountsAndMatchesTheReference) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, SimplifyCases,
     ::testing::Values(
-        TSimplifyCase{"Empty", [] { return std::make_unique<TObj>(); }, TCounts(MaxDim + 1, 0)},
+        TSimplifyCase{"Empty", [] { return std::make_unique<TObj>(); }, TSimplifiedCounts(MaxDim + 1, 0)},
         TSimplifyCase{"TwoSquares", TwoSquares, {4, 4, 1}},
         TSimplifyCase{"ChainOfNearPoints", [] { return Points({0, 0.4, 0.8}); }, {2, 0}},
         TSimplifyCase{"ApartByFourTenths", [] { return Points({0, 0.4}); }, {1, 0}},
@@ -153,7 +153,7 @@ TEST(Simplify, AnElementJoinsTheFirstSurvivorThatEqualsIt) {
   TElement* cell = AddCell(*body, 3, {shortC, longB, d, e});
 
   body->Simplify();
-  EXPECT_EQ(Counts(*body), (TCounts{3, 3, 4, 1}));
+  EXPECT_EQ(Counts(*body), (TSimplifiedCounts{3, 3, 4, 1}));
   EXPECT_EQ(e1->Bounds, (TBounds{far, other}));
   EXPECT_EQ(cell->Bounds, (TBounds{longA, longB, d, e}));
 }

@@ -4,6 +4,7 @@
 
 #include "render/DrawFaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -20,13 +21,9 @@
 #include "render/Surface.h"
 #include "render/Workers.h"
 #include "support/Fixtures.h"
+#include "support/ThreadLimit.h"
 
 namespace {
-
-struct TThreadLimit {
-  explicit TThreadLimit(unsigned threads) { TWorkers::Shared().SetThreadLimit(threads); }
-  ~TThreadLimit() { TWorkers::Shared().SetThreadLimit(0); }
-};
 
 struct TRgb {
   uint8_t Red = 0, Green = 0, Blue = 0;
@@ -86,17 +83,17 @@ std::unique_ptr<TObj> Squares(bool first, bool second) {
   return body;
 }
 
-void Turn(TObj& body, int a, int b, double degrees) {
+void TurnDegrees(TObj& body, int a, int b, double degrees) {
   TMatrix m;
   m.Dim = body.GetDim();
   SetRotation(m, a, b, degrees * std::numbers::pi / 180);
   body.Transform(m);
 }
 
-std::unique_ptr<TObj> Generated(TBodyKind kind, int dim, int size, int detail = 16) {
+std::unique_ptr<TObj> TurnedProjected(TBodyKind kind, int dim, int size, int detail = 16) {
   auto body = std::make_unique<TObj>();
   GenerateBody(*body, {kind, dim, size, detail});
-  for (int axis = 0; axis + 1 < dim; ++axis) Turn(*body, axis, dim - 1, 17.0 + 9 * axis);
+  for (int axis = 0; axis + 1 < dim; ++axis) TurnDegrees(*body, axis, dim - 1, 17.0 + 9 * axis);
   Project(*body, 2);
   return body;
 }
@@ -197,7 +194,7 @@ class FacesUnderEdges : public testing::TestWithParam<TFacesCase> {};
 
 TEST_P(FacesUnderEdges, KeepTheWireframePixels) {
   const TFacesCase& c = GetParam();
-  const auto body = Generated(c.Kind, c.Dim, 120, 8);
+  const auto body = TurnedProjected(c.Kind, c.Dim, 120, 8);
   TFrame wire(320, 240), faced(320, 240), hidden(320, 240);
   wire.Draw(*body, TFaces::Off);
   faced.Draw(*body, c.Faces);
@@ -227,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, FacesUnderEdges,
 
 // Drawn in bands on every thread, the faces give the frame of one thread.
 TEST(DrawFaces, GiveTheSingleThreadedFrameOnEveryThread) {
-  const auto body = Generated(TBodyKind::Sphere, 4, 150, 16);
+  const auto body = TurnedProjected(TBodyKind::Sphere, 4, 150, 16);
   for (TFaces faces : {TFaces::Translucent, TFaces::Opaque}) {
     TFrame one(400, 300), all(400, 300);
     {
@@ -239,9 +236,30 @@ TEST(DrawFaces, GiveTheSingleThreadedFrameOnEveryThread) {
   }
 }
 
+// Four bytes to a pixel (with padding after each row) give the colours of
+// three, and the fourth byte keeps what it held.
+TEST(DrawFaces, FillFourBytePixelsAsThreeAndLeaveTheFourth) {
+  const auto body = TurnedProjected(TBodyKind::Sphere, 4, 150, 16);
+  for (TFaces faces : {TFaces::Translucent, TFaces::Opaque}) {
+    TFrameOptions options;
+    options.Faces = faces;
+    TPixelBuffer three(401, 300), four(401, 300, 32, 401 * 4 + 12, 0xAB);
+    RenderFrame(three.Surface, *body, {}, options);
+    RenderFrame(four.Surface, *body, {}, options);
+    std::size_t differ = 0, touched = 0;
+    for (uint32_t y = 0; y < 300; ++y)
+      for (uint32_t x = 0; x < 401; ++x) {
+        differ += !std::equal(three.PixelAt(x, y), three.PixelAt(x, y) + 3, four.PixelAt(x, y));
+        touched += four.PixelAt(x, y)[3] != 0xAB;
+      }
+    EXPECT_EQ(differ, 0u) << FacesName(faces);
+    EXPECT_EQ(touched, 0u) << FacesName(faces);
+  }
+}
+
 // A section overlay is a red solid over its source: its inside turns red.
 TEST(DrawFaces, FillsTheSectionsRed) {
-  const auto body = Generated(TBodyKind::Cube, 4, 150);
+  const auto body = TurnedProjected(TBodyKind::Cube, 4, 150);
   std::unique_ptr<TObj> section;
   SectionInto(*body, section, 3);
   Project(*section, 2);

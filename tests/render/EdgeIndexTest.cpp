@@ -18,13 +18,9 @@
 #include "render/Project.h"
 #include "render/Surface.h"
 #include "render/Workers.h"
+#include "support/ThreadLimit.h"
 
 namespace {
-
-struct TThreadLimit {
-  explicit TThreadLimit(unsigned threads) { TWorkers::Shared().SetThreadLimit(threads); }
-  ~TThreadLimit() { TWorkers::Shared().SetThreadLimit(0); }
-};
 
 constexpr uint32_t Width = 640, Height = 480;
 
@@ -49,13 +45,13 @@ std::vector<uint8_t> Indexed(const TObj& body, const TEdgeIndex& index, bool bol
   return buffer.Memory;
 }
 
-struct TBodyCase {
+struct TIndexedCase {
   TBodyKind Kind;
   int Dimensions;
   int Detail;
 };
 
-class IndexedFrames : public testing::TestWithParam<TBodyCase> {};
+class IndexedFrames : public testing::TestWithParam<TIndexedCase> {};
 
 // After random turns, with the edges in one colour and then in several.
 TEST_P(IndexedFrames, GiveThePixelsOfDrawingEdgeByEdge) {
@@ -94,8 +90,8 @@ TEST_P(IndexedFrames, GiveThePixelsOfDrawingEdgeByEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, IndexedFrames,
-                         testing::Values(TBodyCase{TBodyKind::Sphere, 4, 32}, TBodyCase{TBodyKind::Sphere, 5, 16},
-                                         TBodyCase{TBodyKind::Toroid, 3, 128}, TBodyCase{TBodyKind::Sphere, 6, 8}));
+                         testing::Values(TIndexedCase{TBodyKind::Sphere, 4, 32}, TIndexedCase{TBodyKind::Sphere, 5, 16},
+                                         TIndexedCase{TBodyKind::Toroid, 3, 128}, TIndexedCase{TBodyKind::Sphere, 6, 8}));
 
 // Edges that draw nothing (no second end, a nil end) are passed over; an edge
 // ending in a vertex outside the vertex list cannot be indexed, nor can a

@@ -49,7 +49,7 @@ struct TCoverage {
 };
 
 // The closed polygon through the points, in order.
-std::vector<TFillEdge> Polygon(const std::vector<TFillPoint>& points) {
+std::vector<TFillEdge> EdgesOf(const std::vector<TFillPoint>& points) {
   std::vector<TFillEdge> edges;
   for (std::size_t i = 0; i < points.size(); ++i) edges.push_back({points[i], points[(i + 1) % points.size()]});
   return edges;
@@ -62,7 +62,7 @@ std::vector<TFillEdge> Polygon(const std::vector<TFillPoint>& points) {
 // 6 + 5 + ... + 1 pixels.
 TEST(FillPolygon, LightsTheTopLeftPixelsOfATriangle) {
   TCoverage coverage(9, 8);
-  coverage.Fill(Polygon({{1, 1}, {7, 1}, {1, 7}}));
+  coverage.Fill(EdgesOf({{1, 1}, {7, 1}, {1, 7}}));
   EXPECT_EQ(coverage.Picture(),
             ".........\n"
             ".######..\n"
@@ -81,8 +81,8 @@ TEST(FillPolygon, LightsTheTopLeftPixelsOfATriangle) {
 
 TEST(FillPolygon, LeavesTheHoleOfTwoNestedSquares) {
   TCoverage coverage(8, 8);
-  std::vector<TFillEdge> edges = Polygon({{1, 1}, {7, 1}, {7, 7}, {1, 7}});
-  const std::vector<TFillEdge> hole = Polygon({{3, 3}, {5, 3}, {5, 5}, {3, 5}});
+  std::vector<TFillEdge> edges = EdgesOf({{1, 1}, {7, 1}, {7, 7}, {1, 7}});
+  const std::vector<TFillEdge> hole = EdgesOf({{3, 3}, {5, 3}, {5, 5}, {3, 5}});
   edges.insert(edges.end(), hole.begin(), hole.end());
   coverage.Fill(edges);
   EXPECT_EQ(coverage.Picture(),
@@ -109,11 +109,11 @@ class FillPolygonTiling : public testing::TestWithParam<TTiling> {};
 TEST_P(FillPolygonTiling, LightsEveryPixelOnce) {
   const TTiling& tiling = GetParam();
   TCoverage tiles(40, 40), whole(40, 40), banded(40, 40);
-  for (const auto& tile : tiling.Tiles) tiles.Fill(Polygon(tile));
-  whole.Fill(Polygon(tiling.Outline));
+  for (const auto& tile : tiling.Tiles) tiles.Fill(EdgesOf(tile));
+  whole.Fill(EdgesOf(tiling.Outline));
   EXPECT_EQ(tiles.Picture(), whole.Picture()) << tiling.Name;
   for (const auto& tile : tiling.Tiles)
-    for (int32_t band = 0; band < 40; band += 7) banded.Fill(Polygon(tile), band, std::min(band + 7, 40));
+    for (int32_t band = 0; band < 40; band += 7) banded.Fill(EdgesOf(tile), band, std::min(band + 7, 40));
   EXPECT_EQ(banded.Picture(), whole.Picture()) << tiling.Name;
   EXPECT_EQ(whole.Picture().find_first_of("23456789"), std::string::npos);
 }
@@ -162,6 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FillPolygon, FillsFromCornersAtTheCoordinateLimit) {
   const auto far = static_cast<int32_t>(FillCoordinateLimit - 1);
   TCoverage coverage(16, 12);
-  coverage.Fill(Polygon({{-far, -far}, {far, -far / 4}, {-far / 8, far}}));
+  coverage.Fill(EdgesOf({{-far, -far}, {far, -far / 4}, {-far / 8, far}}));
   EXPECT_EQ(coverage.Picture().find_first_not_of("#\n"), std::string::npos) << coverage.Picture();
+}
+
+// A polygon of many edges over many rows (here 700 random triangles as one
+// set of edges, filled by the even-odd rule) is crossed row by row rather
+// than edge by edge: both ways light the same pixels, so the whole agrees
+// with the rows filled one at a time.
+TEST(FillPolygon, FillsManyEdgesAsTheirRowsOneByOne) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int32_t> x(-20, 420), y(-5, 45);
+  std::vector<TFillEdge> edges;
+  for (int i = 0; i < 700; ++i) {
+    const std::vector<TFillEdge> triangle = EdgesOf({{x(random), y(random)}, {x(random), y(random)}, {x(random), y(random)}});
+    edges.insert(edges.end(), triangle.begin(), triangle.end());
+  }
+  TCoverage whole(400, 40), rows(400, 40);
+  whole.Fill(edges);
+  for (int32_t row = 0; row < 40; ++row) rows.Fill(edges, row, row + 1);
+  EXPECT_EQ(whole.Picture(), rows.Picture());
+  EXPECT_NE(whole.Picture().find('#'), std::string::npos);
 }

@@ -15,7 +15,7 @@ namespace {
 // A frame of its own colours: pixel (x, y) gets colour(x, y), 0xRRGGBB,
 // stored blue, green, red.
 template <class TColour>
-std::unique_ptr<TPixelBuffer> Frame(uint32_t width, uint32_t height, TColour colour, uint32_t bits = 24) {
+std::unique_ptr<TPixelBuffer> GifFrame(uint32_t width, uint32_t height, TColour colour, uint32_t bits = 24) {
   auto frame = std::make_unique<TPixelBuffer>(width, height, bits);
   for (uint32_t y = 0; y < height; ++y)
     for (uint32_t x = 0; x < width; ++x) {
@@ -28,7 +28,7 @@ std::unique_ptr<TPixelBuffer> Frame(uint32_t width, uint32_t height, TColour col
   return frame;
 }
 
-std::vector<uint32_t> Pixels(const TPixelBuffer& frame) {
+std::vector<uint32_t> RgbPixels(const TPixelBuffer& frame) {
   std::vector<uint32_t> pixels;
   for (uint32_t y = 0; y < frame.Surface.Height; ++y)
     for (uint32_t x = 0; x < frame.Surface.Width; ++x) {
@@ -47,10 +47,10 @@ TEST(GifWriter, KeepsFramesOfFewColoursExactly) {
   TTempDir dir;
   const std::string path = dir.File("turn.gif");
   std::vector<std::unique_ptr<TPixelBuffer>> frames;
-  frames.push_back(Frame(7, 5, [](uint32_t x, uint32_t y) { return x == y ? 0x000000u : 0xFFFFFFu; }));
-  frames.push_back(Frame(7, 5, [](uint32_t x, uint32_t) { return x < 3 ? 0xFF0000u : 0xFFFFFFu; }));
-  frames.push_back(Frame(7, 5, [](uint32_t x, uint32_t y) { return (x + y) % 3 ? 0x123456u : 0xFFFFFFu; }));
-  frames.push_back(Frame(7, 5, [](uint32_t x, uint32_t) { return x % 2 ? 0x000000u : 0xFF0000u; }, 32));
+  frames.push_back(GifFrame(7, 5, [](uint32_t x, uint32_t y) { return x == y ? 0x000000u : 0xFFFFFFu; }));
+  frames.push_back(GifFrame(7, 5, [](uint32_t x, uint32_t) { return x < 3 ? 0xFF0000u : 0xFFFFFFu; }));
+  frames.push_back(GifFrame(7, 5, [](uint32_t x, uint32_t y) { return (x + y) % 3 ? 0x123456u : 0xFFFFFFu; }));
+  frames.push_back(GifFrame(7, 5, [](uint32_t x, uint32_t) { return x % 2 ? 0x000000u : 0xFF0000u; }, 32));
   {
     TGifWriter gif(path, 7, 5, 4);
     for (const auto& f : frames) gif.AddFrame(f->Surface);
@@ -63,7 +63,7 @@ TEST(GifWriter, KeepsFramesOfFewColoursExactly) {
   EXPECT_TRUE(read.Loops);
   ASSERT_EQ(read.Frames.size(), frames.size());
   for (std::size_t k = 0; k < frames.size(); ++k) {
-    EXPECT_EQ(read.Frames[k], Pixels(*frames[k])) << "frame " << k;
+    EXPECT_EQ(read.Frames[k], RgbPixels(*frames[k])) << "frame " << k;
     EXPECT_EQ(read.Delays[k], 4);
   }
 }
@@ -73,8 +73,8 @@ TEST(GifWriter, KeepsFramesOfFewColoursExactly) {
 TEST(GifWriter, QuantisesAFrameOfManyColours) {
   TTempDir dir;
   const std::string path = dir.File("many.gif");
-  auto few = Frame(32, 32, [](uint32_t x, uint32_t) { return x ? 0xFFFFFFu : 0u; });
-  auto many = Frame(32, 32, [](uint32_t x, uint32_t y) { return (x * 8) << 16 | (y * 8) << 8 | 0x40; });
+  auto few = GifFrame(32, 32, [](uint32_t x, uint32_t) { return x ? 0xFFFFFFu : 0u; });
+  auto many = GifFrame(32, 32, [](uint32_t x, uint32_t y) { return (x * 8) << 16 | (y * 8) << 8 | 0x40; });
   {
     TGifWriter gif(path, 32, 32, 10);
     gif.AddFrame(few->Surface);
@@ -84,9 +84,9 @@ TEST(GifWriter, QuantisesAFrameOfManyColours) {
   }
   const TGifFrames read(path);
   ASSERT_EQ(read.Frames.size(), 3u);
-  EXPECT_EQ(read.Frames[0], Pixels(*few));
-  EXPECT_EQ(read.Frames[2], Pixels(*few));
-  const std::vector<uint32_t> original = Pixels(*many);
+  EXPECT_EQ(read.Frames[0], RgbPixels(*few));
+  EXPECT_EQ(read.Frames[2], RgbPixels(*few));
+  const std::vector<uint32_t> original = RgbPixels(*many);
   int worst = 0;
   for (std::size_t i = 0; i < original.size(); ++i)
     for (int shift : {0, 8, 16})
@@ -101,7 +101,7 @@ TEST(GifWriter, LeavesNothingUnlessCommitted) {
   TTempDir dir;
   const std::string path = dir.File("old.gif");
   WriteFileBytes(path, "old");
-  auto frame = Frame(4, 4, [](uint32_t, uint32_t) { return 0xFFFFFFu; });
+  auto frame = GifFrame(4, 4, [](uint32_t, uint32_t) { return 0xFFFFFFu; });
   {
     TGifWriter gif(path, 4, 4, 4);
     gif.AddFrame(frame->Surface);

@@ -103,8 +103,9 @@ TEST(Projection, SchlegelTesseractIsOneCubeHoldingTheOthers) {
   for (std::size_t v = 0; v < 16; ++v) {
     const TElement* vertex = body->Lists[0][v];
     (vertex->Coords->X[3] == low ? outer : inner).push_back(ScreenOf(*body, v, 3));
-    if (vertex->Coords->X[3] == low)
+    if (vertex->Coords->X[3] == low) {
       for (int a = 0; a < 3; ++a) EXPECT_DOUBLE_EQ(vertex->Screen->X[a], vertex->Coords->X[a]);
+    }
   }
   ASSERT_EQ(outer.size(), 8u);
   for (std::size_t a = 0; a < 3; ++a) {

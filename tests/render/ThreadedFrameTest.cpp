@@ -14,15 +14,11 @@
 #include "render/Project.h"
 #include "render/Surface.h"
 #include "render/Workers.h"
+#include "support/ThreadLimit.h"
 
 namespace {
 
 // Sets the threads that the drawing may use for the life of the guard.
-struct TThreadLimit {
-  explicit TThreadLimit(unsigned threads) { TWorkers::Shared().SetThreadLimit(threads); }
-  ~TThreadLimit() { TWorkers::Shared().SetThreadLimit(0); }
-};
-
 // A generated body as the frame composer draws it after a few random turns,
 // on all threads and on one.
 struct TBodyCase {

@@ -26,7 +26,7 @@ QStringList WindowListItems(TMainForm& form) {
   return items;
 }
 
-void Drag(TMDIChild* window) {
+void DragOnce(TMDIChild* window) {
   TDrawArea* area = DrawArea(window);
   QTest::mousePress(area, Qt::LeftButton, {}, QPoint(20, 20));
   QTest::mouseMove(area, QPoint(60, 45));
@@ -75,7 +75,7 @@ private slots:
     // A drag in the first view turns the body in the second.
     const QImage before = DrawArea(second)->BackImage().copy();
     f.Activate(first);
-    Drag(first);
+    DragOnce(first);
     QVERIFY(DrawArea(second)->BackImage() != before);
 
     // Undo: the turn, then the second view's projection, in that view.
@@ -110,7 +110,7 @@ private slots:
     QCOMPARE(second->windowTitle(), QStringLiteral("kup.body[*]"));
     QVERIFY(second->isWindowModified());
     const QImage before = DrawArea(second)->BackImage().copy();
-    Drag(second);
+    DragOnce(second);
     QVERIFY(DrawArea(second)->BackImage() != before);
 
     f.Prompts.SaveAnswers << TSaveAnswer::Cancel;
@@ -186,7 +186,7 @@ private slots:
     QVERIFY(hasRed(DrawArea(second)->BackImage()));
     const QImage cut = DrawArea(section)->BackImage().copy();
     f.Activate(second);
-    Drag(second);
+    DragOnce(second);
     QVERIFY(DrawArea(section)->BackImage() != cut);
     QVERIFY(hasRed(DrawArea(source)->BackImage()));
   }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QAction* Item(const TMainForm& form, const char* faces) {
+QAction* FacesItem(const TMainForm& form, const char* faces) {
   return form.findChild<QAction*>(QStringLiteral("Faces_%1").arg(QLatin1String(faces)));
 }
 
@@ -46,12 +46,12 @@ private slots:
       first->Document.OpenGenerated({TBodyKind::Cube, 4, 100, 16});
       first->Document.MarkSaved();  // Closing asks nothing.
       QCOMPARE(first->Document.Faces(), TFaces::Off);
-      QVERIFY(Item(form, "off")->isChecked());
+      QVERIFY(FacesItem(form, "off")->isChecked());
       const TDrawArea* area = first->findChild<TDrawArea*>(QStringLiteral("DXDraw"));
       const int whiteBefore = WhitePixels(area->BackImage());
       QVERIFY(area->Legend().isEmpty());
 
-      Item(form, "translucent")->trigger();
+      FacesItem(form, "translucent")->trigger();
       QCOMPARE(first->Document.Faces(), TFaces::Translucent);
       QVERIFY(WhitePixels(area->BackImage()) < whiteBefore);
       // One class, the 24 squares of the 4-cube, in the legend.
@@ -76,8 +76,8 @@ private slots:
       QCOMPARE(second->Document.Faces(), TFaces::Translucent);
       second->Document.SetFaces(TFaces::Opaque);
       emit form.findChild<QMenu*>(QStringLiteral("FacesMenu1"))->aboutToShow();
-      QVERIFY(Item(form, "opaque")->isChecked());
-      QVERIFY(!Item(form, "translucent")->isChecked());
+      QVERIFY(FacesItem(form, "opaque")->isChecked());
+      QVERIFY(!FacesItem(form, "translucent")->isChecked());
       QVERIFY(form.close());
     }
     {

@@ -10,7 +10,7 @@
 
 namespace {
 
-QAction* Item(const TMainForm& form, const char* projection) {
+QAction* ProjectionMenuItem(const TMainForm& form, const char* projection) {
   return form.findChild<QAction*>(QStringLiteral("Projection_%1").arg(QLatin1String(projection)));
 }
 
@@ -30,15 +30,15 @@ private slots:
       TMainForm form;
       TMDIChild* first = form.AddDocumentWindow(QStringLiteral("a"));
       QCOMPARE(first->Document.Projection(), TProjection::Perspective);
-      QVERIFY(Item(form, "perspective")->isChecked());
-      Item(form, "schlegel")->trigger();
+      QVERIFY(ProjectionMenuItem(form, "perspective")->isChecked());
+      ProjectionMenuItem(form, "schlegel")->trigger();
       QCOMPARE(first->Document.Projection(), TProjection::Schlegel);
       TMDIChild* second = form.AddDocumentWindow(QStringLiteral("b"));
       QCOMPARE(second->Document.Projection(), TProjection::Schlegel);
       second->Document.SetProjection(TProjection::Orthographic);
       emit form.findChild<QMenu*>(QStringLiteral("ProjectionMenu1"))->aboutToShow();
-      QVERIFY(Item(form, "orthographic")->isChecked());
-      QVERIFY(!Item(form, "schlegel")->isChecked());
+      QVERIFY(ProjectionMenuItem(form, "orthographic")->isChecked());
+      QVERIFY(!ProjectionMenuItem(form, "schlegel")->isChecked());
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
       QVERIFY(form.close());
