@@ -294,22 +294,27 @@ int main(int argc, char** argv) {
                   true);
     ShootDialog(&operand, dir, QStringLiteral("operand"));
   }
-  for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
-  Settle();
-  WhenModal([creator, kinds](QWidget* modal) {
-    if (modal != creator) return false;
-    kinds->setCurrentRow(kinds->count() - 1);
-    WhenModal([](QWidget* nested) {
-      auto* text = nested->findChild<QLineEdit*>(QStringLiteral("DiagramEdit"));
-      if (!text) return false;
-      text->setText(QStringLiteral("x3o3o3o3o3o3o *e3o"));
-      Child<QPushButton>(nested, "DiagramOkBtn")->click();
+  // Closes every window and builds the body of a diagram through the
+  // new-body dialog's last kind and the diagram dialog.
+  const auto newDiagramBody = [&](const QString& diagram) {
+    for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
+    Settle();
+    WhenModal([creator, kinds, diagram](QWidget* modal) {
+      if (modal != creator) return false;
+      kinds->setCurrentRow(kinds->count() - 1);
+      WhenModal([diagram](QWidget* nested) {
+        auto* text = nested->findChild<QLineEdit*>(QStringLiteral("DiagramEdit"));
+        if (!text) return false;
+        text->setText(diagram);
+        Child<QPushButton>(nested, "DiagramOkBtn")->click();
+        return true;
+      });
+      Child<QPushButton>(creator, "OkBtn")->click();
       return true;
     });
-    Child<QPushButton>(creator, "OkBtn")->click();
-    return true;
-  });
-  Action(form, "FileNew1")->trigger();
+    Action(form, "FileNew1")->trigger();
+  };
+  newDiagramBody(QStringLiteral("x3o3o3o3o3o3o *e3o"));
   TMDIChild* gosset = form.ActiveDocument();
   prompts.Answers << QStringLiteral("7");
   Action(form, "NewIntersectionAct")->trigger();
@@ -329,22 +334,7 @@ int main(int argc, char** argv) {
   // Two views of one body: the truncated tesseract in perspective with
   // translucent faces, and beside it a second view as a Schlegel diagram
   // (in the start pose, where a cell faces the eye).
-  for (QMdiSubWindow* window : Area(form)->subWindowList()) window->close();
-  Settle();
-  WhenModal([creator, kinds](QWidget* modal) {
-    if (modal != creator) return false;
-    kinds->setCurrentRow(kinds->count() - 1);
-    WhenModal([](QWidget* nested) {
-      auto* text = nested->findChild<QLineEdit*>(QStringLiteral("DiagramEdit"));
-      if (!text) return false;
-      text->setText(QStringLiteral("x4x3o3o"));
-      Child<QPushButton>(nested, "DiagramOkBtn")->click();
-      return true;
-    });
-    Child<QPushButton>(creator, "OkBtn")->click();
-    return true;
-  });
-  Action(form, "FileNew1")->trigger();
+  newDiagramBody(QStringLiteral("x4x3o3o"));
   Action(form, "Faces_translucent")->trigger();
   Action(form, "NewViewAct")->trigger();
   Action(form, "Projection_schlegel")->trigger();
