@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtTexts);
   }
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+  // The folder may not exist yet: the first picture goes there at once.
+  QDir().mkpath(dir);
 
   QApplication::setWindowIcon(TImageList::ProgramIcon());
 
