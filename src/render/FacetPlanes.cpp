@@ -5,8 +5,12 @@
 #include <limits>
 #include <unordered_map>
 
+#include "render/Workers.h"
+
 namespace {
 
+// Below this many facets they are walked on the calling thread.
+constexpr std::size_t SplitFacetsFrom = 4096;
 // The vertices that decide the relation are taken from at most this many.
 constexpr std::size_t AnchorCandidates = 4096;
 // How many vertices besides them check it.
@@ -255,36 +259,57 @@ void TFacetPlanes::Build(const TObj& body, const double* points, int dim) {
   numbers.reserve(VertexTotal);
   for (std::size_t i = 0; i < VertexTotal; ++i)
     if (vertices[i]) numbers.emplace(vertices[i], static_cast<uint32_t>(i));
-  std::vector<const TElement*> level, next;
-  std::vector<uint32_t> indices;
-  std::vector<const double*> rows;
-  VertexOffsets.assign(1, 0);
-  for (const TElement* facet : facets) {
-    if (!FacetVerticesOf(facet, dim - 1, numbers, level, next, indices)) continue;
-    rows.clear();
-    double centre[MaxDim] = {};
-    for (uint32_t v : indices) rows.push_back(points + static_cast<std::size_t>(v) * n);
-    bool sound = true;
-    for (const double* p : rows) {
-      sound = sound && FiniteRow(p, n);
-      for (int a = 0; a < n; ++a) centre[a] += p[a];
+
+  // The facets are walked in parts side by side (the walk waits mostly on
+  // memory), each part into arrays of its own, joined in list order after.
+  struct TPart {
+    std::vector<double> Centres, Normals, Offsets;
+    std::vector<uint32_t> Counts, Vertices;
+  };
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t parts = FacetTotal < SplitFacetsFrom ? 1 : 2 * workers.Threads();
+  std::vector<TPart> results(parts);
+  const double extent = Extent;
+  workers.Split(parts, [&](std::size_t part) {
+    TPart& out = results[part];
+    std::vector<const TElement*> level, next;
+    std::vector<uint32_t> indices;
+    std::vector<const double*> rows;
+    for (std::size_t f = FacetTotal * part / parts; f < FacetTotal * (part + 1) / parts; ++f) {
+      if (!FacetVerticesOf(facets[f], dim - 1, numbers, level, next, indices)) continue;
+      rows.clear();
+      double centre[MaxDim] = {};
+      for (uint32_t v : indices) rows.push_back(points + static_cast<std::size_t>(v) * n);
+      bool sound = true;
+      for (const double* p : rows) {
+        sound = sound && FiniteRow(p, n);
+        for (int a = 0; a < n; ++a) centre[a] += p[a];
+      }
+      if (!sound) continue;
+      for (int a = 0; a < n; ++a) centre[a] /= static_cast<double>(rows.size());
+      double normal[MaxDim];
+      if (!NormalOf(rows, centre, n, FlatTolerance * extent, normal)) continue;
+      // Outward is away from the vertices' centroid; a facet through it has
+      // no outside.
+      double outward = 0;
+      for (int a = 0; a < n; ++a) outward += normal[a] * (centre[a] - centroid[a]);
+      if (!(std::abs(outward) > FlatTolerance * extent)) continue;
+      if (outward < 0)
+        for (int a = 0; a < n; ++a) normal[a] = -normal[a];
+      out.Centres.insert(out.Centres.end(), centre, centre + n);
+      out.Normals.insert(out.Normals.end(), normal, normal + n);
+      out.Offsets.push_back(Dot(normal, centre, n));
+      out.Counts.push_back(static_cast<uint32_t>(indices.size()));
+      out.Vertices.insert(out.Vertices.end(), indices.begin(), indices.end());
     }
-    if (!sound) continue;
-    for (int a = 0; a < n; ++a) centre[a] /= static_cast<double>(rows.size());
-    double normal[MaxDim];
-    if (!NormalOf(rows, centre, n, FlatTolerance * Extent, normal)) continue;
-    // Outward is away from the vertices' centroid; a facet through it has
-    // no outside.
-    double outward = 0;
-    for (int a = 0; a < n; ++a) outward += normal[a] * (centre[a] - centroid[a]);
-    if (!(std::abs(outward) > FlatTolerance * Extent)) continue;
-    if (outward < 0)
-      for (int a = 0; a < n; ++a) normal[a] = -normal[a];
-    Centres.insert(Centres.end(), centre, centre + n);
-    Normals.insert(Normals.end(), normal, normal + n);
-    Offsets.push_back(Dot(normal, centre, n));
-    FacetVertices.insert(FacetVertices.end(), indices.begin(), indices.end());
-    VertexOffsets.push_back(static_cast<uint32_t>(FacetVertices.size()));
+  });
+  VertexOffsets.assign(1, 0);
+  for (const TPart& part : results) {
+    Centres.insert(Centres.end(), part.Centres.begin(), part.Centres.end());
+    Normals.insert(Normals.end(), part.Normals.begin(), part.Normals.end());
+    Offsets.insert(Offsets.end(), part.Offsets.begin(), part.Offsets.end());
+    FacetVertices.insert(FacetVertices.end(), part.Vertices.begin(), part.Vertices.end());
+    for (uint32_t count : part.Counts) VertexOffsets.push_back(VertexOffsets.back() + count);
   }
   Usable = Offsets.size() >= 2;
 }
