@@ -13,6 +13,8 @@ namespace {
 // A stereographic pole this much beyond the farthest vertex, so that no
 // vertex lies on it.
 constexpr double PoleMargin = 1.0 / 64;
+// Below this many vertices the images are worked out on the calling thread.
+constexpr std::size_t SplitImagesFrom = 8192;
 
 // The points of one frame: every vertex moved by position, through view, with
 // `count` coordinates, side by side; NaN rows for vertices without coordinates.
@@ -24,6 +26,29 @@ struct TPoints {
   double* Row(std::size_t i) { return X.data() + i * static_cast<std::size_t>(Count); }
   const double* Row(std::size_t i) const { return X.data() + i * static_cast<std::size_t>(Count); }
 };
+
+// Fills points with the body's vertices moved by Position, through View,
+// shared among the drawing's threads.
+void ViewPoints(const TObj& body, TPoints& points) {
+  const TElementList& vertices = body.Lists[0];
+  points.Count = std::clamp(body.GetDim(), 0, MaxDim);
+  points.X.assign(vertices.size() * static_cast<std::size_t>(points.Count), std::numeric_limits<double>::quiet_NaN());
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t count = vertices.size();
+  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
+  workers.Split(parts, [&](std::size_t part) {
+    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+      const TElement* v = vertices[i];
+      if (!v || !v->Coords) continue;
+      TVector s = *v->Coords;
+      s.Count = std::clamp(s.Count, 0, MaxDim);
+      for (int a = 0; a < s.Count; ++a) s.X[a] += body.Position[a];
+      ApplyMatrix(s, body.View);
+      for (int a = s.Count; a < points.Count; ++a) s.X[a] = 0.0;
+      std::copy_n(s.X, points.Count, points.Row(i));
+    }
+  });
+}
 
 // The frame of a body without usable facets: the eye on the last axis, a
 // twentieth of the depth before the nearest point, looking at the hyperplane
@@ -170,31 +195,29 @@ TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map, TFacet
   }
   const TElementList& vertices = body.Lists[0];
   TPoints points;
-  points.Count = std::clamp(body.GetDim(), 0, MaxDim);
-  points.X.assign(vertices.size() * static_cast<std::size_t>(points.Count), std::numeric_limits<double>::quiet_NaN());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const TElement* v = vertices[i];
-    if (!v->Coords) continue;
-    TVector s = *v->Coords;
-    s.Count = std::clamp(s.Count, 0, MaxDim);
-    for (int a = 0; a < s.Count; ++a) s.X[a] += body.Position[a];
-    ApplyMatrix(s, body.View);
-    for (int a = s.Count; a < points.Count; ++a) s.X[a] = 0.0;
-    std::copy_n(s.X, points.Count, points.Row(i));
-  }
+  ViewPoints(body, points);
   const std::shared_ptr<const TSchlegelFrame> frame = FrameFor(&body, points, keep, map, facets);
   const TReducer reducer(points, keep, map.Kind, frame.get());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    TElement* v = vertices[i];
+  // The pool that Screen vectors come from serves one thread
+  // (geometry/Pool.h): the missing ones are made here, before the vertices
+  // are shared among the drawing's threads.
+  for (TElement* v : vertices)
     if (!v->Screen) v->Screen.reset(NewVector());
-    TVector& s = *v->Screen;
-    if (!v->Coords) {
-      MarkWithoutPosition(s, keep);
-      continue;
+  const std::size_t count = vertices.size();
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
+  workers.Split(parts, [&](std::size_t part) {
+    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+      TElement* v = vertices[i];
+      TVector& s = *v->Screen;
+      if (!v->Coords) {
+        MarkWithoutPosition(s, keep);
+        continue;
+      }
+      reducer.Reduce(points.Row(i), s);
+      if (!Finite(s, keep)) MarkWithoutPosition(s, keep);
     }
-    reducer.Reduce(points.Row(i), s);
-    if (!Finite(s, keep)) MarkWithoutPosition(s, keep);
-  }
+  });
   return SectionMap(map, frame);
 }
 
@@ -222,9 +245,6 @@ TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map) {
 
 namespace {
 
-// Below this many vertices the images are worked out on the calling thread.
-constexpr std::size_t SplitImagesFrom = 8192;
-
 // Reduces every row of points into images, keep values per row, the rows
 // shared among the drawing's threads: each row on its own.
 void ReduceAll(const TObj* body, TPoints& points, int keep, const TProjectionMap& map, std::vector<double>& images) {
@@ -250,25 +270,8 @@ void ReduceAll(const TObj* body, TPoints& points, int keep, const TProjectionMap
 
 void VertexImagesAs(const TObj& body, int keep, const TProjectionMap& map, std::vector<double>& images) {
   keep = std::clamp(keep, 0, MaxDim);
-  const TElementList& vertices = body.Lists[0];
   TPoints points;
-  points.Count = std::clamp(body.GetDim(), 0, MaxDim);
-  points.X.assign(vertices.size() * static_cast<std::size_t>(points.Count), std::numeric_limits<double>::quiet_NaN());
-  TWorkers& workers = TWorkers::Shared();
-  const std::size_t count = vertices.size();
-  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
-  workers.Split(parts, [&](std::size_t part) {
-    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
-      const TElement* v = vertices[i];
-      if (!v || !v->Coords) continue;
-      TVector s = *v->Coords;
-      s.Count = std::clamp(s.Count, 0, MaxDim);
-      for (int a = 0; a < s.Count; ++a) s.X[a] += body.Position[a];
-      ApplyMatrix(s, body.View);
-      for (int a = s.Count; a < points.Count; ++a) s.X[a] = 0.0;
-      std::copy_n(s.X, points.Count, points.Row(i));
-    }
-  });
+  ViewPoints(body, points);
   ReduceAll(&body, points, keep, map, images);
 }
 
