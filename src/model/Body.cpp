@@ -84,5 +84,12 @@ void TObj::Transform(const TMatrix& m) { Transform(m, 0, Lists[0].size()); }
 
 void TObj::Transform(const TMatrix& m, std::size_t first, std::size_t last) {
   const TElementList& vertices = Lists[0];
-  for (std::size_t i = first; i < last; ++i) ApplyMatrix(*vertices[i]->Coords, m);
+  // The vertex records and their coordinates lie apart in memory: they are
+  // fetched a few vertices ahead, so that the misses overlap.
+  constexpr std::size_t ahead = 4;
+  for (std::size_t i = first; i < last; ++i) {
+    if (i + 2 * ahead < last) __builtin_prefetch(vertices[i + 2 * ahead]);
+    if (i + ahead < last) __builtin_prefetch(vertices[i + ahead]->Coords.get(), 1);
+    ApplyMatrix(*vertices[i]->Coords, m);
+  }
 }

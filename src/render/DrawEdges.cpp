@@ -3,6 +3,7 @@
 #include "render/DrawEdges.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -65,8 +66,15 @@ public:
     const std::size_t count = vertices.size();
     TWorkers& workers = TWorkers::Shared();
     const std::size_t parts = count < SplitVerticesFrom ? 1 : 2 * workers.Threads();
-    workers.Split(parts, [&](std::size_t part) { Convert(count * part / parts, count * (part + 1) / parts); });
+    std::vector<TPixelBox> boxes(parts);
+    workers.Split(parts, [&](std::size_t part) {
+      boxes[part] = Convert(count * part / parts, count * (part + 1) / parts);
+    });
+    for (const TPixelBox& box : boxes) Bounds.Add(box);
   }
+
+  // The bounds of the vertices' pixels.
+  const TPixelBox& Box() const { return Bounds; }
 
   bool PixelOf(const TElement* vertex, int32_t& x, int32_t& y) const {
     if (!vertex) return false;
@@ -83,15 +91,20 @@ public:
 private:
   static constexpr std::size_t SplitVerticesFrom = 8192;
 
-  void Convert(std::size_t first, std::size_t last) {
+  TPixelBox Convert(std::size_t first, std::size_t last) {
+    TPixelBox box;
     for (std::size_t i = first; i < last; ++i) {
       if (i + 2 * Ahead < last) __builtin_prefetch(Vertices[i + 2 * Ahead]);
       if (i + Ahead < last && Vertices[i + Ahead]) __builtin_prefetch(Vertices[i + Ahead]->Screen.get());
       TElement* v = Vertices[i];
       TDrawState::TPoint& p = Pixels[i];
       if (v) v->Number = static_cast<int32_t>(i + 1);
-      if (!EndPixel(State, v, p.X, p.Y)) p.X = NoPixel;
+      if (EndPixel(State, v, p.X, p.Y))
+        box.Add(p.X, p.Y);
+      else
+        p.X = NoPixel;
     }
+    return box;
   }
 
   // Kept from pass to pass, so that a drawing allocates nothing once it has
@@ -104,7 +117,18 @@ private:
   const TDrawState& State;
   const TElementList& Vertices;
   TDrawState::TPoint* Pixels;
+  TPixelBox Bounds;
 };
+
+// The pixels that lines between vertices within box may light: a bold line's
+// blocks reach one pixel further right and down.
+TPixelBox LineBox(TPixelBox box, bool bold) {
+  if (bold && box.Right >= box.Left) {
+    box.Right = box.Right == INT32_MAX ? box.Right : box.Right + 1;
+    box.Bottom = box.Bottom == INT32_MAX ? box.Bottom : box.Bottom + 1;
+  }
+  return box;
+}
 
 // Below this many edges a body is drawn on one thread.
 constexpr std::size_t SplitEdgesFrom = 16384;
@@ -173,13 +197,16 @@ void DrawEdges(const TObj& body, const TEdgeIndex& index, TDrawState& state, boo
   if (bold || index.OneColour()) {
     const std::array<uint8_t, 4>& c = index.Colour();
     const uint32_t rgb = bold ? 0xFF0000u : uint32_t{c[0]} << 16 | uint32_t{c[1]} << 8 | c[2];
+    const TPixelBox box = LineBox(pixels.Box(), bold);
     const bool drawn = DrawOneColourInParts(
-        state, count, SplitEdgesFrom, rgb, [&](TDrawState& mask, std::size_t first, std::size_t last) {
+        state, count, SplitEdgesFrom, rgb,
+        [&](TDrawState& mask, std::size_t first, std::size_t last) {
           TMaskQueue lines(mask);
           ForEachDrawnEdge(offsets, ends, first, last, pixelAt, [&](std::size_t, auto p, auto q) {
             lines.Add(p.X, p.Y, q.X, q.Y, bold);
           });
-        });
+        },
+        &box);
     if (drawn) return;
   }
   DrawInParts(state, count, SplitEdgesFrom, [&](TDrawState& part, std::size_t first, std::size_t last) {
@@ -202,12 +229,16 @@ void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
   thread_local std::vector<TDrawState::TPoint> scratch;
   scratch.resize(vertexCount);
   TDrawState::TPoint* pixels = scratch.data();
+  TPixelBox box;
   for (std::size_t v = 0; v < vertexCount; ++v) {
     TDrawState::TPoint& p = pixels[v];
     if (!ToPixel(body.Screen[2 * v] * state.Zoom, state.SurfaceCentre.X, p.X) ||
         !ToPixel(body.Screen[2 * v + 1] * state.Zoom, state.SurfaceCentre.Y, p.Y))
       p.X = NoPixel;
+    else
+      box.Add(p.X, p.Y);
   }
+  box = LineBox(box, bold);
   const uint32_t* offsets = body.Incidence.Offsets[1].data();
   const uint32_t* ends = body.Incidence.Bounds[1].data();
   const std::size_t count = body.Incidence.Count(1);
@@ -218,7 +249,8 @@ void DrawEdges(const TFlatBody& body, TDrawState& state, bool bold) {
                              TMaskQueue lines(mask);
                              ForEachDrawnEdge(offsets, ends, first, last, pixelAt,
                                               [&](std::size_t, auto a, auto b) { lines.Add(a.X, a.Y, b.X, b.Y, bold); });
-                           }))
+                           },
+                           &box))
     return;
   const TColour colour = bold ? TColour(255, 0, 0) : TColour(0, 0, 0);
   DrawInParts(state, count, SplitEdgesFrom, [&](TDrawState& part, std::size_t first, std::size_t last) {

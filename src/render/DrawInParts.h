@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <functional>
 
 #include "render/Rasteriser.h"
@@ -43,6 +44,28 @@ inline constexpr std::size_t MaxMaskPixels = std::size_t{1} << 24;
 // lights is set to a value other than 0 (render/LineSteps.h: TMaskPen).
 using TMaskDrawer = std::function<void(TDrawState& mask, std::size_t first, std::size_t last)>;
 
+// The pixels, inclusive, within which a drawing's items light pixels: for
+// lines, the bounds of their ends' pixels (and one more to the right and
+// below for bold ones). Empty when Right < Left or Bottom < Top.
+struct TPixelBox {
+  int32_t Left = INT32_MAX;
+  int32_t Top = INT32_MAX;
+  int32_t Right = INT32_MIN;
+  int32_t Bottom = INT32_MIN;
+
+  void Add(int32_t x, int32_t y) {
+    Left = x < Left ? x : Left;
+    Right = x > Right ? x : Right;
+    Top = y < Top ? y : Top;
+    Bottom = y > Bottom ? y : Bottom;
+  }
+  void Add(const TPixelBox& box) {
+    if (box.Left > box.Right || box.Top > box.Bottom) return;
+    Add(box.Left, box.Top);
+    Add(box.Right, box.Bottom);
+  }
+};
+
 // Draws items 0 .. count - 1 that all light their pixels in one colour, rgb
 // (0xRRGGBB), with the very pixels of drawing them one after the other: in
 // one colour their order cannot change a pixel. Each part marks the pixels of
@@ -50,5 +73,7 @@ using TMaskDrawer = std::function<void(TDrawState& mask, std::size_t first, std:
 // set to the colour on the drawing's surface. In parts on the drawing's
 // threads when there are at least splitFrom items. Returns false, drawing
 // nothing, for a surface above MaxMaskPixels pixels. state must be writable.
+// With within, the items light no pixel outside it: only that part of the
+// masks is cleared and read (a body in the middle of a large frame).
 bool DrawOneColourInParts(TDrawState& state, std::size_t count, std::size_t splitFrom, uint32_t rgb,
-                          const TMaskDrawer& draw);
+                          const TMaskDrawer& draw, const TPixelBox* within = nullptr);

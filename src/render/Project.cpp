@@ -103,6 +103,77 @@ void ProjectPoint(TVector& s, const double* position, const TMatrix& view, const
     for (int i = 0; i < keep; ++i) s.X[i] = std::numeric_limits<double>::quiet_NaN();
 }
 
+// The vertices of a block projected side by side (ProjectBlock).
+constexpr std::size_t Block = 8;
+
+// Projects n (<= Block) vertices, each with C coordinates and a Screen
+// vector, to two coordinates, leaving in each Screen vector exactly what
+// ProjectPoint leaves: the same operations in the same order on each
+// vertex, but with the block's coordinates side by side, so that each step
+// works on the whole block in vector registers. Returns false, touching
+// nothing, for a block with a coordinate that is not finite, whose vertices
+// ProjectPoint then takes one by one (the identity view is skipped only for
+// finite coordinates).
+template <int C>
+bool ProjectBlock(TElement* const* block, std::size_t n, const double* position, const TMatrix& view,
+                  bool identity) {
+  double x[C][Block];
+  bool finite = true;
+  for (std::size_t v = 0; v < Block; ++v) {
+    const TVector* c = v < n ? block[v]->Coords.get() : nullptr;
+    for (int a = 0; a < C; ++a) {
+      x[a][v] = c ? c->X[a] + position[a] : 0.0;
+      finite = finite && std::isfinite(x[a][v]);
+    }
+  }
+  if (!finite) return false;
+  if (identity) {
+    for (int a = 0; a < C; ++a)
+      for (std::size_t v = 0; v < Block; ++v) x[a][v] = x[a][v] + 0.0;
+  } else {
+    double r[C][Block] = {};
+    for (int k = 0; k < C; ++k)
+      for (int j = 0; j < C; ++j)
+        for (std::size_t v = 0; v < Block; ++v) r[j][v] += x[k][v] * view.M[k][j];
+    for (int j = 0; j < C; ++j)
+      for (std::size_t v = 0; v < Block; ++v) x[j][v] = r[j][v] + view.M[C][j];
+  }
+  for (int b = C - 1; b >= 2; --b) {
+    double denominator[Block];
+    for (std::size_t v = 0; v < Block; ++v) denominator[v] = x[b][v] + EyeDistance;
+    for (int k = 0; k < b; ++k)
+      for (std::size_t v = 0; v < Block; ++v) x[k][v] = (x[k][v] * EyeDistance) / denominator[v];
+  }
+  for (std::size_t v = 0; v < n; ++v) {
+    TVector& s = *block[v]->Screen;
+    const TVector& c = *block[v]->Coords;
+    s.Count = 2;
+    for (int a = 0; a < C; ++a) s.X[a] = x[a][v];
+    for (int a = C; a < MaxDim; ++a) s.X[a] = c.X[a];
+    if (!std::isfinite(s.X[0]) || !std::isfinite(s.X[1]))
+      s.X[0] = s.X[1] = std::numeric_limits<double>::quiet_NaN();
+  }
+  return true;
+}
+
+using TBlockProjector = bool (*)(TElement* const*, std::size_t, const double*, const TMatrix&, bool);
+
+// The block projection for vertices of count coordinates, nothing for a count
+// that the perspective does not reduce in steps (below 3).
+TBlockProjector BlockProjector(int count) {
+  switch (count) {
+    case 3: return ProjectBlock<3>;
+    case 4: return ProjectBlock<4>;
+    case 5: return ProjectBlock<5>;
+    case 6: return ProjectBlock<6>;
+    case 7: return ProjectBlock<7>;
+    case 8: return ProjectBlock<8>;
+    case 9: return ProjectBlock<9>;
+    case 10: return ProjectBlock<10>;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 bool HasScreenPosition(const TElement& vertex) {
@@ -116,31 +187,75 @@ namespace {
 // vectors come from serves one thread (geometry/Pool.h): a vertex without one
 // is projected only when allocating is allowed, and otherwise left to the
 // caller in missing.
+void ProjectOne(TObj& body, int keep, const TIdentityView& identity, std::size_t i, bool allocate,
+                std::vector<std::size_t>& missing);
+
 void ProjectRange(TObj& body, int keep, std::size_t first, std::size_t last, bool allocate,
                   std::vector<std::size_t>& missing) {
   const TElementList& vertices = body.Lists[0];
   const TIdentityView identity(body.View);
-  for (std::size_t i = first; i < last; ++i) {
-    TElement* v = vertices[i];
-    // The previous Screen vector is reused in place: the result is the same as
-    // a fresh copy, without an allocation per vertex on every frame of a drag.
-    if (!v->Screen) {
-      if (!allocate) {
-        missing.push_back(i);
+  // The common case, a body whose vertices all have dim coordinates projected
+  // to two, goes in blocks of vertices; a vertex that does not fit one is
+  // projected on its own, where the block that it interrupts ends.
+  const int dim = body.GetDim();
+  const TBlockProjector projectBlock = keep == 2 ? BlockProjector(dim) : nullptr;
+  if (projectBlock) {
+    constexpr std::size_t ahead = 2 * Block;
+    TElement* block[Block];
+    std::size_t n = 0;
+    const auto flush = [&] {
+      if (n > 0 && !projectBlock(block, n, body.Position, body.View, identity.For[dim]))
+        for (std::size_t v = 0; v < n; ++v) {
+          TVector& s = *block[v]->Screen;
+          s = *block[v]->Coords;
+          ProjectPoint(s, body.Position, body.View, identity, keep);
+        }
+      n = 0;
+    };
+    for (std::size_t i = first; i < last; ++i) {
+      if (i + 2 * ahead < last) __builtin_prefetch(vertices[i + 2 * ahead]);
+      if (i + ahead < last) {
+        const TElement* next = vertices[i + ahead];
+        __builtin_prefetch(next->Coords.get());
+        __builtin_prefetch(next->Screen.get(), 1);
+      }
+      TElement* v = vertices[i];
+      if (v->Coords && v->Coords->Count == dim && v->Screen) {
+        block[n++] = v;
+        if (n == Block) flush();
         continue;
       }
-      v->Screen.reset(NewVector());
+      flush();
+      ProjectOne(body, keep, identity, i, allocate, missing);
     }
-    TVector& s = *v->Screen;
-    if (!v->Coords) {
-      // Outside the data model (the check reports it); it gets no position.
-      s.Count = keep;
-      for (int j = 0; j < keep; ++j) s.X[j] = std::numeric_limits<double>::quiet_NaN();
-      continue;
-    }
-    s = *v->Coords;
-    ProjectPoint(s, body.Position, body.View, identity, keep);
+    flush();
+    return;
   }
+  for (std::size_t i = first; i < last; ++i) ProjectOne(body, keep, identity, i, allocate, missing);
+}
+
+// Projects the vertex at index i of the body on its own.
+void ProjectOne(TObj& body, int keep, const TIdentityView& identity, std::size_t i, bool allocate,
+                std::vector<std::size_t>& missing) {
+  TElement* v = body.Lists[0][i];
+  // The previous Screen vector is reused in place: the result is the same as
+  // a fresh copy, without an allocation per vertex on every frame of a drag.
+  if (!v->Screen) {
+    if (!allocate) {
+      missing.push_back(i);
+      return;
+    }
+    v->Screen.reset(NewVector());
+  }
+  TVector& s = *v->Screen;
+  if (!v->Coords) {
+    // Outside the data model (the check reports it); it gets no position.
+    s.Count = keep;
+    for (int j = 0; j < keep; ++j) s.X[j] = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  s = *v->Coords;
+  ProjectPoint(s, body.Position, body.View, identity, keep);
 }
 
 }  // namespace

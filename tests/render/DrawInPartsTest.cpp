@@ -79,10 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingInParts,
 // Lines of one colour, thin or bold, through the border and off the
 // surface, marked in masks (in parts or not) and laid over a surface that
 // already holds a picture: the pixels of drawing them one by one.
+// With Boxed, each round's lines are moved elsewhere on (and partly off) the
+// surface and the masks are told the box of their ends: marks of an earlier
+// round outside the new box must not survive in the masks kept between
+// drawings.
 struct TOneColourCase {
   uint32_t BitsPerPixel;
   bool Bold;
   std::size_t SplitFrom;
+  bool Boxed = false;
 };
 
 class OneColourInParts : public testing::TestWithParam<TOneColourCase> {};
@@ -92,7 +97,21 @@ TEST_P(OneColourInParts, GivesThePixelsOfDrawingLineByLine) {
   const uint32_t width = 100, height = 90, rgb = 0x1234FE;
   for (int round = 0; round < 20; ++round) {
     const std::vector<TColouredLine> picture = RandomLines(random, 50, false);
-    const std::vector<TColouredLine> lines = RandomLines(random, 300, false);
+    std::vector<TColouredLine> lines = RandomLines(random, 300, false);
+    TPixelBox box;
+    if (GetParam().Boxed) {
+      std::uniform_int_distribution<int32_t> shift(-90, 90);
+      const int32_t dx = shift(random), dy = shift(random);
+      for (TColouredLine& l : lines) {
+        l.X1 = (l.X1 + dx) / 3 + dx;
+        l.X2 = (l.X2 + dx) / 3 + dx;
+        l.Y1 = (l.Y1 + dy) / 3 + dy;
+        l.Y2 = (l.Y2 + dy) / 3 + dy;
+        box.Add(l.X1, l.Y1);
+        box.Add(l.X2, l.Y2);
+      }
+      if (GetParam().Bold) box.Add(box.Right + 1, box.Bottom + 1);
+    }
     auto draw = [&](bool oneByOne) {
       TPixelBuffer buffer(width, height, GetParam().BitsPerPixel, 0, 0x5A);
       FillSurface(buffer.Surface, 0xFFFFFF);
@@ -109,7 +128,8 @@ TEST_P(OneColourInParts, GivesThePixelsOfDrawingLineByLine) {
             [&](TDrawState& mask, std::size_t first, std::size_t last) {
               for (std::size_t i = first; i < last; ++i)
                 MarkLine(mask, lines[i].X1, lines[i].Y1, lines[i].X2, lines[i].Y2, GetParam().Bold);
-            });
+            },
+            GetParam().Boxed ? &box : nullptr);
         EXPECT_TRUE(drawn);
       }
       EndDrawing(state);
@@ -122,7 +142,8 @@ TEST_P(OneColourInParts, GivesThePixelsOfDrawingLineByLine) {
 INSTANTIATE_TEST_SUITE_P(Surfaces, OneColourInParts,
                          testing::Values(TOneColourCase{24, false, 0}, TOneColourCase{32, false, 0},
                                          TOneColourCase{24, true, 0}, TOneColourCase{24, false, 1000},
-                                         TOneColourCase{24, true, 1000}));
+                                         TOneColourCase{24, true, 1000}, TOneColourCase{32, false, 0, true},
+                                         TOneColourCase{24, true, 0, true}, TOneColourCase{32, false, 1000, true}));
 
 TEST(OneColourInParts, DeclinesASurfaceTooLargeForItsMasks) {
   TDrawState state;

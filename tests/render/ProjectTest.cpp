@@ -1,7 +1,10 @@
 #include "render/Project.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,5 +108,61 @@ TEST(Project, VertexAtTheEyeHasNoPosition) {
   EXPECT_TRUE(HasScreenPosition(*atEyeLast));
   EXPECT_NEAR(atEyeLast->Screen->X[0], 10 * 250.0 / -50, 1e-9);
 }
+
+// Many vertices are projected side by side in blocks: each must come out bit
+// for bit as the drop of its own turned coordinates, whatever its place in a
+// block, and a vertex that cannot share a block (a coordinate that is not
+// finite, another count of coordinates, one at the eye) as well.
+class ProjectInBlocks : public testing::TestWithParam<int> {};
+
+TEST_P(ProjectInBlocks, GivesEachVertexItsOwnDrop) {
+  const int dim = GetParam();
+  TObj body;
+  body.SetDim(dim);
+  std::mt19937_64 random(static_cast<uint64_t>(dim));
+  std::uniform_real_distribution<double> coordinate(-150, 150);
+  for (int i = 0; i < 203; ++i) {
+    TElement* v = NewVertex(dim);
+    for (int a = 0; a < dim; ++a) v->Coords->X[a] = coordinate(random);
+    if (i == 17) v->Coords->X[dim - 1] = std::numeric_limits<double>::quiet_NaN();
+    if (i == 40) v->Coords->X[0] = std::numeric_limits<double>::infinity();
+    if (i == 90) v->Coords->Count = dim - 1;
+    if (i == 130) v->Coords->X[dim - 1] = -250;  // At the eye once turned? Only without a turn.
+    body.Lists[0].Append(v);
+  }
+  for (int a = 0; a < dim; ++a) body.Position[a] = coordinate(random) / 10;
+  for (const bool turned : {false, true}) {
+    if (turned) {
+      SetRotation(body.View, 0, dim - 1, 0.3);
+      TMatrix other;
+      other.Dim = dim;
+      SetIdentity(other);
+      SetRotation(other, 1, dim - 2, -0.7);
+      Multiply(body.View, other);
+    }
+    Project(body, 2);
+    for (std::size_t i = 0; i < body.Lists[0].size(); ++i) {
+      const TElement* v = body.Lists[0][i];
+      TVector expected = *v->Coords;
+      for (int a = 0; a < expected.Count; ++a) expected.X[a] += body.Position[a];
+      ApplyMatrix(expected, body.View);
+      PerspectiveDrop(expected, 2);
+      if (!std::isfinite(expected.X[0]) || !std::isfinite(expected.X[1]))
+        expected.X[0] = expected.X[1] = std::numeric_limits<double>::quiet_NaN();
+      const TVector& s = *v->Screen;
+      ASSERT_EQ(s.Count, 2) << i;
+      for (int a = 0; a < 2; ++a) {
+        if (std::isnan(expected.X[a])) {
+          EXPECT_TRUE(std::isnan(s.X[a])) << "vertex " << i << " turned " << turned;
+        } else {
+          EXPECT_EQ(std::memcmp(&s.X[a], &expected.X[a], sizeof(double)), 0)
+              << "vertex " << i << " turned " << turned << ": " << s.X[a] << " against " << expected.X[a];
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Project, ProjectInBlocks, testing::Range(3, MaxDim + 1));
 
 }  // namespace
