@@ -91,9 +91,9 @@ void Run(const TBenchArgs& args) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   source.EndStep();
 
-  std::printf("body: %s, %d dimensions, %zu elements; %zu live section(s); frame %ux%u; faces %s; projection %s\n",
+  std::printf("body: %s, %d dimensions, %zu elements; %zu live section(s); frame %ux%u; faces %s\n",
               args.Kind.c_str(), body.GetDim(), elements, sections.size(), frame.Width, frame.Height,
-              FacesName(faces), ProjectionName(projection));
+              FacesName(faces));
   std::printf("%d ticks in %.3f s: %.1f ticks per second, %.3f ms per tick\n", args.Ticks, seconds,
               args.Ticks / seconds, 1000.0 * seconds / args.Ticks);
 }
