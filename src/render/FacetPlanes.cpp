@@ -15,6 +15,10 @@ constexpr std::size_t SplitFacetsFrom = 4096;
 constexpr std::size_t AnchorCandidates = 4096;
 // How many vertices besides them check it.
 constexpr std::size_t SampleCount = 16;
+// How far a vertex may lie outside a facet's half-space, in parts of the
+// extent, in a body that counts as convex (the facets of a body made by
+// revolution are flat only up to rounding).
+constexpr double ConvexTolerance = 1e-6;
 // Below this part of the extent a direction counts as none.
 constexpr double FlatTolerance = 1e-9;
 // How far the relation may stray from a turn times a scale, and a sample from
@@ -395,18 +399,19 @@ std::optional<TSchlegelFrame> TFacetPlanes::Frame(const TObj& body, const double
   if (outer == facets || !(bestFacing > FlatTolerance)) return std::nullopt;
 
   // How far the eye may go along the outer facet's normal before it leaves
-  // the half-space of another facet (for a convex body, where the others are
-  // seen from the outside); a facet whose half-space does not hold the outer
-  // centroid (a body that is not convex) sets no bound.
+  // the half-space of another facet. A body that is not convex (another
+  // facet's half-space does not hold the outer facet's centroid, or a vertex
+  // lies before the outer facet) has no Schlegel diagram: it is seen by the
+  // rule for a body without facets.
   const double* centre = &Centres[outer * n];
   const double* normal = &Normals[outer * n];
   double reach = INFINITY;
   for (std::size_t g = 0; g < facets; ++g) {
     if (g == outer) continue;
-    const double slope = Dot(&Normals[g * n], normal, n);
-    if (!(slope > FlatTolerance)) continue;
     const double gap = Offsets[g] - Dot(&Normals[g * n], centre, n);
-    if (gap > 0) reach = std::min(reach, gap / slope);
+    if (gap < -ConvexTolerance * Extent) return std::nullopt;
+    const double slope = Dot(&Normals[g * n], normal, n);
+    if (slope > FlatTolerance && gap > 0) reach = std::min(reach, gap / slope);
   }
 
   // The outer facet where it is now, from its own vertices.
@@ -446,6 +451,7 @@ std::optional<TSchlegelFrame> TFacetPlanes::Frame(const TObj& body, const double
       along += frame.Normal[a] * d[a];
     }
     if (!std::isfinite(along)) continue;
+    if (along < -ConvexTolerance * Extent * relation.Scale) return std::nullopt;
     depth = std::max(depth, along);
     double across = 0;
     for (int a = 0; a < n; ++a) {

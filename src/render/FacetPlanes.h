@@ -37,7 +37,9 @@ public:
   //
   // Returns nothing when the body has fewer than two facets whose vertices
   // span a hyperplane (and lie off the body's centroid), when its vertices do
-  // not span its space, or when no facet faces the eye.
+  // not span its space, when no facet faces the eye, or when the body is
+  // seen not to be convex (a vertex before the outer facet, or the outer
+  // facet's centroid outside another facet's half-space).
   std::optional<TSchlegelFrame> Frame(const TObj& body, const double* points, int dim);
 
   // The body's structure may have changed: the next Frame makes the planes

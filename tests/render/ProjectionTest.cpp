@@ -392,7 +392,8 @@ TEST(Projection, KeptFacetsFollowTheBody) {
 
 // A body without facets is seen from the last axis, a twentieth of its
 // depth before its nearest point: the nearest points keep their place, the
-// farthest shrink by 1/21. A body with facets but no depth keeps its places.
+// farthest shrink by 1/21. So is a body that is not convex; a body with
+// facets but no depth keeps its places.
 TEST(Projection, SchlegelWithoutFacetsLooksAlongTheLastAxis) {
   auto points = Points(4, {{10, 20, 30, -5}, {42, -21, 63, 15}});
   ProjectAs(*points, 3, {TProjection::Schlegel});
@@ -401,6 +402,17 @@ TEST(Projection, SchlegelWithoutFacetsLooksAlongTheLastAxis) {
   EXPECT_DOUBLE_EQ(far[0], 2);
   EXPECT_DOUBLE_EQ(far[1], -1);
   EXPECT_DOUBLE_EQ(far[2], 3);
+
+  // A body that is not convex has no Schlegel diagram: a turned toroid is
+  // seen as it would be without its facets.
+  auto toroid = GeneratedBody(TBodyKind::Toroid, 4);
+  Turn(*toroid, 0, 3, 0.4);
+  TObj bare;
+  toroid->CopyTo(bare);
+  bare.Lists[3].Clear(true);
+  ProjectAs(*toroid, 2, {TProjection::Schlegel});
+  ProjectAs(bare, 2, {TProjection::Schlegel});
+  for (std::size_t v = 0; v < toroid->Lists[0].size(); ++v) EXPECT_EQ(ScreenOf(*toroid, v, 2), ScreenOf(bare, v, 2));
 
   auto flat = GeneratedBody(TBodyKind::Cube, 3);
   flat->AddCoordinate(7);
