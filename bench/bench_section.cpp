@@ -109,6 +109,23 @@ void BM_LiveSection(benchmark::State& state) {
   state.counters["MB held"] = static_cast<double>(live.BytesHeld()) / 1e6;
 }
 
+// A drag in a plane off the cut axis: no vertex changes sides, and the
+// section keeps its elements; only its vertices move.
+void BM_LiveSectionOffAxis(benchmark::State& state) {
+  TLiveCut live;
+  TFlatBody section;
+  auto source = LiveSource(state, live, section);
+  const int n = source->GetDim();
+  TMatrix turn;
+  turn.Dim = n;
+  SetRotation(turn, 0, 1, 0.1);
+  for (auto _ : state) {
+    source->Transform(turn);
+    live.Cut(*source, section);
+    benchmark::DoNotOptimize(section.VertexCount());
+  }
+}
+
 void BM_LiveSectionFirst(benchmark::State& state) {
   TLiveCut live;
   TFlatBody section;
@@ -145,6 +162,7 @@ void SphereDims(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_LiveSection)->Apply(SphereDims);
+BENCHMARK(BM_LiveSectionOffAxis)->Apply(SphereDims);
 BENCHMARK(BM_LiveSectionFirst)->Apply(SphereDims);
 BENCHMARK(BM_FlatSection)->Apply(SphereDims);
 BENCHMARK(BM_MakeBody)->Apply(SphereDims);

@@ -209,6 +209,41 @@ public:
     }
   }
 
+  // Writes again the section vertices that the last emission gave, for a
+  // cut whose marks all stayed as they were (so that the section's elements
+  // and their order stay too): origins lists, per vertex of the section, the
+  // body's vertex that it copies, or the edge (with EdgeOrigin set) whose
+  // crossing point it is. Coordinates, colours and Saved links are taken
+  // afresh, as Emit takes them.
+  static constexpr uint32_t EdgeOrigin = uint32_t{1} << 31;
+  void RewriteVertices(const std::vector<uint32_t>& origins) {
+    constexpr std::size_t Ahead = 8;
+    const std::size_t n = origins.size();
+    const auto k = static_cast<std::size_t>(K);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + Ahead < n && !(origins[i + Ahead] & EdgeOrigin)) Vertices.Prefetch(origins[i + Ahead]);
+      const uint32_t origin = origins[i];
+      double* to = Out.Coords.data() + i * k;
+      if (!(origin & EdgeOrigin)) {
+        const double* x = Vertices.X(origin);
+        for (std::size_t a = 0; a < k; ++a) to[a] = x[a];
+        Out.Colors[i] = Vertices.Color(origin);
+        Out.Saved[i] = Vertices.Saved(origin);
+        continue;
+      }
+      const uint32_t first = Source.Offsets[1][origin & ~EdgeOrigin];
+      const uint32_t p = Source.Bounds[1][first];
+      const uint32_t q = Source.Bounds[1][first + 1];
+      const double* x = Vertices.X(p);
+      const double* y = Vertices.X(q);
+      double point[MaxDim];
+      CrossingPoint(x, y, Position[K] + x[K], Position[K] + y[K], K, point);
+      for (std::size_t a = 0; a < k; ++a) to[a] = point[a];
+      Out.Colors[i] = Vertices.Color(p);
+    }
+    Out.Screen.clear();
+  }
+
 private:
   void AppendVertex(const double* x, const std::array<uint8_t, 4>& color, uint8_t mark, TElement* saved) {
     // Element by element: a few values at a time, for which a call to copy

@@ -36,9 +36,30 @@ bool TLiveCut::Cut(const TObj& body, TFlatBody& section) {
   } catch (...) {
     // The marks may be half updated (out of memory): start afresh next time.
     State = TState::Empty;
+    Left = {};
     throw;
   }
+  Left = Seen(section);
   return true;
+}
+
+TLiveCut::TLeft TLiveCut::Seen(const TFlatBody& section) {
+  TLeft left;
+  left.Section = &section;
+  left.Coords = section.Coords.data();
+  left.CoordCount = section.Coords.size();
+  left.Dim = section.Dim;
+  for (int k = 0; k <= MaxDim; ++k) {
+    left.Counts[k] = section.Count(k);
+    left.Bounds[k] = section.Incidence.Bounds[k].size();
+    left.Offsets[k] = section.Incidence.Offsets[k].data();
+  }
+  return left;
+}
+
+bool TLiveCut::Same(const TLeft& a, const TLeft& b) {
+  return a.Section == b.Section && a.Coords == b.Coords && a.CoordCount == b.CoordCount && a.Dim == b.Dim &&
+         a.Counts == b.Counts && a.Bounds == b.Bounds && a.Offsets == b.Offsets;
 }
 
 void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
@@ -46,8 +67,22 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
   const TObjVertices vertices{BodyIndex.Vertices};
   const std::size_t vertexCount = BodyIndex.Vertices.size();
   TFlatCutter<TObjVertices> cutter(vertices, vertexCount, BodyIndex.Incidence, d, body.Position, section, Scratch);
-  cutter.Begin();
   const double tolerance = cutter.Tolerance(&Values);
+  // A section left as the last cut left it whose marks all stay (a turn in
+  // a plane off the cut axis, a shift along another axis) keeps its elements
+  // and their order: only its vertices move.
+  const bool untouched = State == TState::Marked && Same(Left, Seen(section)) &&
+                         VertexOrigins.size() == section.VertexCount();
+  if (untouched) {
+    bool kept = true;
+    for (std::size_t v = 0; v < vertexCount && kept; ++v)
+      kept = VertexMark(Values[v], tolerance) == Rule(Scratch.States[0][v]);
+    if (kept) {
+      cutter.RewriteVertices(VertexOrigins);
+      return;
+    }
+  }
+  cutter.Begin();
   if (State == TState::Indexed) {
     // Everything is marked once.
     for (int k = 0; k <= d; ++k) {
@@ -127,7 +162,9 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
       }
     }
   }
-  // Only the live elements can give the section anything.
+  // Only the live elements can give the section anything. The section's
+  // vertices copy the live vertices and cross the crossing edges, in order.
+  VertexOrigins.clear();
   for (int k = 0; k <= d; ++k) {
     const std::vector<uint64_t>& bits = Live[k];
     std::vector<uint32_t>& order = Candidates;
@@ -137,6 +174,10 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
         order.push_back(static_cast<uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
     if (k < 2) {
       cutter.EmitAll(k, order);
+      if (k == 0) VertexOrigins.assign(order.begin(), order.end());
+      if (k == 1)
+        for (uint32_t e : order)
+          if (!LiesIn(Rule(Scratch.States[1][e]))) VertexOrigins.push_back(e | TFlatCutter<TObjVertices>::EdgeOrigin);
       continue;
     }
     NextPieces.clear();
@@ -149,7 +190,10 @@ void TLiveCut::CutPrepared(const TObj& body, TFlatBody& section) {
   for (int k = 0; k <= d; ++k) std::fill(Touched[k].begin(), Touched[k].end(), 0);
 }
 
-void TLiveCut::Forget() { State = TState::Empty; }
+void TLiveCut::Forget() {
+  State = TState::Empty;
+  Left = {};
+}
 
 void TLiveCut::Index(const TObj& body) {
   ++Generation;
@@ -187,6 +231,7 @@ void TLiveCut::Index(const TObj& body) {
 
 std::size_t TLiveCut::BytesHeld() const {
   std::size_t bytes = BytesOf(BodyIndex.Vertices) + BytesOf(Candidates) + BytesOf(NextPieces) + BytesOf(Values) +
+                      BytesOf(VertexOrigins) +
                       BytesOf(Scratch.Pieces) + BytesOf(Scratch.Flags);
   for (int k = 0; k <= MaxDim; ++k)
     bytes += BytesOf(BodyIndex.Incidence.Offsets[k]) + BytesOf(BodyIndex.Incidence.Bounds[k]) +

@@ -79,4 +79,21 @@ private:
   std::array<std::vector<uint32_t>, MaxDim + 1> Pieces;
   std::vector<uint32_t> NextPieces;
   std::array<std::vector<uint64_t>, MaxDim + 1> Touched;
+  // What each vertex of the last section stands for (TFlatCutter::
+  // RewriteVertices), and how that section looked when the cut left it: a
+  // cut whose marks all stayed writes only its vertices again, when the
+  // section it is given is still that one, untouched as far as can be seen.
+  struct TLeft {
+    const TFlatBody* Section = nullptr;
+    const double* Coords = nullptr;
+    std::array<std::size_t, MaxDim + 1> Counts{};
+    std::array<std::size_t, MaxDim + 1> Bounds{};
+    std::array<const uint32_t*, MaxDim + 1> Offsets{};
+    std::size_t CoordCount = 0;
+    int Dim = -1;
+  };
+  static TLeft Seen(const TFlatBody& section);
+  static bool Same(const TLeft& a, const TLeft& b);
+  std::vector<uint32_t> VertexOrigins;
+  TLeft Left;
 };

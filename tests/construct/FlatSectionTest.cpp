@@ -2,6 +2,7 @@
 #include "construct/LiveCut.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -168,6 +169,68 @@ TEST(FlatSection, FollowsTheEquatorFromCutToCut) {
         case 3: body.Position[n - 1] = step % 2 ? 0 : 1e-3; break;
       }
       ASSERT_TRUE(FlatCutsMatch(body, live)) << "sphere " << n << ", step " << step;
+    }
+  }
+}
+
+// Whether two sections in flat form are the same array for array, the
+// coordinates to the bit.
+::testing::AssertionResult SameFlat(const TFlatBody& a, const TFlatBody& b) {
+  if (a.Dim != b.Dim) return ::testing::AssertionFailure() << "dimension " << a.Dim << " against " << b.Dim;
+  if (a.Coords.size() != b.Coords.size() ||
+      (!a.Coords.empty() && std::memcmp(a.Coords.data(), b.Coords.data(), a.Coords.size() * sizeof(double)) != 0))
+    return ::testing::AssertionFailure() << "coordinates differ";
+  if (a.Colors != b.Colors || a.Marks != b.Marks || a.Saved != b.Saved)
+    return ::testing::AssertionFailure() << "colours, marks or Saved links differ";
+  for (int k = 0; k <= MaxDim; ++k)
+    if (a.Incidence.Offsets[k] != b.Incidence.Offsets[k] || a.Incidence.Bounds[k] != b.Incidence.Bounds[k])
+      return ::testing::AssertionFailure() << "elements of dimension " << k << " differ";
+  return ::testing::AssertionSuccess();
+}
+
+// The section that the document keeps from tick to tick is cut into again:
+// turns off the cut axis and shifts along other axes keep every mark, and
+// then only its vertices are written again. After every step it must be the
+// very section a fresh cut gives, array for array, also when the section was
+// cleared or cut into by something else in between, and the turns that do
+// move marks (on the cut axis) come between.
+TEST(FlatSection, KeepsItsSectionThroughTurnsOffTheCutAxis) {
+  std::mt19937 random(1217);
+  using enum TBodyKind;
+  for (const auto& [kind, n] : {std::pair{Sphere, 4}, std::pair{Cube, 5}, std::pair{Toroid, 4}, std::pair{Sphere, 3}}) {
+    TObj body;
+    TBodyParams params;
+    params.Kind = kind;
+    params.Dimensions = n;
+    params.Detail = 8;
+    GenerateBody(body, params);
+    TurnBody(body, 0, n - 1, 0.3);
+    TLiveCut live;
+    TFlatBody section;
+    for (int step = 0; step < 30; ++step) {
+      const int a = std::uniform_int_distribution<int>(0, n - 2)(random);
+      const int b = (a + 1) % (n - 1);
+      switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+        case 0:
+        case 1: TurnBody(body, a, b, std::uniform_real_distribution<double>(-0.5, 0.5)(random)); break;
+        case 2: body.Position[a] += std::uniform_real_distribution<double>(-20, 20)(random); break;
+        case 3: TurnBody(body, a, n - 1, std::uniform_real_distribution<double>(-0.2, 0.2)(random)); break;
+        case 4: section.Clear(); break;
+        case 5: {
+          TFlatBody other;
+          TLiveCut otherCut;
+          otherCut.Cut(body, other);
+          if (!other.Coords.empty()) other.Coords[0] += 1;  // Same shape, other coordinates.
+          section = other;
+          break;
+        }
+      }
+      ASSERT_TRUE(live.Cut(body, section));
+      TFlatBody fresh;
+      TLiveCut freshCut;
+      ASSERT_TRUE(freshCut.Cut(body, fresh));
+      ASSERT_TRUE(SameFlat(section, fresh)) << FindBodyKind(kind)->Name << " " << n << ", step " << step;
+      ASSERT_TRUE(section.Screen.empty()) << "a recut section must be projected again";
     }
   }
 }

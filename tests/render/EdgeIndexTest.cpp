@@ -53,7 +53,8 @@ struct TIndexedCase {
 
 class IndexedFrames : public testing::TestWithParam<TIndexedCase> {};
 
-// After random turns, with the edges in one colour and then in several.
+// After random turns, with the edges in one colour and then in several, the
+// body shifted partly off the frame in both.
 TEST_P(IndexedFrames, GiveThePixelsOfDrawingEdgeByEdge) {
   TObj body;
   GenerateBody(body, {GetParam().Kind, GetParam().Dimensions, 150, GetParam().Detail});
@@ -78,6 +79,12 @@ TEST_P(IndexedFrames, GiveThePixelsOfDrawingEdgeByEdge) {
     m.Dim = n;
     SetRotation(m, static_cast<int>(random() % (n - 1)), n - 1, angle(random));
     body.Transform(m);
+    if (turn % 2 == 1) {
+      // Shifted half off the frame, to the right and up: lines through the
+      // borders, and the box of the pixels cut by the frame.
+      body.Position[0] = 260;
+      body.Position[1] = -190;
+    }
     Project(body, 2);
     ASSERT_TRUE(index.Prepare(body));  // A turn keeps the index.
     for (const bool bold : {false, true}) {
