@@ -13,7 +13,7 @@
 #include "document/SectionRefusal.h"
 
 // tessarim-cli bench KIND [--dim N] [--size S] [--detail D] [--diagram D] [--sections K1,K2,...] [--frame WxH] [--ticks T]
-//                    [--faces F]
+//                    [--faces F] [--projection P]
 namespace {
 
 struct TBenchArgs {
@@ -24,6 +24,7 @@ struct TBenchArgs {
   std::string Frame = "800x600";
   int Ticks = 360;
   std::string Faces;
+  std::string Projection;
 };
 
 void Declare(CLI::App& verb, TBenchArgs& args) {
@@ -36,6 +37,7 @@ void Declare(CLI::App& verb, TBenchArgs& args) {
   verb.add_option("--frame", args.Frame, "Frame size WxH")->capture_default_str();
   verb.add_option("--ticks", args.Ticks, "Number of ticks")->capture_default_str();
   AddFacesOption(verb, args.Faces);
+  AddProjectionOption(verb, args.Projection);
 }
 
 // Generates a body into a document, opens one live section document per listed
@@ -45,6 +47,7 @@ void Run(const TBenchArgs& args) {
   const TPictureSize frame = ParsePictureSize(args.Frame, "--frame");
   if (args.Ticks < 1) throw TUsageError(TMessageId::CliTooFewTicks);
   const TFaces faces = ParseFaces(args.Faces, "--faces");
+  const TProjection projection = ParseProjection(args.Projection, "--projection");
   TBodyParams params = args.Params;
   params.Kind = ParseBodyKind(args.Kind);
   ApplyDiagramOption(args.Diagram, false, params);
@@ -54,6 +57,7 @@ void Run(const TBenchArgs& args) {
   source.SetView(&sourceView);
   source.OpenGenerated(params);
   source.SetFaces(faces);
+  source.SetProjection(projection);
 
   std::vector<std::unique_ptr<THeadlessView>> views;
   std::vector<std::unique_ptr<TDocument>> sections;

@@ -62,6 +62,7 @@ TFlatBody& TDocument::FlatTarget() {
 void TDocument::ForgetStructure() {
   Cascade.Forget();
   EdgeIndex.Forget();
+  FacetPlanes.Forget();
 }
 
 void SetDefaultNavigation(TNavigation& navigation, int d) {
@@ -222,8 +223,8 @@ void TDocument::DrawFrame(TSurface& surface) const {
 }
 
 TFrameBody TDocument::FrameBody() const {
-  if (FlatPtr) return {*FlatPtr, Shown.ProjectionMap};
-  return {*BodyPtr, Shown.ProjectionMap};
+  if (FlatPtr) return {*FlatPtr, DrawnMap(Shown)};
+  return {*BodyPtr, DrawnMap(Shown)};
 }
 
 TFrameBody TDocument::RedrawnBody() {
@@ -233,7 +234,7 @@ TFrameBody TDocument::RedrawnBody() {
   const TBodyIndex* shared = Cascade.BodyIndex();
   const bool indexed = shared && EdgeIndex.Borrow(*BodyPtr, *shared, Cascade.BodyIndexGeneration());
   if (!indexed && !EdgeIndex.Prepare(*BodyPtr)) return FrameBody();
-  return TFrameBody(*BodyPtr, EdgeIndex, Shown.ProjectionMap);
+  return TFrameBody(*BodyPtr, EdgeIndex, DrawnMap(Shown));
 }
 
 void TDocument::ProjectBody() {
@@ -246,7 +247,7 @@ void TDocument::ProjectBody() {
     Shown.SectionsMap = Shown.ProjectionMap;
   } else {
     // The other projections (render/Projection.h), chosen in the view menu.
-    Shown.SectionsMap = ProjectAs(*BodyPtr, 2, Shown.ProjectionMap);
+    Shown.SectionsMap = ProjectAs(*BodyPtr, 2, Shown.ProjectionMap, &FacetPlanes);
   }
 }
 

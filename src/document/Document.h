@@ -18,6 +18,7 @@
 #include "model/FileFormats.h"
 #include "model/FlatBody.h"
 #include "render/EdgeIndex.h"
+#include "render/FacetPlanes.h"
 #include "render/FaceClasses.h"
 #include "render/Faces.h"
 #include "render/Frame.h"
@@ -515,6 +516,9 @@ private:
   // The edges of the body object as its redraws walk them (render/
   // EdgeIndex.h), forgotten with the cascade's index.
   TEdgeIndex EdgeIndex;
+  // The facets of the body object for its Schlegel diagrams (render/
+  // FacetPlanes.h), forgotten with them.
+  TFacetPlanes FacetPlanes;
   TDocument* SourceDoc = nullptr;
   bool SectionsFollow = true;
   bool Closed = false;

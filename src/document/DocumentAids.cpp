@@ -37,8 +37,8 @@ void TDocument::SetDepthCue(bool cue) {
 }
 
 void TDocument::SetProjection(TProjection projection) {
-  if (projection == Shown.ProjectionMap.Kind && Shown.ProjectionMap.Scale == 1.0) return;
-  Shown.ProjectionMap = {projection, 1.0};
+  if (projection == Shown.ProjectionMap.Kind && !Shown.ProjectionMap.Frame) return;
+  Shown.ProjectionMap = {projection};
   Redraw(true);
 }
 
@@ -70,7 +70,7 @@ std::size_t TDocument::FaceCount() const {
 void TDocument::FitToWindow() {
   TSurface* surface = View ? View->BackSurface() : nullptr;
   if (!surface) return;
-  ProjectAs(Object(), 2, Shown.ProjectionMap);
+  ProjectAs(Object(), 2, Shown.ProjectionMap, &FacetPlanes);
   SetZoom(FitZoom(Object(), surface->Width, surface->Height));
 }
 

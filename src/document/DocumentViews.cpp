@@ -90,7 +90,7 @@ TProjectionMap TDocument::ProjectScreens(const TProjectionMap& map) {
     Project(*BodyPtr, 2);
     return map;
   }
-  return ProjectAs(*BodyPtr, 2, map);
+  return ProjectAs(*BodyPtr, 2, map, &FacetPlanes);
 }
 
 void TDocument::FollowSourceMap(const TProjectionMap& map) {
@@ -251,6 +251,6 @@ void TDocument::SetViewProjection(TDocumentView* view, TProjection projection) {
   }
   TParkedView* parked = ParkedOf(view);
   if (!parked) return;
-  parked->State.ProjectionMap = {projection, 1.0};
+  parked->State.ProjectionMap = {projection};
   RedrawView(view);
 }

@@ -63,10 +63,10 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
   SharedGeneration = LiveCut.IndexGeneration();
   // The projection of the sections as far as it is known before the body is
   // drawn (render/Projection.h): the body's own kind for an orthographic view,
-  // else the perspective, at the body's scale.
+  // else the perspective, through the body's frame where it follows one.
   const TProjectionMap sectionsMap = Source.Shown.ProjectionMap.Kind == TProjection::Orthographic
                                          ? Source.Shown.ProjectionMap
-                                         : TProjectionMap{TProjection::Perspective, Source.Shown.ProjectionMap.Scale};
+                                         : TProjectionMap{TProjection::Perspective, Source.Shown.ProjectionMap.Frame};
   for (TDocument* section : List) {
     const int dim = section->BodyDim();
     // (A document that is its own section is cut through SectionInto, which
@@ -129,9 +129,9 @@ void TSectionCascade::Recut(const std::function<void()>& drawBody) {
       throw;
     }
     if (drawing) std::rethrow_exception(drawing);
-    // A Schlegel diagram's sections shrink by the factor that the body's
+    // A Schlegel diagram's sections go through the frame that the body's
     // projection, drawn meanwhile, found: they are projected again with it.
-    if (Source.Shown.SectionsMap.Scale != sectionsMap.Scale)
+    if (!SameMap(Source.Shown.SectionsMap, sectionsMap))
       for (TDocument* section : flat) ProjectFlatAs(*section->FlatPtr, Source.Shown.SectionsMap);
   }
   for (TDocument* section : List) section->FollowSourceMap(Source.Shown.SectionsMap);

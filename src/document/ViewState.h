@@ -27,7 +27,11 @@ struct TViewState {
   bool SectionsShown = false;
 };
 
-// Whether two maps project alike.
-inline bool SameMap(const TProjectionMap& a, const TProjectionMap& b) {
-  return a.Kind == b.Kind && a.Scale == b.Scale;
+// The map that draws the body as the view's last projection of it did: its
+// projection, with the frame that a Schlegel diagram found (what the filled
+// faces follow, so that they lie under the edges).
+inline TProjectionMap DrawnMap(const TViewState& state) {
+  if (state.ProjectionMap.Kind == TProjection::Schlegel && !state.ProjectionMap.Frame && state.SectionsMap.Frame)
+    return {TProjection::Schlegel, state.SectionsMap.Frame};
+  return state.ProjectionMap;
 }

@@ -13,8 +13,8 @@ namespace {
 // A stereographic pole this much beyond the farthest vertex, so that no
 // vertex lies on it.
 constexpr double PoleMargin = 1.0 / 64;
-// The Schlegel eye lies this part of the body's depth beyond its nearest point.
-constexpr double SchlegelMargin = 1.0 / 20;
+// Below this many vertices the images are worked out on the calling thread.
+constexpr std::size_t SplitImagesFrom = 8192;
 
 // The points of one frame: every vertex moved by position, through view, with
 // `count` coordinates, side by side; NaN rows for vertices without coordinates.
@@ -24,54 +24,110 @@ struct TPoints {
 
   std::size_t Size() const { return Count == 0 ? 0 : X.size() / static_cast<std::size_t>(Count); }
   double* Row(std::size_t i) { return X.data() + i * static_cast<std::size_t>(Count); }
+  const double* Row(std::size_t i) const { return X.data() + i * static_cast<std::size_t>(Count); }
 };
 
+// Fills points with the body's vertices moved by Position, through View,
+// shared among the drawing's threads.
+void ViewPoints(const TObj& body, TPoints& points) {
+  const TElementList& vertices = body.Lists[0];
+  points.Count = std::clamp(body.GetDim(), 0, MaxDim);
+  points.X.assign(vertices.size() * static_cast<std::size_t>(points.Count), std::numeric_limits<double>::quiet_NaN());
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t count = vertices.size();
+  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
+  workers.Split(parts, [&](std::size_t part) {
+    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+      const TElement* v = vertices[i];
+      if (!v || !v->Coords) continue;
+      TVector s = *v->Coords;
+      s.Count = std::clamp(s.Count, 0, MaxDim);
+      for (int a = 0; a < s.Count; ++a) s.X[a] += body.Position[a];
+      ApplyMatrix(s, body.View);
+      for (int a = s.Count; a < points.Count; ++a) s.X[a] = 0.0;
+      std::copy_n(s.X, points.Count, points.Row(i));
+    }
+  });
+}
+
+// The frame of a body without usable facets: the eye on the last axis, a
+// twentieth of the depth before the nearest point, looking at the hyperplane
+// through that point squarely. A body without depth keeps its places.
+TSchlegelFrame AxisFrame(const TPoints& points) {
+  const int last = points.Count - 1;
+  double low = INFINITY, high = -INFINITY;
+  for (std::size_t i = 0; i < points.Size(); ++i) {
+    const double x = points.Row(i)[last];
+    if (std::isfinite(x)) {
+      low = std::min(low, x);
+      high = std::max(high, x);
+    }
+  }
+  TSchlegelFrame frame;
+  frame.Dim = points.Count;
+  frame.Normal[last] = -1;
+  if (low <= high) {
+    frame.Centre[last] = low;
+    const double margin = (high - low) * SchlegelMargin;
+    if (margin > 0) frame.Distance = margin;
+  }
+  return frame;
+}
+
+// The frame that the map draws the points with: its own, one found for a
+// Schlegel diagram (from the body's facets where it has them), or none.
+std::shared_ptr<const TSchlegelFrame> FrameFor(const TObj* body, const TPoints& points, int keep,
+                                               const TProjectionMap& map, TFacetPlanes* facets) {
+  if (map.Frame) return map.Frame;
+  if (map.Kind != TProjection::Schlegel || points.Count <= keep) return nullptr;
+  if (body) {
+    TFacetPlanes own;
+    std::optional<TSchlegelFrame> found = (facets ? *facets : own).Frame(*body, points.X.data(), points.Count);
+    if (found) return std::make_shared<const TSchlegelFrame>(*found);
+  }
+  return std::make_shared<const TSchlegelFrame>(AxisFrame(points));
+}
+
 // The reduction of the other kinds: the last axis first by the kind's own
-// rule, then the perspective on (Orthographic drops all of them).
+// rule (a Schlegel diagram's by its frame), then the perspective on
+// (Orthographic drops all of them).
 class TReducer {
 public:
-  TReducer(TPoints& points, int keep, TProjection kind) : Points(points), Keep(keep), Kind(kind) {
-    const int last = points.Count - 1;
-    if (last < keep) return;
-    double radius = 0, low = INFINITY, high = -INFINITY;
+  TReducer(const TPoints& points, int keep, TProjection kind, const TSchlegelFrame* frame)
+      : Count(points.Count), Keep(keep), Kind(kind) {
+    if (frame && frame->Dim > keep && points.Count <= frame->Dim) Frame = frame;
+    if (kind != TProjection::Stereographic || points.Count - 1 < keep) return;
+    double radius = 0;
     for (std::size_t i = 0; i < points.Size(); ++i) {
       const double* p = points.Row(i);
       double norm = 0;
       for (int a = 0; a < points.Count; ++a) norm += p[a] * p[a];
       if (std::isfinite(norm)) radius = std::max(radius, std::sqrt(norm));
-      if (std::isfinite(p[last])) {
-        low = std::min(low, p[last]);
-        high = std::max(high, p[last]);
-      }
     }
     Pole = radius * (1 + PoleMargin);
-    Near = low;
-    Margin = (high - low) * SchlegelMargin;
   }
 
-  // The factor that the last axis's rule gives the other coordinates of a
-  // point at last coordinate 0 (the hyperplane of the live sections).
-  double SectionScale() const {
-    if (Kind != TProjection::Schlegel || Points.Count - 1 < Keep || !(Margin > 0)) return 1.0;
-    return Margin / (Margin - Near);
-  }
+  // Whether a frame draws the points.
+  bool Framed() const { return Frame != nullptr; }
 
-  // s becomes the image of the point p, its coordinates first multiplied by scale.
-  void Reduce(const double* p, double scale, TVector& s) const {
-    const int count = Points.Count;
-    s.Count = std::max(count, Keep);
-    for (int a = 0; a < count; ++a) s.X[a] = p[a] * scale;
-    for (int a = count; a < Keep; ++a) s.X[a] = 0.0;
-    if (count > Keep && Kind == TProjection::Perspective) {
+  // s becomes the image of the point p.
+  void Reduce(const double* p, TVector& s) const {
+    if (Frame) {
+      double x[MaxDim] = {};
+      std::copy_n(p, Count, x);
+      Frame->Map(x, s.X);
+      s.Count = Frame->Dim - 1;
       PerspectiveDrop(s, Keep);
-    } else if (count > Keep && Kind != TProjection::Orthographic) {
-      const int last = count - 1;
-      double factor = 1.0;
-      if (Kind == TProjection::Stereographic) {
-        factor = Pole > 0 ? Pole / (Pole + s.X[last]) : 1.0;
-      } else if (Margin > 0) {
-        factor = Margin / (s.X[last] - Near + Margin);
-      }
+      return;
+    }
+    s.Count = std::max(Count, Keep);
+    std::copy_n(p, Count, s.X);
+    for (int a = Count; a < Keep; ++a) s.X[a] = 0.0;
+    if (Count > Keep && Kind == TProjection::Perspective) {
+      PerspectiveDrop(s, Keep);
+    } else if (Count > Keep && Kind == TProjection::Stereographic) {
+      const int last = Count - 1;
+      const double factor = Pole > 0 ? Pole / (Pole + s.X[last]) : 1.0;
       for (int a = 0; a < last; ++a) s.X[a] *= factor;
       s.Count = last;
       PerspectiveDrop(s, Keep);
@@ -80,19 +136,20 @@ public:
   }
 
 private:
-  TPoints& Points;
+  int Count;
   int Keep;
   TProjection Kind;
+  const TSchlegelFrame* Frame = nullptr;
   double Pole = 0;
-  double Near = 0;
-  double Margin = 0;
 };
 
-TProjectionMap SectionMap(const TProjectionMap& map, double scale) {
-  // A section seen orthographically stays orthographic; the other kinds leave
-  // the hyperplane of the sections as the perspective does, up to a scale.
+TProjectionMap SectionMap(const TProjectionMap& map, const std::shared_ptr<const TSchlegelFrame>& frame) {
+  // The sections of a Schlegel diagram go through its frame; a section seen
+  // orthographically stays orthographic; the other kinds leave the
+  // hyperplane of the sections as the perspective does.
+  if (frame) return {TProjection::Perspective, frame};
   if (map.Kind == TProjection::Orthographic) return map;
-  return {TProjection::Perspective, map.Scale * scale};
+  return {};
 }
 
 void MarkWithoutPosition(TVector& s, int keep) {
@@ -115,6 +172,10 @@ std::optional<TProjection> ProjectionNamed(std::string_view name) {
   return std::nullopt;
 }
 
+bool SameMap(const TProjectionMap& a, const TProjectionMap& b) {
+  return a.Kind == b.Kind && (a.Frame == b.Frame || (a.Frame && b.Frame && *a.Frame == *b.Frame));
+}
+
 const char* ProjectionName(TProjection projection) {
   switch (projection) {
     case TProjection::Orthographic: return "orthographic";
@@ -125,7 +186,7 @@ const char* ProjectionName(TProjection projection) {
   return "perspective";
 }
 
-TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map) {
+TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map, TFacetPlanes* facets) {
   keep = std::clamp(keep, 0, MaxDim);
   if (map.IsPlainPerspective()) {
     // The designed chain, untouched.
@@ -134,31 +195,30 @@ TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map) {
   }
   const TElementList& vertices = body.Lists[0];
   TPoints points;
-  points.Count = std::clamp(body.GetDim(), 0, MaxDim);
-  points.X.assign(vertices.size() * static_cast<std::size_t>(points.Count), std::numeric_limits<double>::quiet_NaN());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const TElement* v = vertices[i];
-    if (!v->Coords) continue;
-    TVector s = *v->Coords;
-    s.Count = std::clamp(s.Count, 0, MaxDim);
-    for (int a = 0; a < s.Count; ++a) s.X[a] += body.Position[a];
-    ApplyMatrix(s, body.View);
-    for (int a = s.Count; a < points.Count; ++a) s.X[a] = 0.0;
-    std::copy_n(s.X, points.Count, points.Row(i));
-  }
-  const TReducer reducer(points, keep, map.Kind);
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    TElement* v = vertices[i];
+  ViewPoints(body, points);
+  const std::shared_ptr<const TSchlegelFrame> frame = FrameFor(&body, points, keep, map, facets);
+  const TReducer reducer(points, keep, map.Kind, frame.get());
+  // The pool that Screen vectors come from serves one thread
+  // (geometry/Pool.h): the missing ones are made here, before the vertices
+  // are shared among the drawing's threads.
+  for (TElement* v : vertices)
     if (!v->Screen) v->Screen.reset(NewVector());
-    TVector& s = *v->Screen;
-    if (!v->Coords) {
-      MarkWithoutPosition(s, keep);
-      continue;
+  const std::size_t count = vertices.size();
+  TWorkers& workers = TWorkers::Shared();
+  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
+  workers.Split(parts, [&](std::size_t part) {
+    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+      TElement* v = vertices[i];
+      TVector& s = *v->Screen;
+      if (!v->Coords) {
+        MarkWithoutPosition(s, keep);
+        continue;
+      }
+      reducer.Reduce(points.Row(i), s);
+      if (!Finite(s, keep)) MarkWithoutPosition(s, keep);
     }
-    reducer.Reduce(points.Row(i), map.Scale, s);
-    if (!Finite(s, keep)) MarkWithoutPosition(s, keep);
-  }
-  return SectionMap(map, reducer.SectionScale());
+  });
+  return SectionMap(map, frame);
 }
 
 TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map) {
@@ -170,27 +230,26 @@ TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map) {
   points.Count = std::clamp(body.Dim, 0, MaxDim);
   points.X = body.Coords;
   points.X.resize(body.VertexCount() * static_cast<std::size_t>(points.Count));
-  const TReducer reducer(points, 2, map.Kind);
+  const std::shared_ptr<const TSchlegelFrame> frame = FrameFor(nullptr, points, 2, map, nullptr);
+  const TReducer reducer(points, 2, map.Kind, frame.get());
   body.Screen.resize(2 * body.VertexCount());
   TVector s;
   for (std::size_t i = 0; i < body.VertexCount(); ++i) {
-    reducer.Reduce(points.Row(i), map.Scale, s);
+    reducer.Reduce(points.Row(i), s);
     if (!Finite(s, 2)) MarkWithoutPosition(s, 2);
     body.Screen[2 * i] = s.X[0];
     body.Screen[2 * i + 1] = s.X[1];
   }
-  return SectionMap(map, reducer.SectionScale());
+  return SectionMap(map, frame);
 }
 
 namespace {
 
-// Below this many vertices the images are worked out on the calling thread.
-constexpr std::size_t SplitImagesFrom = 8192;
-
 // Reduces every row of points into images, keep values per row, the rows
 // shared among the drawing's threads: each row on its own.
-void ReduceAll(TPoints& points, int keep, const TProjectionMap& map, std::vector<double>& images) {
-  const TReducer reducer(points, keep, map.Kind);
+void ReduceAll(const TObj* body, TPoints& points, int keep, const TProjectionMap& map, std::vector<double>& images) {
+  const std::shared_ptr<const TSchlegelFrame> frame = FrameFor(body, points, keep, map, nullptr);
+  const TReducer reducer(points, keep, map.Kind, frame.get());
   const std::size_t count = points.Size();
   const auto width = static_cast<std::size_t>(keep);
   images.resize(count * width);
@@ -200,7 +259,7 @@ void ReduceAll(TPoints& points, int keep, const TProjectionMap& map, std::vector
     TVector s;
     for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
       double* image = images.data() + i * width;
-      reducer.Reduce(points.Row(i), map.Scale, s);
+      reducer.Reduce(points.Row(i), s);
       if (!Finite(s, keep)) MarkWithoutPosition(s, keep);
       std::copy_n(s.X, keep, image);
     }
@@ -211,26 +270,9 @@ void ReduceAll(TPoints& points, int keep, const TProjectionMap& map, std::vector
 
 void VertexImagesAs(const TObj& body, int keep, const TProjectionMap& map, std::vector<double>& images) {
   keep = std::clamp(keep, 0, MaxDim);
-  const TElementList& vertices = body.Lists[0];
   TPoints points;
-  points.Count = std::clamp(body.GetDim(), 0, MaxDim);
-  points.X.assign(vertices.size() * static_cast<std::size_t>(points.Count), std::numeric_limits<double>::quiet_NaN());
-  TWorkers& workers = TWorkers::Shared();
-  const std::size_t count = vertices.size();
-  const std::size_t parts = count < SplitImagesFrom ? 1 : 2 * workers.Threads();
-  workers.Split(parts, [&](std::size_t part) {
-    for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i) {
-      const TElement* v = vertices[i];
-      if (!v || !v->Coords) continue;
-      TVector s = *v->Coords;
-      s.Count = std::clamp(s.Count, 0, MaxDim);
-      for (int a = 0; a < s.Count; ++a) s.X[a] += body.Position[a];
-      ApplyMatrix(s, body.View);
-      for (int a = s.Count; a < points.Count; ++a) s.X[a] = 0.0;
-      std::copy_n(s.X, points.Count, points.Row(i));
-    }
-  });
-  ReduceAll(points, keep, map, images);
+  ViewPoints(body, points);
+  ReduceAll(&body, points, keep, map, images);
 }
 
 void FlatVertexImagesAs(const TFlatBody& body, int keep, const TProjectionMap& map, std::vector<double>& images) {
@@ -239,5 +281,5 @@ void FlatVertexImagesAs(const TFlatBody& body, int keep, const TProjectionMap& m
   points.Count = std::clamp(body.Dim, 0, MaxDim);
   points.X = body.Coords;
   points.X.resize(body.VertexCount() * static_cast<std::size_t>(points.Count));
-  ReduceAll(points, keep, map, images);
+  ReduceAll(nullptr, points, keep, map, images);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "model/Body.h"
 #include "model/FlatBody.h"
+#include "render/FacetPlanes.h"
+#include "render/SchlegelFrame.h"
 
 // The ways of seeing a body of more dimensions on the screen. Each takes a
 // vertex's coordinates plus Position through View, as the perspective does,
@@ -19,11 +22,14 @@
 //   radius), onto the hyperplane of the other axes; a sphere about the origin
 //   keeps its equator, and its half near the eye grows without bound as it
 //   nears the pole. Then on as the perspective.
-// - Schlegel: a perspective along the last axis from a point on the eye's side
-//   just outside the body (a twentieth of its depth beyond its nearest point),
-//   scaled so that the nearest part keeps its size: everything farther
-//   appears inside it (a convex polytope facing the eye with a facet shows
-//   every other cell inside that facet). Then on as the perspective.
+// - Schlegel: a perspective from a point just outside the facet that faces
+//   the eye, so that the whole body appears inside that facet (the facet's
+//   image made as wide as the body; render/FacetPlanes.h chooses it and the
+//   point, render/SchlegelFrame.h maps): a tesseract shows one cube holding
+//   the seven others in every pose. A body without two usable facets is seen
+//   from a point on the last axis on the eye's side, a twentieth of its depth
+//   beyond its nearest point, with that nearest part keeping its size. Then
+//   on as the perspective.
 // The last three act only when there is a coordinate to drop; a body of
 // `keep` or fewer dimensions is seen as the perspective sees it.
 enum class TProjection : uint8_t { Perspective, Orthographic, Stereographic, Schlegel };
@@ -33,25 +39,37 @@ enum class TProjection : uint8_t { Perspective, Orthographic, Stereographic, Sch
 std::optional<TProjection> ProjectionNamed(std::string_view name);
 const char* ProjectionName(TProjection projection);
 
-// How a body is projected: the kind and a scale applied to every coordinate
-// before it is reduced (1 but for the sections of a Schlegel diagram, whose
-// hyperplane the diagram shrinks before the perspective goes on).
+// How a body is projected: the kind, and the frame of a Schlegel diagram that
+// is fixed already. A map with a frame sends every point through it (a point
+// of fewer coordinates than the frame's with zeros after its own) and then on
+// as the perspective, whatever its kind, as long as the frame has more
+// coordinates than are kept: so the sections of a Schlegel diagram are drawn
+// where the diagram draws their points, and the diagram's faces where its
+// edges are.
 struct TProjectionMap {
   TProjection Kind = TProjection::Perspective;
-  double Scale = 1.0;
+  std::shared_ptr<const TSchlegelFrame> Frame = nullptr;
 
-  bool IsPlainPerspective() const { return Kind == TProjection::Perspective && Scale == 1.0; }
+  bool IsPlainPerspective() const { return Kind == TProjection::Perspective && !Frame; }
 };
+
+// Whether two maps project alike.
+bool SameMap(const TProjectionMap& a, const TProjectionMap& b);
 
 // Fills every vertex's Screen as Project(body, keep) does, in the way of the
 // map; the plain perspective is Project itself. Returns the map that draws
 // the body's live sections, which lie in its hyperplane "last coordinate =
 // 0", onto the image of that hyperplane, so that they lie over the body as
 // with the perspective (the perspective and the stereographic projection fix
-// that hyperplane; the Schlegel diagram shrinks it by a factor).
-TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map);
+// that hyperplane; a Schlegel diagram hands on its frame). facets, when
+// given, keeps the body's facets for the Schlegel diagram from one call to
+// the next (see render/FacetPlanes.h for when it must be forgotten); without
+// it they are found anew.
+TProjectionMap ProjectAs(TObj& body, int keep, const TProjectionMap& map, TFacetPlanes* facets = nullptr);
 
-// The same for a body in flat form, two coordinates, as ProjectFlat.
+// The same for a body in flat form, two coordinates, as ProjectFlat. Its
+// facets are not looked for: a Schlegel diagram without a frame sees it by
+// the rule for a body without facets.
 TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map);
 
 // The images of a body's vertices with `keep` coordinates (0 .. MaxDim) in the
@@ -59,6 +77,9 @@ TProjectionMap ProjectFlatAs(TFlatBody& body, const TProjectionMap& map);
 // Screen vectors, without touching the body: `keep` values per vertex of
 // Lists[0], in list order, all NaN for a vertex without a position. What the
 // filled faces take their depth and their shading from (render/DrawFaces.h).
+// A Schlegel diagram without a frame finds its own, as ProjectAs without
+// facets: the map that ProjectAs returned, or a map with its frame, repeats
+// that projection without the search.
 void VertexImagesAs(const TObj& body, int keep, const TProjectionMap& map, std::vector<double>& images);
 
 // The same for a body in flat form (Position zero, View the identity).
