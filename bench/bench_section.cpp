@@ -92,14 +92,16 @@ std::unique_ptr<TObj> LiveSource(const benchmark::State& state, TLiveCut& live, 
   return sphere;
 }
 
-void BM_LiveSection(benchmark::State& state) {
+// Ticks of a drag in the plane of axes a and b (b < 0: the last axis), each
+// turning the source and cutting it again.
+void LiveTicks(benchmark::State& state, int a, int b) {
   TLiveCut live;
   TFlatBody section;
   auto source = LiveSource(state, live, section);
   const int n = source->GetDim();
   TMatrix turn;
   turn.Dim = n;
-  SetRotation(turn, 1, n - 1, 0.1);
+  SetRotation(turn, a, b < 0 ? n - 1 : b, 0.1);
   for (auto _ : state) {
     source->Transform(turn);
     live.Cut(*source, section);
@@ -109,22 +111,11 @@ void BM_LiveSection(benchmark::State& state) {
   state.counters["MB held"] = static_cast<double>(live.BytesHeld()) / 1e6;
 }
 
+void BM_LiveSection(benchmark::State& state) { LiveTicks(state, 1, -1); }
+
 // A drag in a plane off the cut axis: no vertex changes sides, and the
 // section keeps its elements; only its vertices move.
-void BM_LiveSectionOffAxis(benchmark::State& state) {
-  TLiveCut live;
-  TFlatBody section;
-  auto source = LiveSource(state, live, section);
-  const int n = source->GetDim();
-  TMatrix turn;
-  turn.Dim = n;
-  SetRotation(turn, 0, 1, 0.1);
-  for (auto _ : state) {
-    source->Transform(turn);
-    live.Cut(*source, section);
-    benchmark::DoNotOptimize(section.VertexCount());
-  }
-}
+void BM_LiveSectionOffAxis(benchmark::State& state) { LiveTicks(state, 0, 1); }
 
 void BM_LiveSectionFirst(benchmark::State& state) {
   TLiveCut live;

@@ -120,11 +120,7 @@ TEST(FlatSection, FollowsTurnsAndShiftsFromCutToCut) {
   for (const auto& [kind, n] : {std::pair{Sphere, 4}, std::pair{Cube, 4}, std::pair{Simplex, 5},
                                 std::pair{Toroid, 4}, std::pair{Sphere, 2}}) {
     TObj body;
-    TBodyParams params;
-    params.Kind = kind;
-    params.Dimensions = n;
-    params.Detail = 8;
-    GenerateBody(body, params);
+    GenerateBody(body, {kind, n, 100, 8});
     TLiveCut live;
     for (int step = 0; step < 40; ++step) {
       const int a = std::uniform_int_distribution<int>(0, n - 1)(random);
@@ -199,11 +195,7 @@ TEST(FlatSection, KeepsItsSectionThroughTurnsOffTheCutAxis) {
   using enum TBodyKind;
   for (const auto& [kind, n] : {std::pair{Sphere, 4}, std::pair{Cube, 5}, std::pair{Toroid, 4}, std::pair{Sphere, 3}}) {
     TObj body;
-    TBodyParams params;
-    params.Kind = kind;
-    params.Dimensions = n;
-    params.Detail = 8;
-    GenerateBody(body, params);
+    GenerateBody(body, {kind, n, 100, 8});
     TurnBody(body, 0, n - 1, 0.3);
     TLiveCut live;
     TFlatBody section;
